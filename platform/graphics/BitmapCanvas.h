@@ -1,0 +1,26 @@
+// The drawing surface over a bitmap: every primitive becomes spans, then the pen mode is
+// applied once per pixel, so an exclusive-or primitive drawn twice restores the bitmap.
+#pragma once
+
+#include "platform/graphics/Canvas.h"
+
+class TBitmapCanvas final : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap& target) : target_(target) {}
+
+    void FillRect(const TRect& rect) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polygon(std::span<const TPoint> points) override;
+    void Draw(int x, int y, const TBitmap& picture) override;
+
+    TBitmap& Target() { return target_; }
+
+    // The area changed since the last call, so that only it is composed again.
+    TRect TakeDamage();
+
+private:
+    TBitmap& target_;
+    TPoint penPos_;
+    TRect damage_;
+};
