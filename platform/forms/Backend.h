@@ -1,0 +1,81 @@
+// The seam between the toolkit and a window system: windows, input, the clock and presenting
+// frames. The SDL2 backend serves the real program; the off-screen backend is its twin for tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/graphics/Bitmap.h"
+
+using WindowId = std::uint32_t;
+
+enum class TCursor { Default, HandPoint };
+
+enum class TKey { Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown, F4 };
+
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+struct BackendEvent {
+    enum class Kind {
+        MouseMove,        // pos in the window's client pixels
+        MouseDown,        // pos, button
+        MouseUp,          // pos, button
+        MouseLeave,       // the pointer left the window
+        KeyDown,          // key, shift
+        KeyUp,            // key, shift
+        Activated,        // the window became the active one (focus from the window manager or a click)
+        CloseRequested,   // the window manager asks to close the window (e.g. Alt+F4)
+        Exposed,          // the window's contents were lost: present all of it again
+        Quit,             // the session asks the whole program to end
+    };
+    Kind kind = Kind::MouseMove;
+    WindowId window = 0;
+    TPoint pos;
+    int button = 1;       // 1 left, 2 middle, 3 right
+    TKey key = TKey::Other;
+    TShiftState shift;
+};
+
+struct WindowDesc {
+    std::string title;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool maximized = false;        // covers the whole screen (no border), else centred on it
+    const TBitmap* icon = nullptr;  // optional window icon
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The screen the windows appear on, in pixels.
+    virtual TRect ScreenRect() const = 0;
+
+    // Creates a borderless window, hidden until ShowWindow.
+    virtual WindowId CreateWindow(const WindowDesc& desc) = 0;
+    virtual void DestroyWindow(WindowId window) = 0;
+    virtual void ShowWindow(WindowId window) = 0;
+    // Brings the window to the front of the stacking order and gives it the keyboard focus.
+    virtual void RaiseWindow(WindowId window) = 0;
+
+    // Shows the frame (the window's whole client area); only the damaged rectangles changed.
+    virtual void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) = 0;
+
+    virtual void SetCursor(TCursor cursor) = 0;
+
+    // Milliseconds on a monotonic clock.
+    virtual std::uint64_t NowMs() = 0;
+
+    // The next event, waiting at most timeoutMs (negative: until one comes); nullopt on time-out.
+    // Blocks without using the processor while nothing happens.
+    virtual std::optional<BackendEvent> WaitEvent(int timeoutMs) = 0;
+
+    // Tells the user about an error the program cannot go on from (a message box where possible).
+    virtual void ShowError(const std::string& title, const std::string& message) = 0;
+};
