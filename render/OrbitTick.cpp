@@ -1,0 +1,65 @@
+// One animation tick: a step of the orbit and everything it changes on screen.
+#include "render/OrbitTick.h"
+
+#include "sim/Orbit.h"
+#include "sim/Sectors.h"
+
+namespace {
+
+void Line(TCanvas& c, TPoint from, TPoint to)
+{
+    c.MoveTo(from.X, from.Y);
+    c.LineTo(to.X, to.Y);
+}
+
+// The radius line is drawn and erased by the same exclusive-or pen, so each erase undoes its draw.
+void XorRadius(TCanvas& c, TPoint sun, TPoint to)
+{
+    c.Pen.Mode = TPenMode::Xor;
+    c.Pen.Width = 2;
+    Line(c, sun, to);
+}
+
+}  // namespace
+
+TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSeparator)
+{
+    TickResult result;
+    StepOrbit(s);
+    result.placement = UpdateMarkerAndArrow(s, view);
+
+    const TPoint cur = ToCanvas(s, s.pos);
+    const TPoint prev = ToCanvas(s, s.prevPos);
+    const TPoint sun{s.sunX, s.sunY};
+    TCanvas& c = view.paint;
+
+    // After a reset no radius line is on the canvas yet.
+    if (s.elapsed != s.dt) XorRadius(c, sun, prev);
+    c.Pen.Mode = TPenMode::Copy;
+    c.Pen.Style = TPenStyle::Clear;
+
+    for (const int i : kSectorDrawOrder) {
+        const Sector& sector = kSectors[i];
+        if (!SectorContains(sector, s.stepCount)) continue;
+        c.Brush.Color = sector.color;
+        const TPoint triangle[] = {sun, prev, cur};
+        c.Polygon(triangle);
+        s.sectorStep = s.stepCount - sector.lower;
+        result.readout = SectorReadout{i, ReadoutText(s.sectorStep, decimalSeparator)};
+    }
+
+    c.Pen.Style = TPenStyle::Solid;
+    c.Pen.Width = 5;
+    c.Pen.Color = TraceBlue;
+    Line(c, prev, cur);
+
+    XorRadius(c, sun, cur);
+    c.Pen.Mode = TPenMode::Copy;
+
+    if (OrbitClosed(s)) {
+        XorRadius(c, sun, cur);
+        c.Pen.Mode = TPenMode::Copy;
+        ResetOrbit(s);
+    }
+    return result;
+}

@@ -1,0 +1,13 @@
+// The planet marker's place and the velocity arrow on its transparent overlay.
+#pragma once
+
+#include "render/OrbitView.h"
+
+struct MarkerPlacement {
+    TPoint marker;    // new top-left of the planet marker, client pixels
+    TPoint overlay;   // new top-left of the overlay, centred on the marker
+};
+
+// After a step: scales the step's velocity into arrowVec, places the marker and the overlay,
+// and redraws the arrow on the overlay.
+MarkerPlacement UpdateMarkerAndArrow(OrbitState& s, OrbitView& view);
