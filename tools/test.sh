@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up as tools/setup.sh does, then builds and runs every test, warnings as errors: first the
+# normal build (with an X server and a window manager for the windowed tests), then once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh -DZAKON_WERROR=ON
+tools/with-xserver.sh --wm ctest --test-dir build --output-on-failure -j2
+
+echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZAKON_WERROR=ON -DZAKON_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  tools/with-xserver.sh --wm ctest --test-dir build-asan --output-on-failure -j2 -LE slow

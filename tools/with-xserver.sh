@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs a command with a private X server (Xvfb) and, with --wm, the openbox window manager.
+# Usage: tools/with-xserver.sh [--wm] [--screen WxHxD] command [args…]
+set -euo pipefail
+
+wm=0
+screen=1280x800x24
+while (($#)); do
+  case "$1" in
+    --wm) wm=1; shift ;;
+    --screen) screen=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+
+display=
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "with-xserver: no free X display number" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+wm_pid=
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "with-xserver: Xvfb did not start on $display" >&2; exit 1; }
+
+if ((wm)); then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+fi
+
+"$@"
