@@ -5,7 +5,7 @@
 
 #include "render/OrbitTick.h"
 #include "sim/Sectors.h"
-#include "tests/render/MainWindowGeometry.h"
+#include "tests/support/MainWindowGeometry.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
