@@ -1,0 +1,105 @@
+// The base of everything placed on a form: bounds, visibility, enabled state, cursor, mouse
+// messages and painting into the form's composed frame.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/Backend.h"
+#include "platform/forms/Component.h"
+#include "platform/forms/Messages.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/text/Font.h"
+
+class TForm;
+
+inline constexpr TCursor crDefault = TCursor::Default;
+inline constexpr TCursor crHandPoint = TCursor::HandPoint;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // The form the control is shown on; the form lists it from then on, in that order.
+    TForm* Parent() const { return parent_; }
+    void SetParent(TForm* parent);
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    // Moves and sizes the control; the old and the new area are composed again.
+    virtual void SetBounds(int left, int top, int width, int height);
+    // In the form's client pixels.
+    TRect BoundsRect() const { return bounds_; }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    // The font of the control's caption; until one is set, the form's font when it is placed.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    // Windowed controls lie above all the others, take the keyboard focus and get a tab order.
+    virtual bool Windowed() const { return false; }
+
+    // Whether the form point (client pixels) hits the control: visible, enabled, inside.
+    virtual bool HitTest(TPoint formPoint) const;
+
+    // Asks for the control's area to be composed again.
+    void Invalidate();
+
+    // Receives the window messages (mouse, in the control's pixels); the default processing
+    // turns them into MouseDown, MouseMove, MouseUp and Click. Derived controls that look at a
+    // message pass it on to the inherited WndProc.
+    virtual void WndProc(TMessage& msg);
+
+    // Draws the control with its top-left corner at `origin` of the target, which is a part of
+    // the form's frame: nothing may be drawn outside the target.
+    virtual void PaintTo(TBitmap& target, TPoint origin) = 0;
+    // Called before each compose of the form: a control whose pixels changed by other means
+    // (a canvas drawn on) invalidates those areas here.
+    virtual void PrepareCompose() {}
+
+    // Fired by a left click: press and release over the control.
+    TNotifyEvent OnClick;
+
+    bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
+    std::string ClassName() const override { return "TControl"; }
+
+protected:
+    virtual void MouseDown(TPoint pos);
+    virtual void MouseMove(TPoint pos);
+    virtual void MouseUp(TPoint pos);
+    // Fires OnClick.
+    virtual void Click();
+
+    // True between a left press on the control and its release.
+    bool MousePressed() const { return pressed_; }
+    // Whether a point in the control's pixels lies inside it.
+    bool Inside(TPoint pos) const { return pos.X >= 0 && pos.Y >= 0 && pos.X < Width() && pos.Y < Height(); }
+
+    // The area of the control's pixels to compose again.
+    void InvalidateRect(const TRect& rect);
+
+private:
+    TForm* parent_ = nullptr;
+    TRect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool pressed_ = false;
+    TCursor cursor_ = crDefault;
+    TFont font_;
+    bool parentFont_ = true;
+};

@@ -1,0 +1,30 @@
+// The base for windowed controls that draw themselves: Paint draws on the control's own
+// canvas, a bitmap the size of the control, which the form composes.
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/WinControl.h"
+#include "platform/graphics/BitmapCanvas.h"
+
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* owner);
+
+    // Drawing outside Paint shows at the next compose as well.
+    TCanvas& Canvas() { return canvas_; }
+
+    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PrepareCompose() override;
+    void SetBounds(int left, int top, int width, int height) override;
+    std::string ClassName() const override { return "TCustomControl"; }
+
+protected:
+    // Draws the control on Canvas(), which was cleared to the form's colour before.
+    virtual void Paint() {}
+
+private:
+    TBitmap surface_;
+    TBitmapCanvas canvas_;
+    bool paintDue_ = true;
+};

@@ -1,0 +1,162 @@
+// A window: a borderless form with its controls, composed in software into one frame. Its
+// layout is read from the resource named after its class, type "LAYOUT", e.g.
+//   Bind("btnStart", btnStart);
+//   Handler("btnStartClick", [this](TObject* s) { btnStartClick(s); });
+//   LoadLayout("TfrmMain");
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/Backend.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Layout.h"
+
+class TWinControl;
+
+enum class TFormBorderStyle { None };
+inline constexpr TFormBorderStyle bsNone = TFormBorderStyle::None;
+// Windows that are not maximised always appear centred on the screen.
+enum class TPosition { Designed, ScreenCenter };
+inline constexpr TPosition poDesigned = TPosition::Designed;
+inline constexpr TPosition poScreenCenter = TPosition::ScreenCenter;
+enum class TWindowState { Normal, Maximized };
+inline constexpr TWindowState wsNormal = TWindowState::Normal;
+inline constexpr TWindowState wsMaximized = TWindowState::Maximized;
+
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Binding names before LoadLayout. The control the layout creates under `name` is stored
+    // in `field`; it must be of type T (or derived).
+    template <class T>
+    void Bind(const std::string& name, T*& field)
+    {
+        names_.bindings[name] = [&field, name](TComponent* c) {
+            field = dynamic_cast<T*>(c);
+            if (!field) throw Exception(name + " is a " + c->ClassName() + ", not the kind its field holds");
+        };
+    }
+    void Handler(const std::string& name, TNotifyEvent handler) { names_.handlers[name] = std::move(handler); }
+    void Handler(const std::string& name, TCloseQueryEvent handler) { names_.handlers[name] = std::move(handler); }
+    // A control kind the layout may name besides the standard ones; T(TComponent* owner).
+    template <class T>
+    void RegisterControlClass(const std::string& kind)
+    {
+        names_.classes[kind] = [](TComponent* owner) -> TComponent* { return new T(owner); };
+    }
+    // Reads the layout resource `className` (type "LAYOUT"). Throws Exception naming an
+    // unknown kind, property, value or handler, or the missing resource.
+    void LoadLayout(std::string_view className);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // A maximised form's client area becomes the screen when it is shown.
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    int Width() const { return clientWidth_; }    // borderless: the client area is the window
+    int Height() const { return clientHeight_; }
+    TRect ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    // Controls placed afterwards take this font unless they have their own.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font) { font_ = font; }
+    // Accepted for the layouts' sake: the frame is always composed off-screen.
+    bool DoubleBuffered() const { return doubleBuffered_; }
+    void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnActivate;
+    TCloseQueryEvent OnCloseQuery;
+
+    bool Visible() const { return visible_; }
+    // Shows the window, in front, and makes it the active one.
+    void Show();
+    void Hide();
+    void BringToFront();
+    // Makes the form the active window: in front, with the keyboard.
+    void SetFocus();
+    // Asks OnCloseQuery; when granted hides the form, and closing the application's main
+    // form ends the message loop.
+    void Close();
+    bool Active() const;
+
+    // The focused control, if any; focus goes there when the form is active.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus to the next (or previous) tab stop after `from`, wrapping round.
+    void SelectNext(TWinControl* from, bool forward);
+
+    // The controls in creation order (the order they are drawn in, windowed ones last).
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    // The control a pointer at the client point goes to: windowed first, later above earlier.
+    TControl* ControlAt(TPoint point) const;
+
+    // The window once shown, 0 before.
+    WindowId Handle() const { return handle_; }
+    // The last composed frame.
+    const TBitmap& Frame() const { return frame_; }
+
+    // For the controls and the application's loop.
+    void InvalidateRect(const TRect& rect);
+    void Invalidate() { InvalidateRect(ClientRect()); }
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void TrackLeave(TControl* control);
+    bool HasDamage() const { return !damage_.empty(); }
+    // Composes the damaged areas into the frame and presents them.
+    void Compose();
+    void HandleEvent(const BackendEvent& event);
+    // Becomes the active window (no effect when it already is), firing OnActivate.
+    void Activate();
+    void Deactivate();
+    void DoCreate();
+
+    bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
+    std::string ClassName() const override { return "TForm"; }
+
+private:
+    void CreateHandle();
+    void DestroyHandle();
+    void MouseEvent(const BackendEvent& event);
+    void KeyEvent(const BackendEvent& event);
+    void SendMouse(TControl* control, unsigned msg, TPoint formPoint, bool leftHeld);
+    void UpdateHover(TControl* hovered);
+    std::vector<TWinControl*> TabList() const;
+
+    TLayoutNames names_;
+    TFormBorderStyle borderStyle_ = bsNone;
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    TColor color_ = 0xC8D0D4;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    std::string caption_;
+    TFont font_;
+    bool doubleBuffered_ = false;
+    bool visible_ = false;
+
+    std::vector<TControl*> controls_;
+    TWinControl* activeControl_ = nullptr;
+    TControl* hovered_ = nullptr;    // under the pointer
+    TControl* captured_ = nullptr;   // pressed on: gets the mouse until the release
+    std::vector<TControl*> leaveRequests_;
+    TPoint pointer_;
+    bool pointerInside_ = false;
+
+    WindowId handle_ = 0;
+    TBitmap frame_;
+    std::vector<TRect> damage_;
+};

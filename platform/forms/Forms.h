@@ -1,0 +1,20 @@
+// The whole toolkit in one include, for forms and programs.
+#pragma once
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Component.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/CustomControl.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Layout.h"
+#include "platform/forms/Messages.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/Resources.h"
+#include "platform/forms/Shape.h"
+#include "platform/forms/Timer.h"
+#include "platform/forms/TrackBar.h"
+#include "platform/forms/WinControl.h"

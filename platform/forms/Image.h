@@ -1,0 +1,42 @@
+// The picture control: shows its picture unscaled from the top-left corner; its canvas draws
+// into that picture. A transparent image leaves out the colour of the picture's bottom-left pixel.
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Picture.h"
+#include "platform/graphics/BitmapCanvas.h"
+
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+
+    TPicture& Picture() { return picture_; }
+    const TPicture& Picture() const { return picture_; }
+    // Copies the picture in (the picture's Assign).
+    void SetPicture(const TPicture& picture) { picture_.Assign(picture); }
+
+    // The canvas over the picture's bitmap; an empty picture first gets a white bitmap the
+    // size of the control. What is drawn shows at the next compose.
+    TCanvas& Canvas();
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    // Sizes the control to its picture whenever the picture changes.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PrepareCompose() override;
+    bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
+    std::string ClassName() const override { return "TImage"; }
+
+private:
+    void PictureChanged();
+
+    TPicture picture_;
+    std::unique_ptr<TBitmapCanvas> canvas_;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+};

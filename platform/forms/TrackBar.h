@@ -1,0 +1,51 @@
+// The horizontal track bar: a thumb on a sunken channel with tick marks below. The thumb is
+// dragged, a click beside it moves one page towards the click, and the arrow keys, Home, End,
+// PageUp and PageDown move it; OnChange follows every change of Position.
+#pragma once
+
+#include "platform/forms/WinControl.h"
+
+class TTrackBar : public TWinControl {
+public:
+    explicit TTrackBar(TComponent* owner);
+
+    int Min() const { return min_; }
+    void SetMin(int min);
+    int Max() const { return max_; }
+    void SetMax(int max);
+    int Position() const { return position_; }
+    // Clamped to Min … Max.
+    void SetPosition(int position);
+    int PageSize() const { return pageSize_; }
+    void SetPageSize(int pageSize) { pageSize_ = pageSize; }
+    // A tick mark every Frequency positions, and at the end.
+    int Frequency() const { return frequency_; }
+    void SetFrequency(int frequency);
+
+    TNotifyEvent OnChange;
+
+    // The thumb's rectangle and the x of a position, in the control's pixels.
+    TRect ThumbRect() const;
+    int PositionX(int position) const;
+
+    void KeyDown(TKey key, TShiftState shift) override;
+    void PaintTo(TBitmap& target, TPoint origin) override;
+    bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
+    std::string ClassName() const override { return "TTrackBar"; }
+
+protected:
+    void MouseDown(TPoint pos) override;
+    void MouseMove(TPoint pos) override;
+    void MouseUp(TPoint pos) override;
+
+private:
+    int PositionAt(int x) const;
+
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
+    int pageSize_ = 2;
+    int frequency_ = 1;
+    bool dragging_ = false;
+    int dragOffset_ = 0;       // pointer x minus thumb centre when the drag began
+};

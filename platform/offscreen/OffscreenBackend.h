@@ -1,0 +1,88 @@
+// The off-screen backend, the SDL2 backend's twin for tests. It supports:
+//  - windows with their last presented frame kept (SavePng them to look at), the damage of
+//    each Present, the stacking order and the cursor last set;
+//  - a fixed screen, 1280 × 800 unless set;
+//  - a clock that only moves when the test advances it, or when WaitEvent would wait;
+//  - events injected by the test, each due at a time (now by default).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Backend.h"
+
+class OffscreenBackend final : public Backend {
+public:
+    struct Window {
+        WindowDesc desc;
+        bool shown = false;
+        TBitmap frame;                  // the last presented frame
+        std::vector<TRect> lastDamage;  // the rectangles of the last Present
+        int presents = 0;
+    };
+    struct Error {
+        std::string title;
+        std::string message;
+    };
+
+    void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
+
+    // Moves the clock on.
+    void Advance(std::uint64_t ms) { now_ += ms; }
+
+    // Queues an event, due `delayMs` from now (WaitEvent moves the clock to it when waiting).
+    void Post(BackendEvent event, std::uint64_t delayMs = 0);
+    void MouseMove(WindowId window, int x, int y);
+    void MouseDown(WindowId window, int x, int y);
+    void MouseUp(WindowId window, int x, int y);
+    // A move there, a press and a release.
+    void Click(WindowId window, int x, int y);
+    void MouseLeave(WindowId window);
+    void KeyDown(WindowId window, TKey key, TShiftState shift = {});
+    void KeyUp(WindowId window, TKey key, TShiftState shift = {});
+    // A press and a release.
+    void KeyPress(WindowId window, TKey key, TShiftState shift = {});
+    void CloseRequest(WindowId window);
+    void Activate(WindowId window);
+    bool Pending() const { return !queue_.empty(); }
+
+    const Window& WindowOf(WindowId window) const;
+    const TBitmap& Frame(WindowId window) const { return WindowOf(window).frame; }
+    bool SaveFrame(WindowId window, const std::string& path) const;
+    // The windows shown, back to front.
+    const std::vector<WindowId>& Stacking() const { return stacking_; }
+    bool Exists(WindowId window) const { return windows_.count(window) != 0; }
+    TCursor Cursor() const { return cursor_; }
+    const std::vector<Error>& Errors() const { return errors_; }
+
+    TRect ScreenRect() const override { return screen_; }
+    WindowId CreateWindow(const WindowDesc& desc) override;
+    void DestroyWindow(WindowId window) override;
+    void ShowWindow(WindowId window) override;
+    void RaiseWindow(WindowId window) override;
+    void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override;
+    void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+    std::uint64_t NowMs() override { return now_; }
+    // Returns the first event due within the time-out, moving the clock to it; with none,
+    // moves the clock by the time-out. Waiting for ever with nothing queued throws.
+    std::optional<BackendEvent> WaitEvent(int timeoutMs) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+
+private:
+    struct Queued {
+        std::uint64_t due;
+        BackendEvent event;
+    };
+    Window& Get(WindowId window);
+
+    TRect screen_{0, 0, 1280, 800};
+    std::uint64_t now_ = 0;
+    std::deque<Queued> queue_;   // in due order, posting order among equals
+    std::map<WindowId, Window> windows_;
+    std::vector<WindowId> stacking_;
+    WindowId nextId_ = 1;
+    TCursor cursor_ = TCursor::Default;
+    std::vector<Error> errors_;
+};
