@@ -1,0 +1,40 @@
+# Install rules (the program, its desktop entry, icons and AppStream metainfo) and the Debian
+# package built from them by `cpack -G DEB`. Included at the end of the top CMakeLists.txt.
+include(GNUInstallDirs)
+
+# Reverse-DNS id: the installed names of the desktop entry and the metainfo, which names it too.
+set(ZAKON_APP_ID cz.tesvaruv.zakon2)
+
+if(TARGET zakon2)
+  install(TARGETS zakon2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+  message(STATUS "No zakon2 target yet: installing only the program's data files")
+endif()
+install(FILES res/zakon2.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${ZAKON_APP_ID}.desktop)
+install(FILES res/${ZAKON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN ITEMS 16 32 48 128 256)
+  install(FILES res/icons/zakon2-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zakon2.png)
+endforeach()
+
+set(ZAKON_PACKAGE_MAINTAINER "2. tesvarův zákon developers <zakon2@example.org>"
+  CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zakon2)
+set(CPACK_PACKAGE_CONTACT "${ZAKON_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom demonstration of the second law of planetary motion")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A planet moves round the sun on a strongly eccentric orbit, and three stretches of the
+orbit that take the same time are coloured: their areas are equal although their shapes
+differ greatly. Start, pause, stop, a speed slider, a velocity arrow and a spoken commentary.
+The user interface is in Czech.")
+# The installed executable loses its symbols; the build tree keeps them for debugging.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# Depends comes from the shared libraries the executable really links (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
