@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Raster.h"
 
 class TBitmapCanvas final : public TCanvas {
 public:
@@ -20,7 +21,11 @@ public:
     TRect TakeDamage();
 
 private:
+    // Applies spans_ to the target with the colour and mode, once per pixel.
+    void Paint(TColor color, TPenMode mode);
+
     TBitmap& target_;
     TPoint penPos_;
     TRect damage_;
+    TSpanList spans_;   // kept between calls so that drawing does not allocate
 };

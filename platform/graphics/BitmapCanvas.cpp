@@ -1,0 +1,70 @@
+// The drawing surface over a bitmap: primitives become spans (Raster.h), then the pen mode is
+// applied once per pixel, so an exclusive-or primitive drawn twice restores the bitmap.
+#include "platform/graphics/BitmapCanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+void TBitmapCanvas::FillRect(const TRect& rect)
+{
+    // Always copies: the pen mode is for lines and outlines only.
+    const TRect area = Intersect(rect, target_.BoundsRect());
+    if (area.IsEmpty()) return;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TColor* row = target_.Row(y);
+        std::fill(row + area.Left, row + area.Right, Brush.Color);
+    }
+    damage_ = Union(damage_, area);
+}
+
+void TBitmapCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TBitmapCanvas::LineTo(int x, int y)
+{
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (Pen.Style == TPenStyle::Clear) return;
+    spans_.clear();
+    PenLineSpans(from, penPos_, Pen.Width, target_.BoundsRect(), spans_);
+    Paint(Pen.Color, Pen.Mode);
+}
+
+void TBitmapCanvas::Polygon(std::span<const TPoint> points)
+{
+    spans_.clear();
+    PolygonSpans(points, target_.BoundsRect(), spans_);
+    Paint(Brush.Color, TPenMode::Copy);
+    if (Pen.Style == TPenStyle::Clear) return;
+    spans_.clear();
+    OutlineSpans(points, Pen.Width, target_.BoundsRect(), spans_);
+    Paint(Pen.Color, Pen.Mode);
+}
+
+void TBitmapCanvas::Draw(int x, int y, const TBitmap& picture)
+{
+    const TRect area = Intersect(Bounds(x, y, picture.Width(), picture.Height()),
+                                 target_.BoundsRect());
+    if (area.IsEmpty()) return;
+    for (int row = area.Top; row < area.Bottom; ++row) {
+        const TColor* source = picture.Row(row - y) + (area.Left - x);
+        std::copy(source, source + area.Width(), target_.Row(row) + area.Left);
+    }
+    damage_ = Union(damage_, area);
+}
+
+TRect TBitmapCanvas::TakeDamage() { return std::exchange(damage_, TRect{}); }
+
+void TBitmapCanvas::Paint(TColor color, TPenMode mode)
+{
+    if (spans_.empty()) return;
+    TRect touched{spans_.front().X0, spans_.front().Y, spans_.front().X1, spans_.front().Y + 1};
+    for (const TSpan& span : spans_) {
+        TColor* row = target_.Row(span.Y);
+        if (mode == TPenMode::Xor)
+            for (int x = span.X0; x < span.X1; ++x) row[x] ^= color;
+        else
+            std::fill(row + span.X0, row + span.X1, color);
+        touched = Union(touched, {span.X0, span.Y, span.X1, span.Y + 1});
+    }
+    damage_ = Union(damage_, touched);
+}
