@@ -25,12 +25,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zakon2)
 set(CPACK_PACKAGE_CONTACT "${ZAKON_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom demonstration of the second law of planetary motion")
+# Line breaks are kept in the package's Description, so no line is longer than 72 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "A planet moves round the sun on a strongly eccentric orbit, and three stretches of the
-orbit that take the same time are coloured: their areas are equal although their shapes
-differ greatly. Start, pause, stop, a speed slider, a velocity arrow and a spoken commentary.
+  "A planet moves round the sun on a strongly eccentric orbit, and three
+stretches of the orbit that take the same time are coloured: their areas
+are equal although their shapes differ greatly. Start, pause and stop,
+a speed slider, a velocity arrow and a spoken commentary.
 The user interface is in Czech.")
-# The installed executable loses its symbols; the build tree keeps them for debugging.
+# The packaged executable is stripped; the build tree keeps its symbols for debugging.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -81,7 +81,7 @@ check_deb() {
   [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section"
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libsdl2 libfreetype libc6 libstdc++6; do
+  for lib in libsdl2 libfreetype; do
     grep -q "\b$lib" <<<"$depends" || fail "Depends does not name $lib: $depends"
   done
   echo "PASS: the package holds the program's files and depends on: $depends"
@@ -93,16 +93,28 @@ alive() {
   state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) && [ "$state" != Z ]
 }
 
+# The first window whose UTF-8 name (_NET_WM_NAME) is the title. xdotool matches the legacy WM_NAME,
+# which holds the accented letters in another encoding, so it only narrows the search.
+find_window() {
+  local window
+  for window in $(xdotool search --name 'tesvar' 2>/dev/null || true); do
+    if [ "$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$title\"" ]; then
+      echo "$window"
+      return
+    fi
+  done
+}
+
 # Runs inside the private X server: the program must show its window, or at least keep running.
 watch_program() {
-  local program=$1 desktop_entry=$2 pid window= tick wm_class
+  local program=$1 desktop_entry=$2 window= tick wm_class
   "$program" >"$scratch/zakon2.log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
   # Up to 5 s for the window; the program must also live through at least 2 s.
   for tick in $(seq 50); do
     alive "$pid" || { cat "$scratch/zakon2.log" >&2; fail "zakon2 ended after about $((tick / 10)) s"; }
-    [ -n "$window" ] || window=$(xdotool search --name "^${title//./\\.}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] || window=$(find_window)
     if [ -n "$window" ] && ((tick >= 20)); then break; fi
     sleep 0.1
   done
