@@ -1,0 +1,95 @@
+// The tick on real pixels: the radius line leaves nothing behind, and the sectors' areas agree.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/graphics/BitmapCanvas.h"
+#include "platform/graphics/PngFile.h"
+#include "render/OrbitTick.h"
+#include "sim/Sectors.h"
+#include "tests/support/MainWindowGeometry.h"
+
+namespace {
+
+// Passes calls through to a bitmap canvas, leaving out what `keep` rejects.
+class FilteringCanvas final : public TCanvas {
+public:
+    enum class Keep { All, NoRadiusLines, FillsOnly };
+
+    FilteringCanvas(TBitmap& bitmap, Keep keep) : target_(bitmap), keep_(keep) {}
+
+    void FillRect(const TRect& rect) override { Sync().FillRect(rect); }
+    void MoveTo(int x, int y) override { Sync().MoveTo(x, y); }
+    void LineTo(int x, int y) override
+    {
+        const bool radius = Pen.Mode == TPenMode::Xor;
+        if (keep_ == Keep::All || (keep_ == Keep::NoRadiusLines && !radius)) Sync().LineTo(x, y);
+        else target_.MoveTo(x, y);
+    }
+    void Polygon(std::span<const TPoint> points) override { Sync().Polygon(points); }
+    void Draw(int x, int y, const TBitmap& picture) override { Sync().Draw(x, y, picture); }
+
+private:
+    TBitmapCanvas& Sync()
+    {
+        target_.Pen = Pen;
+        target_.Brush = Brush;
+        return target_;
+    }
+
+    TBitmapCanvas target_;
+    Keep keep_;
+};
+
+// Draws one whole revolution from a cleared canvas and returns the orbit bitmap.
+TBitmap Revolution(FilteringCanvas::Keep keep)
+{
+    TBitmap paintBitmap(kPaintBounds.Width(), kPaintBounds.Height());
+    TBitmap arrowBitmap(kArrowBounds.Width(), kArrowBounds.Height());
+    FilteringCanvas paint(paintBitmap, keep);
+    FilteringCanvas arrow(arrowBitmap, FilteringCanvas::Keep::All);
+    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor};
+    OrbitState state;
+    PlaceOnCanvas(state, view);
+    ClearCanvases(view);
+    do OrbitTick(state, view, ",");
+    while (state.stepCount != 0);
+    return paintBitmap;
+}
+
+TEST(OrbitPixels, ARevolutionLeavesNoRadiusLineResidue)
+{
+    const TBitmap drawn = Revolution(FilteringCanvas::Keep::All);
+    const TBitmap withoutRadius = Revolution(FilteringCanvas::Keep::NoRadiusLines);
+    SavePng(drawn, ZAKON_TEST_OUTPUT "/orbit-revolution.png");
+
+    int differing = 0;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) differing += drawn.Pixel(x, y) != withoutRadius.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    // Nothing of the exclusive-or mix of the radius line with anything on the canvas remains.
+    std::set<TColor> mixes;
+    for (const TColor under : {kFormColor, TraceBlue, kSectors[0].color, kSectors[1].color, kSectors[2].color})
+        mixes.insert(under ^ TraceBlue);
+    int mixed = 0;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) mixed += mixes.count(drawn.Pixel(x, y));
+    EXPECT_EQ(mixed, 0);
+}
+
+TEST(OrbitPixels, SectorsSweepEqualAreas)
+{
+    const TBitmap fills = Revolution(FilteringCanvas::Keep::FillsOnly);
+    std::map<TColor, int> area;
+    for (int y = 0; y < fills.Height(); ++y)
+        for (int x = 0; x < fills.Width(); ++x) ++area[fills.Pixel(x, y)];
+
+    // 54 steps of 0.00125 world units² each, at 500 pixels per unit.
+    const double expected = 54 * 0.00125 * 500 * 500;
+    for (const Sector& sector : kSectors)
+        EXPECT_NEAR(area[sector.color], expected, 0.03 * expected) << std::hex << sector.color;
+}
+
+}  // namespace
