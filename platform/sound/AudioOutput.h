@@ -1,0 +1,24 @@
+// The sound device as the player sees it: one stream of PCM samples at a time, played in the
+// background. The SDL2 backend implements it for the program, a recording double for the tests.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/sound/Wave.h"
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Prepares for samples in `format`; false when the device cannot take them. Only called
+    // while stopped.
+    virtual bool Open(const WaveFormat& format) = 0;
+
+    // Plays `samples`, whole frames in the opened format, from their first byte in the background
+    // and returns at once. The output reads them until they run out or until Stop.
+    virtual void Start(std::span<const std::uint8_t> samples) = 0;
+
+    // Ends playback at once. On return the output no longer reads the samples it was given.
+    virtual void Stop() = 0;
+};

@@ -1,0 +1,26 @@
+// The sound player of the program: plays an in-memory RIFF/WAVE image in the background on the
+// installed audio output, one sound at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class AudioOutput;
+
+// The sound is a complete RIFF/WAVE image in memory (the only kind this player plays).
+inline constexpr std::uint32_t SND_MEMORY = 1u << 0;
+// Start playing and return at once (the only way this player plays).
+inline constexpr std::uint32_t SND_ASYNC = 1u << 1;
+
+// Installs the output that PlaySound plays on, after stopping the one installed before; nullptr
+// leaves the program silent. The output must stay alive until another one (or nullptr) replaces it.
+void SetAudioOutput(AudioOutput* output);
+
+// With a sound: stops whatever plays, then starts `size` bytes at `sound`, a RIFF/WAVE image, with
+// flags SND_MEMORY | SND_ASYNC, and returns at once. The image is played in place, not copied, so
+// the caller keeps it alive and unchanged until it has stopped it (or started another sound).
+// Returns false, and plays nothing, for other flags, a malformed or unplayable image or when
+// there is no output.
+// With `sound` nullptr: stops whatever plays and returns true; once it returns, the player no
+// longer reads the caller's buffer.
+bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags);

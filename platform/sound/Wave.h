@@ -1,0 +1,32 @@
+// Reading RIFF/WAVE images held in memory: the PCM format and the sample bytes, found by walking
+// the chunks. Standard library only; it never reads outside the image it is given.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// Uncompressed PCM: 8-bit samples are unsigned, 16-bit ones signed little-endian; channels interleave.
+struct WaveFormat {
+    std::uint16_t channels = 0;       // 1 or 2
+    std::uint32_t sampleRate = 0;     // frames per second
+    std::uint16_t bitsPerSample = 0;  // 8 or 16
+};
+
+// Bytes of one frame: one sample of every channel.
+std::uint32_t FrameBytes(const WaveFormat& format);
+
+struct WaveImage {
+    WaveFormat format;
+    std::span<const std::uint8_t> samples;  // whole frames only, inside the parsed image
+};
+
+// The lowest and highest sample rates accepted; anything outside is taken for a damaged header.
+inline constexpr std::uint32_t MinWaveRate = 1000;
+inline constexpr std::uint32_t MaxWaveRate = 384000;
+
+// Finds "fmt " and "data" among the chunks of a RIFF/WAVE image, skipping any others (an odd-sized
+// chunk is followed by a pad byte). Returns nullopt for a truncated or inconsistent image, one
+// without "fmt " or "data", or a format other than 8/16-bit PCM with one or two channels.
+// The samples point into `image`.
+std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image);

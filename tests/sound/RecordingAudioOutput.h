@@ -1,0 +1,35 @@
+// A test double of the sound device: it logs the calls it gets, and the test pulls samples from
+// it the way a device's callback would, to see what would be heard.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/sound/AudioOutput.h"
+
+class RecordingAudioOutput final : public AudioOutput {
+public:
+    bool Open(const WaveFormat& format) override;
+    void Start(std::span<const std::uint8_t> samples) override;
+    void Stop() override;
+
+    // Plays up to `bytes` more of the current sound into Heard(); returns how many it played.
+    std::size_t Pull(std::size_t bytes);
+
+    bool Playing() const { return playing_; }
+    // Everything played so far, in order.
+    const std::vector<std::uint8_t>& Heard() const { return heard_; }
+    // "Open <channels>x<rate>x<bits>", "Start <bytes>" and "Stop", in order.
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    // When false, Open refuses every format, like a device that cannot convert.
+    bool acceptsFormats = true;
+
+private:
+    std::vector<std::string> calls_;
+    std::vector<std::uint8_t> heard_;
+    std::span<const std::uint8_t> samples_;
+    std::size_t played_ = 0;
+    bool playing_ = false;
+};

@@ -1,0 +1,165 @@
+// The SDL2 sound output, on SDL's disk driver (which writes what it plays to a file in the
+// device's format, in real time) and on drivers that cannot play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sound/PlaySound.h"
+#include "tests/sound/WaveImages.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The disk driver takes the format asked for: the commentary's own.
+constexpr int DeviceRate = 44100;
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE"})
+            if (const char* value = std::getenv(name))
+                savedEnvironment_.emplace_back(name, value);
+        diskFile_ = std::string(ZAKON_TEST_OUTPUT) + "/" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
+    }
+
+    void TearDown() override
+    {
+        SetAudioOutput(nullptr);
+        output_.reset();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        for (const auto& [name, value] : savedEnvironment_)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    // Installs an output on the disk driver, writing to this test's own file.
+    void OpenDiskOutput()
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", diskFile_.c_str(), 1);
+        output_ = CreateSdlAudioOutput();
+        ASSERT_NE(output_, nullptr);
+        SetAudioOutput(output_.get());
+    }
+
+    // Closes the device, which closes its file, and returns what it wrote as 16-bit mono samples.
+    std::vector<std::int16_t> Written()
+    {
+        SetAudioOutput(nullptr);
+        output_.reset();
+        return Samples16(ReadFileBytes(diskFile_));
+    }
+
+    std::string diskFile_;
+    std::unique_ptr<AudioOutput> output_;
+
+private:
+    std::vector<std::pair<std::string, std::string>> savedEnvironment_;
+};
+
+// Plays the embedded recording byte for byte, starts it without waiting, and once stopped
+// neither plays on nor reads the buffer again.
+TEST_F(SdlAudioTest, PlaysTheRecordingInPlaceUntilStopped)
+{
+    Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
+    const auto wave = ParseWave(image);
+    ASSERT_TRUE(wave);
+    const std::vector<std::int16_t> recording = Samples16(Bytes(wave->samples.begin(), wave->samples.end()));
+    // Written over the buffer after the stop: a value the recording (peak 1 dB below full scale) never has.
+    constexpr std::int16_t Marker = 0x7F7F;
+    ASSERT_EQ(std::count(recording.begin(), recording.end(), Marker), 0);
+
+    OpenDiskOutput();
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "a 34 s recording must start in the background";
+    std::this_thread::sleep_for(400ms);
+    ASSERT_TRUE(PlaySound(nullptr, 0, 0));
+    const auto samplesAt = wave->samples.data() - image.data();
+    std::fill(image.begin() + samplesAt, image.end(), static_cast<std::uint8_t>(0x7F));
+    std::this_thread::sleep_for(200ms);
+
+    const std::vector<std::int16_t> written = Written();
+    EXPECT_EQ(std::count(written.begin(), written.end(), Marker), 0) << "the buffer was read after the stop";
+
+    // The device ran silent before the start: align the first sound in both.
+    const auto isSound = [](std::int16_t s) { return s != 0; };
+    const auto heard = std::find_if(written.begin(), written.end(), isSound);
+    const auto spoken = std::find_if(recording.begin(), recording.end(), isSound);
+    ASSERT_NE(heard, written.end());
+    const auto [heardEnd, spokenEnd] = std::mismatch(heard, written.end(), spoken, recording.end());
+    const auto played = spokenEnd - recording.begin();
+    EXPECT_GE(played, DeviceRate / 10) << "too little of the recording was played";
+    EXPECT_LE(played, DeviceRate) << "the recording went on after the stop";
+    EXPECT_TRUE(std::all_of(heardEnd, written.end(), [](std::int16_t s) { return s == 0; }))
+        << "after the stop the device must play silence";
+}
+
+// An 8-bit 22050 Hz tone reaches the 16-bit 44100 Hz device with its pitch, loudness and length.
+TEST_F(SdlAudioTest, ConvertsAToneToTheDeviceFormat)
+{
+    constexpr double Hz = 440, Seconds = 0.5, Amplitude = 0.5;
+    const Bytes image = WaveFile({1, 22050, 8}, Tone({1, 22050, 8}, Hz, Seconds, Amplitude));
+
+    OpenDiskOutput();
+    ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    std::this_thread::sleep_for(900ms);
+    const std::vector<std::int16_t> written = Written();
+
+    const auto loud = [](std::int16_t s) { return std::abs(s) > 1000; };
+    const auto first = std::find_if(written.begin(), written.end(), loud);
+    ASSERT_NE(first, written.end()) << "nothing was played";
+    const auto last = std::find_if(written.rbegin(), written.rend(), loud).base();
+    const double length = static_cast<double>(last - first) / DeviceRate;
+    EXPECT_NEAR(length, Seconds, 0.02);
+
+    int crossings = 0;
+    long long sum = 0;
+    int peak = 0;
+    for (auto it = first; it != last; ++it) {
+        if (it != first && (*(it - 1) < 0) != (*it < 0))
+            ++crossings;
+        sum += *it;
+        peak = std::max(peak, std::abs(static_cast<int>(*it)));
+    }
+    EXPECT_NEAR(crossings / 2.0 / length, Hz, Hz * 0.02);
+    EXPECT_NEAR(peak, Amplitude * 32768, 0.1 * Amplitude * 32768);
+    EXPECT_NEAR(static_cast<double>(sum) / static_cast<double>(last - first), 0.0, 300.0)
+        << "8-bit samples are unsigned around 128";
+}
+
+// Without a usable device the output is not created and the program says, once, that it is silent.
+TEST_F(SdlAudioTest, NoDeviceLeavesTheProgramSilent)
+{
+    struct Case {
+        const char* driver;
+        const char* diskFile;
+    };
+    const Case cases[] = {
+        {"dummy", nullptr},                                  // discards all sound
+        {"no-such-driver", nullptr},                         // SDL cannot start
+        {"disk", "/nonexistent-folder/zakon-audio.raw"},     // the device cannot be opened
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        if (c.diskFile)
+            setenv("SDL_DISKAUDIOFILE", c.diskFile, 1);
+        ::testing::internal::CaptureStderr();
+        const auto output = CreateSdlAudioOutput();
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(output, nullptr);
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("silent"), std::string::npos) << message;
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The WAVE reader: one table of images, good and damaged, and the layout of the embedded recording.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "platform/sound/Wave.h"
+#include "tests/sound/WaveImages.h"
+
+namespace {
+
+const WaveFormat Mono16{1, 44100, 16};
+const WaveFormat Stereo16{2, 22050, 16};
+const WaveFormat Mono8{1, 8000, 8};
+
+struct Expected {
+    WaveFormat format;
+    std::size_t offset;  // of the first sample byte in the image
+    std::size_t size;
+};
+
+struct Case {
+    const char* name;
+    Bytes image;
+    std::optional<Expected> expected;  // nullopt: the image must be refused
+};
+
+Bytes Truncated(Bytes image, std::size_t size)
+{
+    image.resize(size);
+    return image;
+}
+
+Bytes WithRiffSize(Bytes image, std::uint32_t size)
+{
+    for (int i = 0; i < 4; ++i)
+        image[4 + i] = static_cast<std::uint8_t>(size >> 8 * i);
+    return image;
+}
+
+std::vector<Case> Cases()
+{
+    const Bytes fmt = FormatBody(Mono16);
+    const Bytes samples = Tone(Mono16, 440, 0.01, 0.5);  // 441 frames, 882 bytes
+    const Bytes good = WaveFile(Mono16, samples);
+    const std::size_t minimalOffset = 12 + 8 + 16 + 8;
+
+    return {
+        // The recording the program embeds: bext 602, fmt 16, minf 16, elm1 338, then data.
+        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3006300}},
+        {"fmt then data", good, Expected{Mono16, minimalOffset, samples.size()}},
+        {"data before fmt", RiffImage({{"data", samples}, {"fmt ", fmt}}), Expected{Mono16, 20, samples.size()}},
+        {"unknown chunks before and after fmt",
+         RiffImage({{"LIST", Bytes(10, 'x')}, {"fmt ", fmt}, {"junk", Bytes(4)}, {"data", samples}, {"cue ", Bytes(24)}}),
+         Expected{Mono16, 12 + 18 + 24 + 12 + 8, samples.size()}},
+        {"odd-sized chunk and its pad byte", RiffImage({{"note", Bytes(3, 'n')}, {"fmt ", fmt}, {"data", samples}}),
+         Expected{Mono16, 12 + 12 + 24 + 8, samples.size()}},
+        {"odd-sized 8-bit data followed by a chunk",
+         RiffImage({{"fmt ", FormatBody(Mono8)}, {"data", Bytes(5, 0x80)}, {"junk", Bytes(2)}}),
+         Expected{Mono8, minimalOffset, 5}},
+        {"odd-sized last chunk without its pad byte",
+         Truncated(WithRiffSize(RiffImage({{"fmt ", fmt}, {"data", Bytes(2)}, {"junk", Bytes(1)}}), 4 + 24 + 10 + 9), 8 + 4 + 24 + 10 + 9),
+         Expected{Mono16, minimalOffset, 2}},
+        {"partial last frame dropped", RiffImage({{"fmt ", FormatBody(Stereo16)}, {"data", Bytes(10)}}),
+         Expected{Stereo16, minimalOffset, 8}},
+        {"fmt with an extension size", RiffImage({{"fmt ", [&] { Bytes b = fmt; b.insert(b.end(), {0, 0}); return b; }()}, {"data", samples}}),
+         Expected{Mono16, 12 + 26 + 8, samples.size()}},
+        {"bytes after the RIFF chunk ignored", [&] { Bytes b = good; b.insert(b.end(), 7, 0xEE); return b; }(),
+         Expected{Mono16, minimalOffset, samples.size()}},
+
+        {"empty", Bytes(), std::nullopt},
+        {"truncated RIFF header", Truncated(good, 11), std::nullopt},
+        {"truncated in the fmt chunk", Truncated(good, 30), std::nullopt},
+        {"truncated in the data", Truncated(good, good.size() - 1), std::nullopt},
+        {"not RIFF", [&] { Bytes b = good; b[0] = 'X'; return b; }(), std::nullopt},
+        {"not WAVE", [&] { Bytes b = good; b[11] = 'X'; return b; }(), std::nullopt},
+        {"RIFF size past the end", WithRiffSize(good, static_cast<std::uint32_t>(good.size())), std::nullopt},
+        {"RIFF size too small for WAVE", WithRiffSize(good, 3), std::nullopt},
+        {"stray bytes too short for a chunk header",
+         WithRiffSize(Truncated(good, good.size() + 5), static_cast<std::uint32_t>(good.size() + 5 - 8)), std::nullopt},
+        {"data size past the end", RiffImage({{"fmt ", fmt}, {"data", samples, 884}}), std::nullopt},
+        {"data size at the 32-bit limit", RiffImage({{"fmt ", fmt}, {"data", samples, 0xFFFFFFFF}}), std::nullopt},
+        {"unknown chunk size wrapping an offset", RiffImage({{"fmt ", fmt}, {"junk", Bytes(4), 0xFFFFFFF8}, {"data", samples}}),
+         std::nullopt},
+        {"no fmt", RiffImage({{"data", samples}}), std::nullopt},
+        {"no data", RiffImage({{"fmt ", fmt}}), std::nullopt},
+        {"compressed format (ADPCM)", RiffImage({{"fmt ", FormatBody(Mono16, 2)}, {"data", samples}}), std::nullopt},
+        {"extensible format tag", RiffImage({{"fmt ", FormatBody(Mono16, 0xFFFE)}, {"data", samples}}), std::nullopt},
+        {"three channels", RiffImage({{"fmt ", FormatBody({3, 44100, 16})}, {"data", samples}}), std::nullopt},
+        {"24-bit samples", RiffImage({{"fmt ", FormatBody({1, 44100, 24})}, {"data", samples}}), std::nullopt},
+        {"zero sample rate", RiffImage({{"fmt ", FormatBody({1, 0, 16})}, {"data", samples}}), std::nullopt},
+        {"block align not one frame", RiffImage({{"fmt ", [&] { Bytes b = fmt; b[12] = 4; return b; }()}, {"data", samples}}),
+         std::nullopt},
+        {"fmt too short for PCM", RiffImage({{"fmt ", Bytes(fmt.begin(), fmt.begin() + 14)}, {"data", samples}}), std::nullopt},
+    };
+}
+
+TEST(Wave, ChunkWalkerTable)
+{
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const auto wave = ParseWave(c.image);
+        ASSERT_EQ(wave.has_value(), c.expected.has_value());
+        if (!wave)
+            continue;
+        EXPECT_EQ(wave->format.channels, c.expected->format.channels);
+        EXPECT_EQ(wave->format.sampleRate, c.expected->format.sampleRate);
+        EXPECT_EQ(wave->format.bitsPerSample, c.expected->format.bitsPerSample);
+        EXPECT_EQ(wave->samples.data() - c.image.data(), static_cast<std::ptrdiff_t>(c.expected->offset));
+        EXPECT_EQ(wave->samples.size(), c.expected->size);
+    }
+}
+
+// The recording's own layout, read independently of the player.
+TEST(Wave, EmbeddedRecordingLayout)
+{
+    const Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
+    ASSERT_GE(image.size(), 12u);
+    auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(image[at] | image[at + 1] << 8 | image[at + 2] << 16 | image[at + 3] << 24); };
+    auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8); };
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "RIFF");
+    EXPECT_EQ(u32(4), image.size() - 8);
+    EXPECT_EQ(std::string(image.begin() + 8, image.begin() + 12), "WAVE");
+
+    std::vector<std::pair<std::string, std::uint32_t>> chunks;
+    std::size_t fmtAt = 0;
+    for (std::size_t pos = 12; pos + 8 <= image.size();) {
+        const std::string tag(image.begin() + static_cast<std::ptrdiff_t>(pos), image.begin() + static_cast<std::ptrdiff_t>(pos + 4));
+        chunks.emplace_back(tag, u32(pos + 4));
+        if (tag == "fmt ")
+            fmtAt = pos + 8;
+        pos += 8 + u32(pos + 4) + (u32(pos + 4) & 1);
+    }
+    ASSERT_EQ(chunks.size(), 5u);
+    const std::vector<std::pair<std::string, std::uint32_t>> fixed{{"bext", 602}, {"fmt ", 16}, {"minf", 16}, {"elm1", 338}};
+    EXPECT_EQ(std::vector(chunks.begin(), chunks.begin() + 4), fixed);
+    EXPECT_EQ(chunks[4].first, "data");
+
+    // PCM, mono, 44100 Hz, 88200 bytes/s, block align 2, 16 bits.
+    EXPECT_EQ(u16(fmtAt), 1);
+    EXPECT_EQ(u16(fmtAt + 2), 1);
+    EXPECT_EQ(u32(fmtAt + 4), 44100u);
+    EXPECT_EQ(u32(fmtAt + 8), 88200u);
+    EXPECT_EQ(u16(fmtAt + 12), 2);
+    EXPECT_EQ(u16(fmtAt + 14), 16);
+
+    const double seconds = chunks[4].second / 88200.0;
+    EXPECT_GE(seconds, 30.0);
+    EXPECT_LE(seconds, 35.0);
+}
+
+} // namespace
