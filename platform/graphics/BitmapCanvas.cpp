@@ -3,6 +3,8 @@
 #include "platform/graphics/BitmapCanvas.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 void TBitmapCanvas::FillRect(const TRect& rect)
@@ -42,7 +44,11 @@ void TBitmapCanvas::Polygon(std::span<const TPoint> points)
 
 void TBitmapCanvas::Draw(int x, int y, const TBitmap& picture)
 {
-    const TRect area = Intersect(Bounds(x, y, picture.Width(), picture.Height()),
+    // Far edges in 64 bits: a picture placed near the end of the int range would overflow.
+    auto farEdge = [](int near, int size) {
+        return int(std::min<std::int64_t>(std::int64_t(near) + size, INT_MAX));
+    };
+    const TRect area = Intersect({x, y, farEdge(x, picture.Width()), farEdge(y, picture.Height())},
                                  target_.BoundsRect());
     if (area.IsEmpty()) return;
     for (int row = area.Top; row < area.Bottom; ++row) {

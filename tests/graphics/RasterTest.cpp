@@ -85,6 +85,7 @@ struct LineCase {
     TPoint from, to;
     int width;
     std::string art;
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineShape : public testing::TestWithParam<LineCase> {};
