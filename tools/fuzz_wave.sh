@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the WAVE reader's libFuzzer target with clang into build-fuzz/ and runs it for a bounded
+# number of inputs, seeded with the commentary recording. Exits non-zero if it finds a fault.
+# Usage: tools/fuzz_wave.sh [runs]   (default 200000, a few seconds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-200000}
+
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j2
+
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
+cp res/komentar.wav "$corpus/"
+# The same chunks with only the first 64 sample bytes: inputs are cut to -max_len, and this seed
+# lets mutations reach every chunk, the end of the image included.
+python3 - res/komentar.wav "$corpus/komentar-short.wav" <<'PY'
+import struct
+import sys
+
+image = open(sys.argv[1], 'rb').read()
+body, pos = b'WAVE', 12
+while pos + 8 <= len(image):
+    tag, size = image[pos:pos + 4], struct.unpack('<I', image[pos + 4:pos + 8])[0]
+    chunk = image[pos + 8:pos + 8 + size]
+    if tag == b'data':
+        chunk = chunk[:64]
+    body += tag + struct.pack('<I', len(chunk)) + chunk + b'\0' * (len(chunk) % 2)
+    pos += 8 + size + size % 2
+open(sys.argv[2], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
+PY
+
+build-fuzz/wave_fuzz -runs="$runs" -max_len=4096 -seed=1 -print_final_stats=1 "$corpus"
