@@ -22,6 +22,8 @@ public:
     // Starts over with the backend given: destroys forms left from before, forgets a quit.
     void Initialize(Backend& backend);
     Backend& CurrentBackend() const;
+    // The backend's clock; 0 before Initialize.
+    std::uint64_t NowMs() const;
 
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
@@ -85,6 +87,7 @@ private:
     std::vector<TTimer*> timers_;
     TCursor cursor_ = TCursor::Default;
     bool terminated_ = false;
+    bool dirty_ = true;   // something may have changed since the last compose
     int exitCode_ = 0;
 };
 

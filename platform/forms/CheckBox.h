@@ -22,6 +22,8 @@ public:
     std::string ClassName() const override { return "TCheckBox"; }
 
 protected:
+    // Toggles, then fires OnClick.
+    void Click() override;
     void MouseDown(TPoint pos) override;
     void MouseMove(TPoint pos) override;
     void MouseUp(TPoint pos) override;

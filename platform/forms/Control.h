@@ -42,7 +42,7 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     bool Enabled() const { return enabled_; }
-    virtual void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled);
 
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
@@ -58,7 +58,7 @@ public:
     virtual bool HitTest(TPoint formPoint) const;
 
     // Asks for the control's area to be composed again.
-    void Invalidate();
+    virtual void Invalidate();
 
     // Receives the window messages (mouse, in the control's pixels); the default processing
     // turns them into MouseDown, MouseMove, MouseUp and Click. Derived controls that look at a
@@ -90,10 +90,13 @@ protected:
     // Whether a point in the control's pixels lies inside it.
     bool Inside(TPoint pos) const { return pos.X >= 0 && pos.Y >= 0 && pos.X < Width() && pos.Y < Height(); }
 
+    // The font was set (a label with AutoSize fits its text again).
+    virtual void FontChanged() {}
     // The area of the control's pixels to compose again.
     void InvalidateRect(const TRect& rect);
 
 private:
+    friend class TForm;
     TForm* parent_ = nullptr;
     TRect bounds_;
     bool visible_ = true;

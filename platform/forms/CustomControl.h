@@ -14,9 +14,10 @@ public:
     // Drawing outside Paint shows at the next compose as well.
     TCanvas& Canvas() { return canvas_; }
 
+    // Paint runs again before the next compose.
+    void Invalidate() override;
     void PaintTo(TBitmap& target, TPoint origin) override;
     void PrepareCompose() override;
-    void SetBounds(int left, int top, int width, int height) override;
     std::string ClassName() const override { return "TCustomControl"; }
 
 protected:

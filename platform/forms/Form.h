@@ -65,6 +65,10 @@ public:
     int ClientHeight() const { return clientHeight_; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
+    // The designed place on the screen, kept for the program's own use: windows that are not
+    // maximised appear centred.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
     int Width() const { return clientWidth_; }    // borderless: the client area is the window
     int Height() const { return clientHeight_; }
     TRect ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }
@@ -114,6 +118,8 @@ public:
     void Invalidate() { InvalidateRect(ClientRect()); }
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // A control was hidden, disabled, shown or enabled: focus, capture and hover follow.
+    void ControlChanged(TControl* control);
     void TrackLeave(TControl* control);
     bool HasDamage() const { return !damage_.empty(); }
     // Composes the damaged areas into the frame and presents them.
@@ -134,6 +140,8 @@ private:
     void KeyEvent(const BackendEvent& event);
     void SendMouse(TControl* control, unsigned msg, TPoint formPoint, bool leftHeld);
     void UpdateHover(TControl* hovered);
+    // Sends WM_MOUSELEAVE to the controls that asked and are no longer under the pointer.
+    void SendLeaves();
     std::vector<TWinControl*> TabList() const;
 
     TLayoutNames names_;
@@ -141,6 +149,8 @@ private:
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     TColor color_ = 0xC8D0D4;
+    int left_ = 0;
+    int top_ = 0;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     std::string caption_;
@@ -155,6 +165,7 @@ private:
     std::vector<TControl*> leaveRequests_;
     TPoint pointer_;
     bool pointerInside_ = false;
+    bool dispatching_ = false;   // leave notifications wait until the event is handled
 
     WindowId handle_ = 0;
     TBitmap frame_;

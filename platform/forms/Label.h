@@ -27,6 +27,7 @@ public:
 
 protected:
     void Loaded() override;
+    void FontChanged() override { FitText(); }
 
 private:
     void FitText();

@@ -20,7 +20,6 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     void SetFocus();
-    void SetEnabled(bool enabled) override;
 
     // Keys go to the focused control of the active form; Tab is the form's.
     virtual void KeyDown(TKey key, TShiftState shift);

@@ -1,0 +1,74 @@
+// Shapes: a filled rectangle or circle with an outline of the pen's width inside the bounds.
+#include "platform/forms/Shape.h"
+
+#include <algorithm>
+
+#include "platform/forms/Layout.h"
+#include "platform/forms/Look.h"
+
+void TShape::SetShape(TShapeType shape)
+{
+    shape_ = shape;
+    Invalidate();
+}
+
+void TShape::SetBrush(const TBrush& brush)
+{
+    brush_ = brush;
+    Invalidate();
+}
+
+void TShape::SetPen(const TPen& pen)
+{
+    pen_ = pen;
+    Invalidate();
+}
+
+void TShape::PaintTo(TBitmap& target, TPoint origin)
+{
+    const int pen = pen_.Style == TPenStyle::Clear ? 0 : std::max(pen_.Width, 1);
+    TRect box = Bounds(origin.X, origin.Y, Width(), Height());
+    if (shape_ == stRectangle) {
+        FillArea(target, box, pen > 0 ? pen_.Color : brush_.Color);
+        FillArea(target, {box.Left + pen, box.Top + pen, box.Right - pen, box.Bottom - pen}, brush_.Color);
+        return;
+    }
+    // The circle is the largest that fits, centred. A pixel belongs to an ellipse when its
+    // centre does: ((x − cx)/a)² + ((y − cy)/b)² ≤ 1; the outline is what lies inside the
+    // ellipse but not inside the one `pen` pixels smaller.
+    const int size = std::min(box.Width(), box.Height());
+    box = Bounds(box.Left + (box.Width() - size) / 2, box.Top + (box.Height() - size) / 2, size, size);
+    const double c = size / 2.0;
+    const double outer = c * c;
+    const double inner = (c - pen) * (c - pen);
+    const TRect r = Intersect(box, target.BoundsRect());
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const double dy = y - box.Top + 0.5 - c;
+        for (int x = r.Left; x < r.Right; ++x) {
+            const double dx = x - box.Left + 0.5 - c;
+            const double d = dx * dx + dy * dy;
+            if (d > outer) continue;
+            target.Pixel(x, y) = (pen > 0 && (c <= pen || d > inner)) ? pen_.Color : brush_.Color;
+        }
+    }
+}
+
+bool TShape::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
+{
+    if (name == "Shape") SetShape(reader.Enum<TShapeType>(value, {{"stRectangle", stRectangle}, {"stCircle", stCircle}}));
+    else if (name == "Brush.Color") SetBrush({reader.Color(value)});
+    else if (name == "Pen.Color") {
+        TPen pen = pen_;
+        pen.Color = reader.Color(value);
+        SetPen(pen);
+    } else if (name == "Pen.Width") {
+        TPen pen = pen_;
+        pen.Width = reader.Integer(value);
+        SetPen(pen);
+    } else if (name == "Pen.Style") {
+        TPen pen = pen_;
+        pen.Style = reader.Enum<TPenStyle>(value, {{"psSolid", TPenStyle::Solid}, {"psClear", TPenStyle::Clear}});
+        SetPen(pen);
+    } else return TControl::ReadProperty(name, value, reader);
+    return true;
+}

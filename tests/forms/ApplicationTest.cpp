@@ -1,0 +1,215 @@
+// The application's loop: timers, quitting, closing and activating windows.
+#include "tests/forms/FormsFixture.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TimerTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        timer = std::make_unique<TTimer>(nullptr);
+        timer->SetEnabled(false);
+        timer->OnTimer = [this](TObject*) { ticks.push_back(backend.NowMs()); };
+    }
+    void TearDown() override
+    {
+        timer.reset();
+        FormsTest::TearDown();
+    }
+    // Moves the clock a millisecond at a time, handling what falls due.
+    void RunFor(std::uint64_t ms)
+    {
+        for (std::uint64_t i = 0; i < ms; ++i) {
+            backend.Advance(1);
+            Process();
+        }
+    }
+
+    std::unique_ptr<TTimer> timer;
+    std::vector<std::uint64_t> ticks;
+};
+
+TEST_F(TimerTest, TicksEveryIntervalButNeverFasterThan10ms)
+{
+    struct Case {
+        unsigned interval;
+        std::vector<std::uint64_t> ticks;
+    };
+    const Case cases[] = {{50, {50, 100, 150}}, {10, {10, 20, 30}}, {1, {10, 20, 30}}};
+    for (const Case& c : cases) {
+        ticks.clear();
+        const std::uint64_t start = backend.NowMs();
+        timer->SetInterval(c.interval);
+        timer->SetEnabled(true);
+        RunFor(c.ticks.back());
+        timer->SetEnabled(false);
+        for (auto& t : ticks) t -= start;
+        EXPECT_EQ(ticks, c.ticks) << "interval " << c.interval;
+    }
+}
+
+TEST_F(TimerTest, LateTickComesOnceAndTheNextOneIntervalAfterIt)
+{
+    timer->SetInterval(50);
+    timer->SetEnabled(true);
+    backend.Advance(1000);   // twenty intervals pass unnoticed
+    Process();
+    EXPECT_EQ(ticks, std::vector<std::uint64_t>{1000});
+    RunFor(49);
+    EXPECT_EQ(ticks.size(), 1u);
+    RunFor(1);
+    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{1000, 1050}));
+}
+
+TEST_F(TimerTest, ChangingIntervalOrEnabledRestartsTheCountdown)
+{
+    timer->SetInterval(50);
+    timer->SetEnabled(true);
+    RunFor(40);
+    timer->SetInterval(50);
+    RunFor(40);
+    EXPECT_TRUE(ticks.empty());
+    timer->SetEnabled(true);
+    RunFor(49);
+    EXPECT_TRUE(ticks.empty());
+    RunFor(1);
+    EXPECT_EQ(ticks, std::vector<std::uint64_t>{130});
+    timer->SetInterval(0);
+    RunFor(100);
+    EXPECT_EQ(ticks.size(), 1u) << "interval 0 stops it";
+}
+
+class ApplicationTest : public FormsTest {};
+
+TEST_F(ApplicationTest, PostQuitMessageEndsRunWithItsCodeThenFormsGo)
+{
+    TfrmControls* form = nullptr;
+    Application->CreateForm(form);
+    EXPECT_EQ(Application->MainForm(), form);
+    form->tmrTick->OnTimer = [form](TObject*) {
+        form->ticks.push_back(Application->NowMs());
+        if (form->ticks.size() == 3) PostQuitMessage(7);
+    };
+    form->tmrTick->SetEnabled(true);
+    // Run waits for the timer; the off-screen clock moves to each due time.
+    EXPECT_EQ(Application->Run(), 7);
+    EXPECT_EQ(backend.NowMs(), 150u);
+    EXPECT_TRUE(Application->Forms().empty());
+    EXPECT_TRUE(backend.Stacking().empty()) << "windows destroyed";
+}
+
+TEST_F(ApplicationTest, RunShowsTheMainFormAndPresentsIt)
+{
+    TfrmControls* form = nullptr;
+    Application->CreateForm(form);
+    WindowId shown = 0;
+    form->imgClose->OnClick = [&](TObject*) {
+        shown = form->Handle();
+        EXPECT_GT(backend.WindowOf(shown).presents, 0);
+        PostQuitMessage(0);
+    };
+    // The press and release wait 100 ms; the window made by Run is the backend's first.
+    BackendEvent press;
+    press.kind = BackendEvent::Kind::MouseDown;
+    press.window = 1;
+    press.pos = Centre(form->imgClose);
+    BackendEvent release = press;
+    release.kind = BackendEvent::Kind::MouseUp;
+    backend.Post(press, 100);
+    backend.Post(release, 100);
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_EQ(shown, 1u);
+}
+
+TEST_F(ApplicationTest, CloseRequestAsksOnCloseQuery)
+{
+    TfrmControls* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    form->allowClose = false;
+    backend.CloseRequest(form->Handle());
+    Process();
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(Application->Terminated());
+
+    form->allowClose = true;
+    backend.CloseRequest(form->Handle());
+    Process();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(Application->Terminated()) << "closing the main form ends the program";
+    EXPECT_EQ(Application->ExitCode(), 0);
+    EXPECT_EQ(std::count(form->log.begin(), form->log.end(), "closequery"), 2);
+}
+
+TEST_F(ApplicationTest, ClosingAnotherFormOnlyHidesIt)
+{
+    TfrmStack* main = nullptr;
+    TfrmControls* second = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(second);
+    main->Show();
+    second->Show();
+    second->Close();
+    Process();
+    EXPECT_FALSE(second->Visible());
+    EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(ApplicationTest, ActivationByEventAndByClick)
+{
+    TfrmStack* back = nullptr;
+    TfrmControls* front = nullptr;
+    Application->CreateForm(back);
+    Application->CreateForm(front);
+    back->Show();
+    front->Show();
+    EXPECT_TRUE(front->Active());
+    front->log.clear();
+
+    back->SetFocus();
+    EXPECT_TRUE(back->Active());
+    backend.Activate(front->Handle());
+    Process();
+    EXPECT_EQ(front->log, Log{"activate"});
+    backend.Activate(front->Handle());
+    Process();
+    EXPECT_EQ(front->log, Log{"activate"}) << "already active";
+
+    // Without a window manager a click activates the window and brings it to the front.
+    back->SetFocus();
+    backend.Click(front->Handle(), 230, 150);
+    Process();
+    EXPECT_EQ(front->log, (Log{"activate", "activate"}));
+    EXPECT_EQ(backend.Stacking().back(), front->Handle());
+}
+
+TEST_F(ApplicationTest, HandlerExceptionsAreShownAndTheLoopGoesOn)
+{
+    Application->SetTitle("2. tesvarův zákon");
+    TfrmControls* form = Make<TfrmControls>();
+    form->imgClose->OnClick = [](TObject*) { throw Exception("boom"); };
+    const TPoint in = Centre(form->imgClose);
+    backend.Click(form->Handle(), in.X, in.Y);
+    backend.Click(form->Handle(), in.X, in.Y);
+    Process();
+    ASSERT_EQ(backend.Errors().size(), 2u);
+    EXPECT_EQ(backend.Errors()[0].title, "2. tesvarův zákon");
+    EXPECT_EQ(backend.Errors()[0].message, "boom");
+}
+
+TEST_F(ApplicationTest, MaximizedFormCoversTheScreen)
+{
+    backend.SetScreenSize(640, 480);
+    TfrmStack* form = nullptr;
+    Application->CreateForm(form);
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    EXPECT_TRUE(backend.WindowOf(form->Handle()).desc.maximized);
+    EXPECT_EQ(form->ClientWidth(), 640);
+    EXPECT_EQ(form->ClientHeight(), 480);
+}
+
+}

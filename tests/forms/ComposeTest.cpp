@@ -1,0 +1,99 @@
+// Composition: form colour, then non-windowed controls in creation order, then windowed ones;
+// transparency; and presenting only what changed.
+#include "tests/forms/FormsFixture.h"
+
+#include "platform/forms/Look.h"
+
+namespace {
+
+class ComposeTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        form = Make<TfrmStack>();
+        id = form->Handle();
+    }
+    TColor At(int x, int y) { return backend.Frame(id).Pixel(x, y); }
+    const OffscreenBackend::Window& Window() { return backend.WindowOf(id); }
+
+    TfrmStack* form = nullptr;
+    WindowId id = 0;
+};
+
+TEST_F(ComposeTest, LayersFollowKindThenCreationOrder)
+{
+    EXPECT_EQ(At(1, 1), clBtnHighlight) << "button bevel, inside the focus rim";
+    EXPECT_EQ(At(30, 15), clBtnFace) << "the windowed button lies over the later red shape";
+    EXPECT_EQ(At(30, 35), clRed);
+    EXPECT_EQ(At(45, 25), clYellow) << "the later shape lies over the earlier one";
+    EXPECT_EQ(At(90, 5), clWhite) << "form colour";
+    EXPECT_EQ(At(75, 55), clBlack) << "the custom control's Paint";
+}
+
+TEST_F(ComposeTest, TransparentImageLeavesOutItsBottomLeftColour)
+{
+    const TImage* img = form->imgKey;
+    EXPECT_EQ(img->Width(), 6) << "AutoSize takes the picture's size";
+    EXPECT_EQ(img->Height(), 4);
+    // key.bmp: green with blue pixels at (2, 1) and (3, 2), over the yellow shape.
+    EXPECT_EQ(At(img->Left() + 2, img->Top() + 1), RGB(0, 0, 255));
+    EXPECT_EQ(At(img->Left() + 3, img->Top() + 2), RGB(0, 0, 255));
+    EXPECT_EQ(At(img->Left(), img->Top()), clYellow);
+    EXPECT_EQ(At(img->Left() + 5, img->Top() + 3), clYellow);
+
+    form->imgKey->SetTransparent(false);
+    Process();
+    EXPECT_EQ(At(img->Left(), img->Top()), RGB(0, 255, 0));
+}
+
+TEST_F(ComposeTest, PresentsOnlyWhatChanged)
+{
+    const int presents = Window().presents;
+    Process();
+    EXPECT_EQ(Window().presents, presents) << "nothing changed, nothing presented";
+
+    // Drawing on a picture's canvas presents just the drawn area.
+    TCanvas& canvas = form->imgKey->Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect({1, 1, 3, 2});
+    Process();
+    const TRect expected = Bounds(form->imgKey->Left() + 1, form->imgKey->Top() + 1, 2, 1);
+    EXPECT_EQ(Window().lastDamage, std::vector<TRect>{expected});
+    EXPECT_EQ(At(expected.Left, expected.Top), clBlack);
+
+    // Moving a control presents its old and its new place.
+    form->shpYellow->SetLeft(45);
+    Process();
+    TRect covered;
+    for (const TRect& r : Window().lastDamage) covered = Union(covered, r);
+    EXPECT_EQ(covered, Bounds(40, 20, 45, 40));
+    EXPECT_EQ(At(42, 25), clRed) << "uncovered red";
+}
+
+TEST_F(ComposeTest, HidingAControlRecomposesWhatWasBeneath)
+{
+    form->shpYellow->Hide();
+    Process();
+    EXPECT_EQ(At(45, 25), clRed);
+    EXPECT_EQ(At(70, 45), clWhite);
+    form->shpYellow->Show();
+    Process();
+    EXPECT_EQ(At(45, 25), clYellow);
+}
+
+TEST_F(ComposeTest, ComposedFrameMatchesAFullRecompose)
+{
+    // After partial updates, the frame equals one composed from scratch.
+    form->shpRed->SetTop(15);
+    form->probe->SetLeft(72);
+    form->imgKey->Canvas().Brush.Color = clRed;
+    form->imgKey->Canvas().FillRect({0, 0, 2, 2});
+    Process();
+    const TBitmap partial = backend.Frame(id);
+    form->Invalidate();
+    Process();
+    EXPECT_EQ(backend.Frame(id), partial);
+}
+
+}
