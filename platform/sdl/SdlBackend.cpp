@@ -1,0 +1,332 @@
+// The SDL2 backend: the real program's windows, input and clock.
+//
+// Supports:
+//  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
+//  [x] window title (UTF-8) and icon
+//  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer)
+//  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
+//  [x] activation from the window manager's focus, or from a click where no window manager
+//      gives focus; the first click on an inactive window still counts
+//  [x] close requests, exposure, quit (SIGINT/SIGTERM)
+//  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
+//  [x] fatal errors in a message box and on stderr
+//  [ ] several displays (the windows go to the first one), resizing, text input, touch
+// The screen saver is left to the desktop's own settings, as for any ordinary program.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+TKey KeyOf(SDL_Keycode code)
+{
+    switch (code) {
+    case SDLK_TAB: return TKey::Tab;
+    case SDLK_SPACE: return TKey::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return TKey::Enter;
+    case SDLK_ESCAPE: return TKey::Escape;
+    case SDLK_LEFT: return TKey::Left;
+    case SDLK_RIGHT: return TKey::Right;
+    case SDLK_UP: return TKey::Up;
+    case SDLK_DOWN: return TKey::Down;
+    case SDLK_HOME: return TKey::Home;
+    case SDLK_END: return TKey::End;
+    case SDLK_PAGEUP: return TKey::PageUp;
+    case SDLK_PAGEDOWN: return TKey::PageDown;
+    case SDLK_F4: return TKey::F4;
+    default: return TKey::Other;
+    }
+}
+
+TShiftState ShiftOf(Uint16 mod)
+{
+    return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+// TColor is 0x00BBGGRR; the usual X11 surface is XRGB8888, so red and blue swap places.
+// The top byte is made opaque for the surfaces that keep an alpha channel.
+Uint32 ToArgb(TColor c)
+{
+    return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+
+void CopyRect(const TBitmap& frame, SDL_Surface* surface, const SDL_Rect& r)
+{
+    const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    auto* base = static_cast<Uint8*>(surface->pixels);
+    const int bpp = surface->format->BytesPerPixel;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const TColor* src = frame.Row(y) + r.x;
+        Uint8* row = base + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.x) * bpp;
+        if (xrgb) {
+            auto* dst = reinterpret_cast<Uint32*>(row);
+            for (int x = 0; x < r.w; ++x) dst[x] = ToArgb(src[x]);
+            continue;
+        }
+        for (int x = 0; x < r.w; ++x, row += bpp) {
+            const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
+            SDL_memcpy(row, &p, bpp);  // the low bytes on a little-endian machine
+        }
+    }
+}
+
+class TSdlBackend final : public Backend {
+public:
+    TSdlBackend()
+    {
+        // SDL on X11 otherwise drops the click that activates a window.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Plain shared-memory images: a GL context would cost far more memory than the frames.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Closing a window is the program's decision (a close request), not SDL's.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // A desktop window, not a game: let the compositor go on compositing.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+        // X11 only (Wayland desktops run X programs too): only there can a window be placed
+        // where the program wants it. SDL_VIDEODRIVER in the environment still overrides it.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+
+        if (SDL_InitSubSystem(kSubsystems) != 0) {
+            const char* display = std::getenv("DISPLAY");
+            const std::string cause = (display == nullptr || *display == '\0')
+                                          ? "DISPLAY is not set"
+                                          : std::string("DISPLAY=") + display + ": " + SDL_GetError();
+            SDL_QuitSubSystem(kSubsystems);
+            throw std::runtime_error("cannot open the display (" + cause + ")");
+        }
+        // No text input events: the program reads keys only.
+        SDL_StopTextInput();
+        arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    }
+
+    ~TSdlBackend() override
+    {
+        for (auto& [id, window] : windows_) SDL_DestroyWindow(window);
+        SDL_FreeCursor(arrow_);
+        SDL_FreeCursor(hand_);
+        SDL_QuitSubSystem(kSubsystems);
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
+
+    TRect ScreenRect() const override
+    {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(0, &r) != 0) return {};
+        return Bounds(r.x, r.y, r.w, r.h);
+    }
+
+    WindowId CreateWindow(const WindowDesc& desc) override
+    {
+        const TRect screen = ScreenRect();
+        const TRect place = desc.maximized
+                                ? screen
+                                : Bounds(screen.Left + (screen.Width() - desc.clientWidth) / 2,
+                                         screen.Top + (screen.Height() - desc.clientHeight) / 2,
+                                         desc.clientWidth, desc.clientHeight);
+        SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), place.Left, place.Top, place.Width(),
+                                              place.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        if (window == nullptr)
+            throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
+        if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
+        const WindowId id = SDL_GetWindowID(window);
+        windows_[id] = window;
+        return id;
+    }
+
+    void DestroyWindow(WindowId id) override
+    {
+        SDL_DestroyWindow(Window(id));
+        windows_.erase(id);
+        if (active_ == id) active_ = 0;
+    }
+
+    void ShowWindow(WindowId id) override { SDL_ShowWindow(Window(id)); }
+
+    void RaiseWindow(WindowId id) override
+    {
+        SDL_Window* window = Window(id);
+        SDL_RaiseWindow(window);
+        // SDL_RaiseWindow asks the window manager; with none, the focus is set directly.
+        SDL_SetWindowInputFocus(window);
+        // Already focused: no focus event will come, so the window counts as active now.
+        if (SDL_GetKeyboardFocus() == window) active_ = id;
+    }
+
+    void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
+    {
+        SDL_Window* window = Window(id);
+        // Fetched each time: SDL makes a new surface after the window's size changed.
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (surface == nullptr) return;
+        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w, surface->h));
+        std::vector<SDL_Rect> rects;
+        rects.reserve(damage.size());
+        for (const TRect& d : damage) {
+            const TRect r = Intersect(d, area);
+            if (!r.IsEmpty()) rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
+        }
+        if (rects.empty()) return;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        for (const SDL_Rect& r : rects) CopyRect(frame, surface, r);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+    }
+
+    void SetCursor(TCursor cursor) override
+    {
+        SDL_SetCursor(cursor == TCursor::HandPoint ? hand_ : arrow_);
+    }
+
+    std::uint64_t NowMs() override { return SDL_GetTicks64(); }
+
+    std::optional<BackendEvent> WaitEvent(int timeoutMs) override
+    {
+        const std::uint64_t deadline = SDL_GetTicks64() + std::uint64_t(timeoutMs < 0 ? 0 : timeoutMs);
+        while (pending_.empty()) {
+            SDL_Event e;
+            int got = 0;
+            if (timeoutMs < 0) {
+                got = SDL_WaitEvent(&e);
+            } else {
+                const std::uint64_t now = SDL_GetTicks64();
+                got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, int(deadline - now));
+            }
+            if (got == 0) return std::nullopt;
+            Translate(e);
+        }
+        const BackendEvent event = pending_.front();
+        pending_.pop_front();
+        return event;
+    }
+
+    void ShowError(const std::string& title, const std::string& message) override
+    {
+        std::string line = message;
+        for (char& c : line)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+        std::fflush(stderr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
+
+private:
+    SDL_Window* Window(WindowId id) const
+    {
+        const auto it = windows_.find(id);
+        assert(it != windows_.end() && "a window this backend created and has not destroyed");
+        return it == windows_.end() ? nullptr : it->second;
+    }
+
+    static void SetIcon(SDL_Window* window, const TBitmap& icon)
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        if (s == nullptr) return;
+        for (int y = 0; y < icon.Height(); ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
+            for (int x = 0; x < icon.Width(); ++x) row[x] = ToArgb(icon.Pixel(x, y));
+        }
+        SDL_SetWindowIcon(window, s);
+        SDL_FreeSurface(s);
+    }
+
+    void Push(BackendEvent::Kind kind, WindowId window)
+    {
+        BackendEvent e;
+        e.kind = kind;
+        e.window = window;
+        pending_.push_back(e);
+    }
+
+    void Activate(WindowId window)
+    {
+        if (active_ == window) return;
+        active_ = window;
+        Push(BackendEvent::Kind::Activated, window);
+    }
+
+    void TranslateWindowEvent(const SDL_WindowEvent& w)
+    {
+        using Kind = BackendEvent::Kind;
+        if (!windows_.contains(w.windowID)) return;
+        switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Activate(w.windowID); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (active_ == w.windowID) active_ = 0;
+            break;
+        case SDL_WINDOWEVENT_LEAVE: Push(Kind::MouseLeave, w.windowID); break;
+        case SDL_WINDOWEVENT_CLOSE: Push(Kind::CloseRequested, w.windowID); break;
+        case SDL_WINDOWEVENT_EXPOSED: Push(Kind::Exposed, w.windowID); break;
+        default: break;
+        }
+    }
+
+    void Translate(const SDL_Event& e)
+    {
+        using Kind = BackendEvent::Kind;
+        switch (e.type) {
+        case SDL_QUIT:
+            Push(Kind::Quit, 0);
+            return;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(e.window);
+            return;
+        case SDL_MOUSEMOTION:
+            if (!windows_.contains(e.motion.windowID)) return;
+            Push(Kind::MouseMove, e.motion.windowID);
+            pending_.back().pos = {e.motion.x, e.motion.y};
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // SDL numbers left, middle, right as 1, 2, 3 like the toolkit; others are ignored.
+            if (!windows_.contains(e.button.windowID) || e.button.button > SDL_BUTTON_RIGHT) return;
+            // Without a window manager nothing focuses a clicked window: the click activates it.
+            if (e.type == SDL_MOUSEBUTTONDOWN) Activate(e.button.windowID);
+            Push(e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, e.button.windowID);
+            BackendEvent& b = pending_.back();
+            b.pos = {e.button.x, e.button.y};
+            b.button = e.button.button;
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (!windows_.contains(e.key.windowID)) return;
+            Push(e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, e.key.windowID);
+            BackendEvent& k = pending_.back();
+            k.key = KeyOf(e.key.keysym.sym);
+            k.shift = ShiftOf(e.key.keysym.mod);
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    std::map<WindowId, SDL_Window*> windows_;
+    std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
+    WindowId active_ = 0;               // the window last reported as Activated
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend()
+{
+    return std::make_unique<TSdlBackend>();
+}

@@ -1,0 +1,17 @@
+// How a caption is lettered: the font a control's layout names, and the horizontal alignment.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/Color.h"
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    // Negative: the character (em) height in pixels, -21 is a 21-pixel em.
+    // Positive: the cell height, ascent plus descent.
+    int Height = -11;
+    TColor Color = clBlack;
+    bool Bold = false;
+};
+
+enum class TAlignment { LeftJustify, Center, RightJustify };

@@ -1,0 +1,17 @@
+// Drawing and measuring UTF-8 captions, anti-aliased, in the fonts the window layouts name.
+#pragma once
+
+#include <string_view>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/text/Font.h"
+
+// Draws one line at the top of the box, as a desktop label does, blending the glyphs' grey
+// levels over what is there; nothing outside the box or the bitmap is touched.
+void DrawText(TBitmap& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align);
+
+// The advance width of the line in pixels.
+int TextWidth(std::string_view utf8, const TFont& font);
+
+// The height of a line: ascent plus descent in pixels (24 for a 21-pixel em).
+int TextHeight(const TFont& font);
