@@ -1,0 +1,80 @@
+// The main window: the orbit picture with its sectors and readouts, the planet and its
+// velocity arrow, the animation controls and the spoken commentary.
+#pragma once
+
+#include <string>
+
+#include "controls/Hoverimage.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Shape.h"
+#include "platform/forms/Timer.h"
+#include "platform/forms/TrackBar.h"
+#include "render/OrbitView.h"
+#include "sim/OrbitState.h"
+
+class TfrmMain : public TForm {
+public:
+    explicit TfrmMain(TComponent* Owner);
+    ~TfrmMain() override;
+
+    TImage* imgPaint = nullptr;
+    TImage* Image1 = nullptr;
+    TShape* shpPlaneta = nullptr;
+    TShape* imgSlunce = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* imgVykladOn = nullptr;
+    TImage* imgVykladOff = nullptr;
+    TShape* Shape1 = nullptr;
+    TLabel* lblT1 = nullptr;
+    TShape* Shape2 = nullptr;
+    TLabel* lblT2 = nullptr;
+    TShape* Shape3 = nullptr;
+    TLabel* lblT3 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TImage* imgVektor = nullptr;
+    THoverImage* imgVyklad = nullptr;
+    TButton* btnStart = nullptr;
+    TButton* btnPauza = nullptr;
+    TButton* btnReset = nullptr;
+    TTrackBar* trbRychlost = nullptr;
+    TCheckBox* chbRychlost = nullptr;
+    TTimer* tmrMain = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void tmrMainTimer(TObject* Sender);
+    void btnStartClick(TObject* Sender);
+    void btnPauzaClick(TObject* Sender);
+    void btnResetClick(TObject* Sender);
+    void trbRychlostChange(TObject* Sender);
+    void chbRychlostClick(TObject* Sender);
+    void Image1Click(TObject* Sender);
+    void imgVykladClick(TObject* Sender);
+    void imgVykladMouseEnter(TObject* Sender);
+    void imgVykladMouseLeave(TObject* Sender);
+
+    const OrbitState& Orbit() const { return state_; }
+
+private:
+    void BindLayout();
+    void LoadCommentary();
+    void PlayCommentary();
+    void ClearCanvases();
+    OrbitView View();
+
+    OrbitState state_;
+    std::string decimalSeparator_;   // of the user's locale, for the readouts
+};
+
+extern TfrmMain* frmMain;
+
+// 1 once the main window has been asked to close; the backdrop then leaves it alone.
+extern int closingFlag;

@@ -1,0 +1,22 @@
+// Start-up of the program on a given window system.
+#include "app/Program.h"
+
+#include "app/Back.h"
+#include "app/Main.h"
+#include "platform/forms/Application.h"
+
+void StartProgram(Backend& backend)
+{
+    Application->Initialize(backend);
+    Application->SetTitle(kApplicationTitle);
+    Application->Icon().LoadFromResource("MAINICON");
+    // Created first, the backdrop is the application's main window: closing it ends the program.
+    Application->CreateForm(frmBack);
+    Application->CreateForm(frmMain);
+}
+
+int RunProgram(Backend& backend)
+{
+    StartProgram(backend);
+    return Application->Run();
+}

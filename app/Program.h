@@ -1,0 +1,14 @@
+// Start-up of the program on a given window system: title, icon, the backdrop, then the main
+// window, and the message loop. Shared by the real entry point and the tests.
+#pragma once
+
+#include "platform/forms/Backend.h"
+
+inline constexpr const char* kApplicationTitle = "2. tesvarův zákon";
+
+// Creates both windows on the backend, runs the message loop and returns its exit code.
+// Exceptions reach the caller.
+int RunProgram(Backend& backend);
+
+// The first steps of RunProgram, without the loop: for tests that drive the loop themselves.
+void StartProgram(Backend& backend);

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The real program in a real X server with a window manager, driven with xdotool and looked at
+# through screenshots, as a person would. Run by CTest inside tools/with-xserver.sh --wm.
+# Usage: program.sh <zakon2> <folder for screenshots>
+set -uo pipefail
+
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+failures=0
+check() {   # check <description> <command…>
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+# The main window is centred: its client origin on the screen.
+ox=$(((screen_w - 800) / 2))
+oy=$(((screen_h - 600) / 2))
+
+shot() { import -window root "$shots/$1.png"; }
+# The colour of one screen pixel of a screenshot, as #RRGGBB.
+pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
+# How many pixels of a screenshot have exactly the colour, inside the main window.
+count() {
+  convert "$shots/$1.png" -crop "800x600+$ox+$oy" +repage -fill white -opaque "$2" -fill black +opaque white \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool click 1; sleep 0.3; }
+alive() { kill -0 "$pid" 2>/dev/null; }
+start() {
+  "$program" &
+  pid=$!
+  for _ in $(seq 50); do
+    [ -n "$(xdotool search --name 'tesvar' 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  sleep 1
+}
+# Waits up to a second for the program to end; prints its exit status.
+ended_within_a_second() {
+  for _ in $(seq 20); do alive || break; sleep 0.05; done
+  if alive; then kill "$pid"; wait "$pid" 2>/dev/null; echo "still running"; return 1; fi
+  wait "$pid"
+}
+
+start
+shot 1-start
+check "the backdrop is black" test "$(pixel 1-start 5 5)" = "#000000"
+check "the backdrop is black below the window" test "$(pixel 1-start $((ox + 400)) $((oy + 640)))" = "#000000"
+check "the main window is centred in the window colour" test "$(pixel 1-start $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
+check "the sun sits at (549, 245)" test "$(pixel 1-start $((ox + 549)) $((oy + 245)))" = "#FFFF00"
+
+# The fast speed, then Start: a whole revolution takes 543 ticks.
+click 760 40
+click 713 492
+sleep 9
+click 713 532   # Pauza
+shot 2-revolution
+check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
+check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
+check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
+
+click 656 456   # Zobrazit vektor rychlosti
+shot 3-no-arrow
+changed=$(compare -metric AE "$shots/2-revolution.png" "$shots/3-no-arrow.png" null: 2>&1)
+check "unchecking the box hides the arrow" test "${changed%% *}" -gt 40
+
+main_window=$(xdotool search --name 'tesvar' | while read -r w; do
+  geometry=$(xdotool getwindowgeometry "$w")
+  case "$geometry" in *"800x600"*) echo "$w" ;; esac
+done | head -n1)
+xdotool windowlower "$main_window" 2>/dev/null || xdotool windowminimize "$main_window"
+sleep 0.5
+shot 4-lowered
+check "the main window was lowered" test "$(pixel 4-lowered $((ox + 300)) $((oy + 5)))" = "#000000"
+xdotool mousemove 20 20 click 1
+sleep 0.7
+shot 5-back
+check "a click on the backdrop brings the main window back" test "$(pixel 5-back $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
+
+click 781 21    # the close glyph
+check "the close glyph ends the program with status 0 within a second" ended_within_a_second
+
+start
+xdotool key --clearmodifiers alt+F4
+check "Alt+F4 ends the program with status 0 within a second" ended_within_a_second
+
+echo "screenshots in $shots"
+exit $((failures > 0))
