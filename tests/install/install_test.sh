@@ -93,11 +93,11 @@ alive() {
   state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) && [ "$state" != Z ]
 }
 
-# The first window whose UTF-8 name (_NET_WM_NAME) is the title. xdotool matches the legacy WM_NAME,
-# which holds the accented letters in another encoding, so it only narrows the search.
+# The first window of process $1 whose UTF-8 name (_NET_WM_NAME) is the title. Searched by process,
+# since xdotool's --name reads the legacy WM_NAME, which toolkits encode in ways it cannot always read.
 find_window() {
   local window
-  for window in $(xdotool search --name 'tesvar' 2>/dev/null || true); do
+  for window in $(xdotool search --pid "$1" 2>/dev/null || true); do
     if [ "$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$title\"" ]; then
       echo "$window"
       return
@@ -114,7 +114,7 @@ watch_program() {
   # Up to 5 s for the window; the program must also live through at least 2 s.
   for tick in $(seq 50); do
     alive "$pid" || { cat "$scratch/zakon2.log" >&2; fail "zakon2 ended after about $((tick / 10)) s"; }
-    [ -n "$window" ] || window=$(find_window)
+    [ -n "$window" ] || window=$(find_window "$pid")
     if [ -n "$window" ] && ((tick >= 20)); then break; fi
     sleep 0.1
   done
