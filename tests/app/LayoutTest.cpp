@@ -1,0 +1,144 @@
+// The main window and the backdrop as laid out: places, sizes, stacking and what shows.
+#include <string>
+
+#include "platform/graphics/PngFile.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
+{
+    struct Row {
+        const TControl* control;
+        TRect bounds;
+        bool visible;
+        int widthSlack = 0;   // labels that size themselves to their text in our font
+    } rows[] = {
+        {frmMain->imgPaint, Bounds(8, 16, 769, 441), true},
+        {frmMain->Image1, Bounds(776, 16, 10, 10), true},
+        {frmMain->shpPlaneta, Bounds(224, 224, 25, 25), false},
+        {frmMain->imgSlunce, Bounds(528, 224, 43, 43), true},
+        {frmMain->Image2, Bounds(8, 8, 203, 33), true},
+        {frmMain->imgVykladOn, Bounds(456, 8, 32, 32), false},
+        {frmMain->imgVykladOff, Bounds(488, 8, 32, 32), false},
+        {frmMain->Shape1, Bounds(56, 496, 137, 65), true},
+        {frmMain->lblT1, Bounds(56, 520, 137, 24), true},
+        {frmMain->Shape2, Bounds(240, 496, 137, 65), true},
+        {frmMain->lblT2, Bounds(240, 520, 137, 24), true},
+        {frmMain->Shape3, Bounds(424, 496, 137, 65), true},
+        {frmMain->lblT3, Bounds(424, 520, 137, 24), true},
+        {frmMain->Label1, Bounds(16, 232, 13, 24), true, 4},
+        {frmMain->Label2, Bounds(640, 232, 14, 24), true, 4},
+        {frmMain->Label3, Bounds(680, 8, 84, 13), true, 4},
+        {frmMain->Label4, Bounds(24, 400, 93, 22), true, 4},
+        {frmMain->Label5, Bounds(24, 432, 118, 22), true, 4},
+        {frmMain->imgVektor, Bounds(408, 120, 300, 300), true},
+        {frmMain->imgVyklad, Bounds(624, 13, 30, 30), true},   // design size, not its picture's
+        {frmMain->btnStart, Bounds(647, 480, 132, 25), true},
+        {frmMain->btnPauza, Bounds(647, 520, 132, 25), true},
+        {frmMain->btnReset, Bounds(647, 560, 132, 25), true},
+        {frmMain->trbRychlost, Bounds(672, 24, 97, 33), true},
+        {frmMain->chbRychlost, Bounds(648, 448, 137, 17), true},
+    };
+    const auto& drawOrder = frmMain->Controls();
+    ASSERT_EQ(drawOrder.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].control->Name());
+        EXPECT_EQ(drawOrder[i], rows[i].control) << "creation (and drawing) order";
+        const TRect r = rows[i].control->BoundsRect();
+        EXPECT_EQ((TPoint{r.Left, r.Top}), (TPoint{rows[i].bounds.Left, rows[i].bounds.Top}));
+        EXPECT_EQ(r.Height(), rows[i].bounds.Height());
+        EXPECT_NEAR(r.Width(), rows[i].bounds.Width(), rows[i].widthSlack);
+        EXPECT_EQ(rows[i].control->Visible(), rows[i].visible);
+    }
+
+    EXPECT_EQ(frmMain->ClientWidth(), 800);
+    EXPECT_EQ(frmMain->ClientHeight(), 600);
+    EXPECT_EQ(frmMain->Color(), 0xEFF7F7u);
+    EXPECT_EQ(frmMain->imgVyklad->Picture().Width(), 32);
+    EXPECT_EQ(frmMain->Image1->Cursor(), crHandPoint);
+    EXPECT_EQ(frmMain->imgVyklad->Cursor(), crHandPoint);
+    EXPECT_TRUE(frmMain->imgVektor->Transparent());
+    EXPECT_EQ(frmMain->tmrMain->Interval(), 50u);
+    EXPECT_FALSE(frmMain->tmrMain->Enabled());
+    EXPECT_EQ(frmMain->trbRychlost->Position(), 1);
+    EXPECT_TRUE(frmMain->chbRychlost->Checked());
+    EXPECT_EQ(frmMain->chbRychlost->Caption(), "Zobrazit vektor rychlosti");
+    EXPECT_EQ(frmMain->Label5->Caption(), "P - Perihélium");
+    EXPECT_EQ(frmMain->lblT2->Caption(), "0,000 T");
+}
+
+TEST_F(ProgramTest, SunAndOverlayCentres)
+{
+    const TRect sun = frmMain->imgSlunce->BoundsRect();
+    EXPECT_EQ((TPoint{sun.Left + sun.Width() / 2, sun.Top + sun.Height() / 2}), (TPoint{549, 245}));
+    EXPECT_EQ((TPoint{frmMain->Orbit().sunX, frmMain->Orbit().sunY}), (TPoint{541, 229}));
+    EXPECT_EQ((TPoint{frmMain->Orbit().arrowCx, frmMain->Orbit().arrowCy}), (TPoint{150, 150}));
+}
+
+TEST_F(ProgramTest, WindowsAreCentredAndMaximised)
+{
+    const auto& main = backend.WindowOf(Main());
+    EXPECT_EQ(main.desc.clientWidth, 800);
+    EXPECT_EQ(main.desc.clientHeight, 600);
+    EXPECT_FALSE(main.desc.maximized);
+    EXPECT_EQ(main.desc.title, "2. tesvarův zákon");
+    EXPECT_TRUE(backend.WindowOf(frmBack->Handle()).desc.maximized);
+    // The backdrop's activation showed the main window in front of it.
+    ASSERT_EQ(backend.Stacking().size(), 2u);
+    EXPECT_EQ(backend.Stacking().back(), Main());
+    EXPECT_TRUE(frmMain->Active());
+}
+
+// Pixels in the rectangle that differ from the colour: something (text, a picture) is drawn.
+int Drawn(const TBitmap& frame, TRect r, TColor background)
+{
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) n += frame.Pixel(x, y) != background;
+    return n;
+}
+
+TEST_F(ProgramTest, FirstFrame)
+{
+    const TBitmap& frame = Frame();
+    SavePng(frame, ZAKON_TEST_OUTPUT "/main-first-frame.png");
+    ASSERT_EQ(frame.Width(), 800);
+    constexpr TColor form = 0xEFF7F7;
+    EXPECT_EQ(frame.Pixel(300, 100), form);
+    EXPECT_EQ(frame.Pixel(549, 245), clYellow);
+    EXPECT_EQ(frame.Pixel(528, 245), clBlack);   // the sun's outline
+    EXPECT_EQ(frame.Pixel(60, 500), 0x0080FFu);
+    EXPECT_EQ(frame.Pixel(244, 500), 0x49D000u);
+    EXPECT_EQ(frame.Pixel(428, 500), clRed);
+    // The readouts, the banner, the Czech captions and the loudspeaker are drawn.
+    EXPECT_GT(Drawn(frame, Bounds(56, 520, 137, 24), 0x0080FF), 60);
+    EXPECT_GT(Drawn(frame, Bounds(8, 8, 203, 33), form), 300);
+    EXPECT_GT(Drawn(frame, Bounds(24, 432, 118, 22), form), 100);
+    EXPECT_GT(Drawn(frame, Bounds(624, 13, 30, 30), form), 60);
+    // The planet is hidden until the first tick.
+    EXPECT_EQ(frame.Pixel(236, 236), form);
+    EXPECT_EQ(backend.Frame(frmBack->Handle()).Pixel(5, 5), clBlack);
+}
+
+TEST_F(ProgramTest, ARevolutionThroughTheTimerDrawsTheOrbitOnScreen)
+{
+    Click(frmMain->btnStart);
+    Ticks(300);
+    Wait(20);   // the next frame
+    const TBitmap& frame = Frame();
+    SavePng(frame, ZAKON_TEST_OUTPUT "/main-300-ticks.png");
+    int trace = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) trace += frame.Pixel(x, y) == 0xF7995B;
+    EXPECT_GT(trace, 2000);
+    // The planet marker is white, centred on the planet's canvas point.
+    const TRect marker = frmMain->shpPlaneta->BoundsRect();
+    EXPECT_TRUE(frmMain->shpPlaneta->Visible());
+    EXPECT_EQ(frame.Pixel(marker.Left + 12, marker.Top + 6), clWhite);
+    // Sectors 1 and 2 are complete, sector 3 not yet begun.
+    EXPECT_EQ(frmMain->lblT1->Caption(), frmMain->lblT2->Caption());
+    EXPECT_EQ(frmMain->lblT3->Caption(), "0,000 T");
+}
+
+}  // namespace

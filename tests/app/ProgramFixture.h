@@ -1,0 +1,64 @@
+// The whole program on the off-screen backend: both windows started as the entry point starts
+// them, driven by clicks and keys on the real controls and a clock the test moves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/Back.h"
+#include "app/Main.h"
+#include "app/Program.h"
+#include "platform/forms/Application.h"
+#include "platform/offscreen/OffscreenBackend.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    OffscreenBackend backend;
+
+    void SetUp() override
+    {
+        StartProgram(backend);
+        // What Run does first: show the application's main window, the backdrop.
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+    }
+
+    void TearDown() override { Application->DestroyForms(); }
+
+    WindowId Main() const { return frmMain->Handle(); }
+
+    // A click in the middle of the control, as the pointer would make it.
+    void Click(const TControl* control)
+    {
+        const TRect r = control->BoundsRect();
+        backend.Click(Main(), r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        Application->ProcessMessages();
+    }
+
+    void Key(TKey key, TShiftState shift = {})
+    {
+        backend.KeyPress(Main(), key, shift);
+        Application->ProcessMessages();
+    }
+
+    // Lets `ms` milliseconds pass, one millisecond at a time, so every due tick fires.
+    void Wait(int ms)
+    {
+        for (int i = 0; i < ms; ++i) {
+            backend.Advance(1);
+            Application->ProcessMessages();
+        }
+    }
+
+    // Runs the animation timer until `count` more ticks have fired.
+    void Ticks(int count)
+    {
+        for (int done = 0; done < count;) {
+            const int before = frmMain->Orbit().stepCount;
+            backend.Advance(1);
+            Application->ProcessMessages();
+            done += frmMain->Orbit().stepCount != before;
+        }
+    }
+
+    const TBitmap& Frame() const { return backend.Frame(Main()); }
+};
