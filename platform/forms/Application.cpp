@@ -144,7 +144,13 @@ void TApplication::ComposeAll()
 {
     dirty_ = false;
     const std::vector<TForm*> forms = forms_;
-    for (TForm* form : forms) form->Compose();
+    for (TForm* form : forms) {
+        try {
+            form->Compose();   // runs the custom controls' Paint
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
 }
 
 void TApplication::ProcessMessages()

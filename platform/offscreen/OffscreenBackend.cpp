@@ -143,6 +143,7 @@ void OffscreenBackend::Present(WindowId window, const TBitmap& frame, std::span<
 
 std::optional<BackendEvent> OffscreenBackend::WaitEvent(int timeoutMs)
 {
+    ++waits_;
     if (!queue_.empty() && (timeoutMs < 0 || queue_.front().due <= now_ + std::uint64_t(timeoutMs))) {
         now_ = std::max(now_, queue_.front().due);
         const BackendEvent event = queue_.front().event;

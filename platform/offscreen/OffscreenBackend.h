@@ -56,6 +56,8 @@ public:
     bool Exists(WindowId window) const { return windows_.count(window) != 0; }
     TCursor Cursor() const { return cursor_; }
     const std::vector<Error>& Errors() const { return errors_; }
+    // How often WaitEvent was called: a loop that polls calls it far more often than one that waits.
+    int Waits() const { return waits_; }
 
     TRect ScreenRect() const override { return screen_; }
     WindowId CreateWindow(const WindowDesc& desc) override;
@@ -85,4 +87,5 @@ private:
     WindowId nextId_ = 1;
     TCursor cursor_ = TCursor::Default;
     std::vector<Error> errors_;
+    int waits_ = 0;
 };

@@ -101,6 +101,43 @@ TEST_F(ApplicationTest, PostQuitMessageEndsRunWithItsCodeThenFormsGo)
     EXPECT_TRUE(backend.Stacking().empty()) << "windows destroyed";
 }
 
+// Notes its destruction in a shared log.
+class TfrmTracked : public TfrmStack {
+public:
+    using TfrmStack::TfrmStack;
+    ~TfrmTracked() override { destroyed->push_back(Name()); }
+    std::vector<std::string>* destroyed = nullptr;
+};
+
+TEST_F(ApplicationTest, QuitFromTheSessionEndsRunAndFormsGoLastMadeFirst)
+{
+    std::vector<std::string> destroyed;
+    TfrmTracked* back = nullptr;
+    TfrmTracked* main = nullptr;
+    Application->CreateForm(back);
+    Application->CreateForm(main);
+    back->SetName("frmBack");
+    main->SetName("frmMain");
+    back->destroyed = main->destroyed = &destroyed;
+    BackendEvent quit;
+    quit.kind = BackendEvent::Kind::Quit;
+    backend.Post(quit, 10);
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"frmMain", "frmBack"}));
+}
+
+TEST_F(ApplicationTest, IdleLoopWaitsInsteadOfPolling)
+{
+    TfrmStack* form = nullptr;
+    Application->CreateForm(form);
+    BackendEvent quit;
+    quit.kind = BackendEvent::Kind::Quit;
+    backend.Post(quit, 10000);
+    EXPECT_EQ(Application->Run(), 0);
+    EXPECT_EQ(backend.NowMs(), 10000u);
+    EXPECT_LE(backend.Waits(), 3) << "ten idle seconds take a wait or two, not a wait per frame";
+}
+
 TEST_F(ApplicationTest, RunShowsTheMainFormAndPresentsIt)
 {
     TfrmControls* form = nullptr;
@@ -135,13 +172,17 @@ TEST_F(ApplicationTest, CloseRequestAsksOnCloseQuery)
     EXPECT_TRUE(form->Visible());
     EXPECT_FALSE(Application->Terminated());
 
+    backend.KeyPress(form->Handle(), TKey::F4, {.Alt = true});   // the close key combination
+    Process();
+    EXPECT_TRUE(form->Visible());
+
     form->allowClose = true;
     backend.CloseRequest(form->Handle());
     Process();
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(Application->Terminated()) << "closing the main form ends the program";
     EXPECT_EQ(Application->ExitCode(), 0);
-    EXPECT_EQ(std::count(form->log.begin(), form->log.end(), "closequery"), 2);
+    EXPECT_EQ(std::count(form->log.begin(), form->log.end(), "closequery"), 3);
 }
 
 TEST_F(ApplicationTest, ClosingAnotherFormOnlyHidesIt)
