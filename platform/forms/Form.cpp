@@ -336,7 +336,8 @@ void TForm::Compose()
     // Overlapping rectangles become one, so no pixel is composed twice; many become their union.
     std::vector<TRect> rects;
     for (const TRect& r : damage_) {
-        TRect merged = r;
+        TRect merged = Intersect(r, frame_.BoundsRect());   // the window keeps the size it was made with
+        if (merged.IsEmpty()) continue;
         for (bool again = true; again;) {
             again = false;
             for (auto it = rects.begin(); it != rects.end(); ++it)
@@ -355,6 +356,7 @@ void TForm::Compose()
         rects.assign(1, all);
     }
     damage_.clear();
+    if (rects.empty()) return;
 
     for (const TRect& r : rects) {
         TBitmap part(r.Width(), r.Height(), color_);

@@ -60,7 +60,8 @@ public:
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    // A maximised form's client area becomes the screen when it is shown.
+    // A maximised form's client area becomes the screen when it is shown. The window keeps the
+    // size it was made with until it is hidden and shown again.
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     void SetClientWidth(int width);
