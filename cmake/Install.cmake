@@ -21,6 +21,10 @@ endforeach()
 set(ZAKON_PACKAGE_MAINTAINER "2. tesvarův zákon developers <zakon2@example.org>"
   CACHE STRING "Maintainer named in the Debian package")
 
+# cpack and the install target package and install what the build made, without building first:
+# the package test then takes seconds and never races a build running in the same folder.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zakon2)
 set(CPACK_PACKAGE_CONTACT "${ZAKON_PACKAGE_MAINTAINER}")
