@@ -13,21 +13,22 @@ while (($#)); do
   esac
 done
 
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "with-xserver: no free X display number" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the descriptor we give it.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
 wm_pid=
 cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
+  rm -f "$number_file"
 }
 trap cleanup EXIT
+
+for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.05; done
+[ -s "$number_file" ] || { echo "with-xserver: Xvfb did not start" >&2; exit 1; }
+display=":$(tr -d '[:space:]' <"$number_file")"
 
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
