@@ -66,7 +66,7 @@ public:
     virtual void WndProc(TMessage& msg);
 
     // Draws the control with its top-left corner at `origin` of the target, which is a part of
-    // the form's frame: nothing may be drawn outside the target.
+    // the form's frame: only within the control's own bounds there, clipped to the target.
     virtual void PaintTo(TBitmap& target, TPoint origin) = 0;
     // Called before each compose of the form: a control whose pixels changed by other means
     // (a canvas drawn on) invalidates those areas here.

@@ -12,6 +12,7 @@
 #include "platform/forms/Backend.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Layout.h"
+#include "platform/forms/Look.h"
 
 class TWinControl;
 
@@ -111,8 +112,6 @@ public:
 
     // The window once shown, 0 before.
     WindowId Handle() const { return handle_; }
-    // The last composed frame.
-    const TBitmap& Frame() const { return frame_; }
 
     // For the controls and the application's loop.
     void InvalidateRect(const TRect& rect);
@@ -122,7 +121,6 @@ public:
     // A control was hidden, disabled, shown or enabled: focus, capture and hover follow.
     void ControlChanged(TControl* control);
     void TrackLeave(TControl* control);
-    bool HasDamage() const { return !damage_.empty(); }
     // Composes the damaged areas into the frame and presents them.
     void Compose();
     void HandleEvent(const BackendEvent& event);
@@ -149,7 +147,7 @@ private:
     TFormBorderStyle borderStyle_ = bsNone;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
-    TColor color_ = 0xC8D0D4;
+    TColor color_ = clBtnFace;
     int left_ = 0;
     int top_ = 0;
     int clientWidth_ = 0;

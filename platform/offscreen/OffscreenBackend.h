@@ -46,14 +46,12 @@ public:
     void KeyPress(WindowId window, TKey key, TShiftState shift = {});
     void CloseRequest(WindowId window);
     void Activate(WindowId window);
-    bool Pending() const { return !queue_.empty(); }
 
     const Window& WindowOf(WindowId window) const;
     const TBitmap& Frame(WindowId window) const { return WindowOf(window).frame; }
     bool SaveFrame(WindowId window, const std::string& path) const;
     // The windows shown, back to front.
     const std::vector<WindowId>& Stacking() const { return stacking_; }
-    bool Exists(WindowId window) const { return windows_.count(window) != 0; }
     TCursor Cursor() const { return cursor_; }
     const std::vector<Error>& Errors() const { return errors_; }
     // How often WaitEvent was called: a loop that polls calls it far more often than one that waits.
