@@ -96,4 +96,20 @@ TEST_F(ComposeTest, ComposedFrameMatchesAFullRecompose)
     EXPECT_EQ(backend.Frame(id), partial);
 }
 
+TEST_F(ComposeTest, CircleIsInscribedWithAOnePixelOutline)
+{
+    auto* circle = new TShape(form);
+    circle->SetShape(stCircle);
+    circle->SetBounds(0, 40, 25, 25);
+    circle->SetParent(form);
+    Process();
+    const TPoint o{circle->Left(), circle->Top()};
+    EXPECT_EQ(At(o.X + 12, o.Y + 12), clWhite) << "default fill";
+    for (TPoint edge : {TPoint{12, 0}, TPoint{0, 12}, TPoint{24, 12}, TPoint{12, 24}})
+        EXPECT_EQ(At(o.X + edge.X, o.Y + edge.Y), clBlack) << edge.X << "," << edge.Y;
+    EXPECT_EQ(At(o.X + 12, o.Y + 1), clWhite) << "one pixel wide";
+    EXPECT_EQ(At(o.X, o.Y), clWhite) << "the corner is the form's, outside the circle";
+    EXPECT_EQ(At(o.X + 3, o.Y + 4), clBlack) << "round the diagonal the outline goes on";
+}
+
 }
