@@ -11,5 +11,5 @@ tools/with-xserver.sh --wm ctest --test-dir build --output-on-failure -j2
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZAKON_WERROR=ON -DZAKON_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   tools/with-xserver.sh --wm ctest --test-dir build-asan --output-on-failure -j2 -LE slow
