@@ -163,8 +163,9 @@ public:
         SDL_RaiseWindow(window);
         // SDL_RaiseWindow asks the window manager; with none, the focus is set directly.
         SDL_SetWindowInputFocus(window);
-        // Already focused: no focus event will come, so the window counts as active now.
-        if (SDL_GetKeyboardFocus() == window) active_ = id;
+        // SDL may have the focus already (from events not yet handed out, or because without a
+        // window manager a click moves no focus): no focus event will come, so report it now.
+        if (SDL_GetKeyboardFocus() == window) Activate(id);
     }
 
     void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
@@ -260,6 +261,17 @@ private:
         Push(BackendEvent::Kind::Activated, window);
     }
 
+    // SDL announces leaving a window with a move to where the pointer crossed the edge, pulled
+    // inside the window when no button is held: a place the pointer never was. Such a move
+    // comes right before the leave; a real move follows it anyway.
+    static bool LeavesNext(Uint32 windowId)
+    {
+        SDL_Event next;
+        return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE &&
+               next.window.windowID == windowId;
+    }
+
     void TranslateWindowEvent(const SDL_WindowEvent& w)
     {
         using Kind = BackendEvent::Kind;
@@ -287,7 +299,7 @@ private:
             TranslateWindowEvent(e.window);
             return;
         case SDL_MOUSEMOTION:
-            if (!windows_.contains(e.motion.windowID)) return;
+            if (!windows_.contains(e.motion.windowID) || LeavesNext(e.motion.windowID)) return;
             Push(Kind::MouseMove, e.motion.windowID);
             pending_.back().pos = {e.motion.x, e.motion.y};
             return;

@@ -9,6 +9,8 @@
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -260,6 +262,25 @@ TEST_F(SdlBackend, TitleAndIconReachTheWindowSystem)
     EXPECT_NE(Output("xprop -id " + id + " _NET_WM_ICON").find("Icon (16 x 16)"), std::string::npos);
 }
 
+TEST_F(SdlBackend, StartUpActivatesTheBackdropThenTheRaisedMainWindow)
+{
+    // The program's start: the backdrop is shown; its activation shows and raises the main
+    // window at once, before the focus events of the showing have been handed out.
+    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    main = backend->CreateWindow({"2. tesvarův zákon", 800, 600, false});
+    backend->ShowWindow(backdrop);
+    backend->RaiseWindow(backdrop);
+    ASSERT_TRUE(WaitFor(Kind::Activated, backdrop));
+    backend->ShowWindow(main);
+    backend->RaiseWindow(main);
+    EXPECT_TRUE(WaitFor(Kind::Activated, main));
+    Settle();
+    BackendEvent last{};
+    for (const BackendEvent& e : seen)
+        if (e.kind == Kind::Activated) last = e;
+    EXPECT_EQ(last.window, main) << "the main window stays the active one";
+}
+
 TEST_F(SdlBackend, MouseArrivesInClientPixels)
 {
     OpenBothWindows();
@@ -283,14 +304,30 @@ TEST_F(SdlBackend, MouseArrivesInClientPixels)
         EXPECT_EQ(up->button, button);
     }
 
-    // Out of the main window onto the backdrop.
-    Xdotool("mousemove " + std::to_string(o.X - 20) + " " + std::to_string(o.Y + 45));
-    EXPECT_TRUE(WaitFor(Kind::MouseLeave, main));
-    const auto onBackdrop = WaitFor([&](const BackendEvent& e) {
-        return e.kind == Kind::MouseMove && e.window == backdrop;
+    // A drag out of the window: it keeps the pointer until the release, outside coordinates
+    // and all (a track bar's thumb follows, a pressed button lets go).
+    seen.clear();
+    Xdotool("mousedown 1 mousemove " + std::to_string(o.X - 30) + " " + std::to_string(o.Y + 45) + " mouseup 1");
+    const auto up = WaitFor(Kind::MouseUp, main);
+    ASSERT_TRUE(up) << "the release goes to the window the press was in";
+    EXPECT_EQ(up->pos, (TPoint{-30, 45}));
+    const auto dragged = std::find_if(seen.begin(), seen.end(), [&](const BackendEvent& e) {
+        return e.kind == Kind::MouseMove && e.window == main && e.pos == TPoint{-30, 45};
     });
-    ASSERT_TRUE(onBackdrop);
-    EXPECT_EQ(onBackdrop->pos, (TPoint{o.X - 20, o.Y + 45})) << "the backdrop's client area is the screen";
+    EXPECT_NE(dragged, seen.end()) << "no move outside the window while the button was held";
+
+    // Out of the main window onto the backdrop, through its top-left corner.
+    Xdotool("mousemove " + std::to_string(o.X + 3) + " " + std::to_string(o.Y + 3));
+    ASSERT_TRUE(WaitFor(Kind::MouseMove, main));
+    seen.clear();
+    Xdotool("mousemove " + std::to_string(o.X - 20) + " " + std::to_string(o.Y - 20));
+    EXPECT_TRUE(WaitFor(Kind::MouseLeave, main));
+    EXPECT_TRUE(WaitFor([&](const BackendEvent& e) {
+        return e.kind == Kind::MouseMove && e.window == backdrop && e.pos == TPoint{o.X - 20, o.Y - 20};
+    })) << "the backdrop's client area is the screen";
+    for (const BackendEvent& e : seen)
+        EXPECT_FALSE(e.kind == Kind::MouseMove && e.window == main)
+            << "a move in the window it left, to (" << e.pos.X << ", " << e.pos.Y << ")";
 }
 
 TEST_F(SdlBackend, ClickOnTheInactiveBackdropActivatesItEveryTime)
@@ -311,6 +348,7 @@ TEST_F(SdlBackend, ClickOnTheInactiveBackdropActivatesItEveryTime)
         }
         EXPECT_TRUE(activatedFirst) << "Activated comes before the click";
         backend->RaiseWindow(main);
+        EXPECT_TRUE(WaitFor(Kind::Activated, main)) << "the raised window is the active one again";
         Settle();
     }
     // The main window is in front and has the keyboard.
@@ -411,20 +449,28 @@ TEST_F(SdlBackend, IdleWaitSleeps)
 
 TEST_F(SdlBackend, ShowErrorWritesOneLineAndShowsABox)
 {
-    // The box blocks until dismissed, as for a fatal error: a helper presses its button.
-    std::thread dismisser([] {
+    // The box blocks until dismissed, as for a fatal error: a helper presses Return in it once
+    // it is on the screen, and as a last resort closes its connection so the test cannot hang.
+    std::atomic<bool> shown = false;
+    std::thread dismisser([&shown] {
         for (int tries = 0; tries < 100; ++tries) {
-            const std::string id = WindowNamed("Chyba zkoušky");
-            if (!id.empty()) {
-                Output("xdotool windowfocus --sync " + id + " key Return 2>&1");
-                return;
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::string id = WindowNamed("Chyba zkoušky");
+            if (id.empty()) {
+                if (shown) return;  // dismissed
+                continue;
+            }
+            if (Output("xwininfo -id " + id).find("IsViewable") == std::string::npos) continue;
+            shown = true;
+            Output("xdotool windowfocus " + id + " sleep 0.1 key Return 2>&1");
         }
+        const std::string id = WindowNamed("Chyba zkoušky");
+        if (!id.empty()) Output("xdotool windowkill " + id + " 2>&1");
     });
     testing::internal::CaptureStderr();
     backend->ShowError("Chyba zkoušky", "Obrázek nelze načíst:\nSND_KOMENT");
     const std::string err = testing::internal::GetCapturedStderr();
     dismisser.join();
+    EXPECT_TRUE(shown) << "no message box on the screen";
     EXPECT_EQ(err, "Chyba zkoušky: Obrázek nelze načíst: SND_KOMENT\n");
 }
