@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The spoken commentary end to end: the real program with SDL's disk audio driver, which
+# writes what would be played to a file. Run by CTest inside tools/with-xserver.sh.
+# Usage: commentary.sh <zakon2> <recording.wav> <folder for screenshots and the audio file>
+set -uo pipefail
+
+program=$1
+recording=$2
+out=$3
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/audio.raw
+
+failures=0
+check() {   # check <description> <command…>
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+ox=$(((screen_w - 800) / 2))
+oy=$(((screen_h - 600) / 2))
+shot() { import -window root "$out/$1.png"; }
+# Red pixels of the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot.
+red_in_speaker() {
+  convert "$out/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque '#FF0000' \
+    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+}
+
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw"
+"$program" 2>"$out/stderr.txt" &
+pid=$!
+for _ in $(seq 50); do [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break; sleep 0.1; done
+sleep 1
+
+xdotool mousemove $((ox + 638)) $((oy + 27)); sleep 0.5
+shot 1-hover
+check "the loudspeaker turns red under the pointer" test "$(red_in_speaker 1-hover)" -gt 30
+xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
+shot 2-away
+check "and black again when the pointer leaves" test "$(red_in_speaker 2-away)" -eq 0
+
+xdotool mousemove $((ox + 638)) $((oy + 27)) click 1
+sleep 2
+xdotool click 1   # again: starts over from the beginning
+sleep 1.5
+xdotool mousemove $((ox + 781)) $((oy + 21)) click 1   # the close glyph
+for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+wait "$pid"
+check "the program ended with status 0" test $? -eq 0
+
+python3 - "$recording" "$out/audio.raw" <<'PY'
+import struct, sys
+
+def data_chunk(wav):
+    pos = 12
+    while pos + 8 <= len(wav):
+        tag, size = wav[pos:pos + 4], struct.unpack('<I', wav[pos + 4:pos + 8])[0]
+        if tag == b'data':
+            return wav[pos + 8:pos + 8 + size]
+        pos += 8 + size + (size & 1)
+    raise SystemExit('no data chunk in the recording')
+
+samples = data_chunk(open(sys.argv[1], 'rb').read())
+played = open(sys.argv[2], 'rb').read()
+start = samples[:8192]
+first = played.find(start)
+second = played.find(start, first + 1) if first >= 0 else -1
+failures = 0
+def check(what, ok):
+    global failures
+    print(('ok: ' if ok else 'FAILED: ') + what)
+    failures += not ok
+
+check('the click played the recording from its beginning', first >= 0)
+check('the second click started it over', second > first >= 0)
+if second > first >= 0:
+    run = played[first:second].rstrip(b'\0')
+    check('the first playing was the recording itself, unmixed, until the restart',
+          len(run) > 44100 and samples.startswith(run))
+    rest = played[second:].rstrip(b'\0')
+    check('the second playing is the recording, cut off when the program ended',
+          len(rest) > 44100 and samples.startswith(rest) and len(rest) < len(samples) // 4)
+sys.exit(1 if failures else 0)
+PY
+[ $? -eq 0 ] || failures=$((failures + 1))
+
+exit $((failures > 0))
