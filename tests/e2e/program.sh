@@ -91,5 +91,12 @@ if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
   check "Alt+F4 ends the program with status 0 within a second" ended_within_a_second
 fi
 
+# Without a display: one clear line and a failure status, not a crash.
+message=$(env -u DISPLAY "$program" 2>&1 >/dev/null)
+status=$?
+check "without a display the program says so in one line" test "$(printf '%s\n' "$message" | wc -l)" -eq 1
+check "and ends with a failure status, not a crash" test "$status" -eq 1
+echo "without a display: $message"
+
 echo "screenshots in $shots"
 exit $((failures > 0))
