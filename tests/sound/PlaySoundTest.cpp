@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound/PlaySound.h"
-#include "tests/sound/RecordingAudioOutput.h"
 #include "tests/sound/WaveImages.h"
+#include "tests/support/RecordingAudioOutput.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A test double of the sound device that logs calls and plays on demand.
-#include "tests/sound/RecordingAudioOutput.h"
+#include "tests/support/RecordingAudioOutput.h"
 
 #include <algorithm>
 
