@@ -1,0 +1,127 @@
+// A long run of the whole program: a hundred revolutions at the fast speed with the commentary
+// restarted every few seconds. Every revolution must close as the first one did, and the
+// process must not grow while it runs.
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "platform/sound/PlaySound.h"
+#include "sim/Sectors.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/support/RecordingAudioOutput.h"
+
+namespace {
+
+constexpr int kStepsPerRevolution = 543;
+constexpr int kRevolutions = 100;
+constexpr int kMeasureFrom = 10;             // revolutions before this settle the heap
+constexpr int kFastTickMs = 10;              // the fast speed asks for 1 ms; timers tick at most every 10 ms
+constexpr int kCommentaryEveryTicks = 300;   // 3 s of the program's time
+constexpr long kAllowedGrowthBytes = 1L << 20;
+
+// The resident set of this process, in bytes.
+long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Pixels of the orbit canvas that are neither the window colour, the trace nor a sector's
+// colour: what a radius line left behind would be.
+int StrayPixels(const TBitmap& canvas)
+{
+    std::set<TColor> allowed{0xEFF7F7, 0xF7995B};
+    for (const Sector& sector : kSectors) allowed.insert(sector.color);
+    int stray = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
+    return stray;
+}
+
+class SoakTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        SetAudioOutput(&speaker);
+        ProgramTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        SetAudioOutput(nullptr);
+    }
+
+    // A click on the loudspeaker, then the pointer goes away from it.
+    void RestartCommentary()
+    {
+        const std::size_t callsBefore = speaker.Calls().size();
+        Click(frmMain->imgVyklad);
+        ASSERT_TRUE(speaker.Playing());
+        ASSERT_GT(speaker.Calls().size(), callsBefore);
+        ASSERT_EQ(speaker.Calls().back().rfind("Start ", 0), 0u) << "the commentary starts again";
+        if (firstStart_.empty()) firstStart_ = speaker.Calls().back();
+        ASSERT_EQ(speaker.Calls().back(), firstStart_) << "the whole recording every time";
+        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOn->Picture().Graphic());
+
+        backend.MouseMove(Main(), 400, 590);
+        Application->ProcessMessages();
+        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOff->Picture().Graphic());
+    }
+
+    RecordingAudioOutput speaker;
+
+private:
+    std::string firstStart_;
+};
+
+TEST_F(SoakTest, HundredFastRevolutionsCloseCleanlyWithoutGrowing)
+{
+    frmMain->trbRychlost->SetFocus();
+    Key(TKey::End);
+    ASSERT_EQ(frmMain->tmrMain->Interval(), 1u);
+    Click(frmMain->btnStart);
+
+    TLabel* const readouts[] = {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3};
+    const std::string sectorBegun = ReadoutText(1, ".");
+    const std::string sectorDone = ReadoutText(54, ".");
+    long residentAtStart = 0;
+    int ticks = 0;
+    for (int revolution = 1; revolution <= kRevolutions; ++revolution) {
+        SCOPED_TRACE("revolution " + std::to_string(revolution));
+        for (int step = 1; step <= kStepsPerRevolution; ++step) {
+            backend.Advance(kFastTickMs);
+            Application->ProcessMessages();
+            ++ticks;
+            // One tick per 10 ms, and the count goes back to 0 on the closing step.
+            ASSERT_EQ(frmMain->Orbit().stepCount, step % kStepsPerRevolution) << "step " << step;
+            // Each sector's readout counts up afresh in every revolution.
+            for (std::size_t i = 0; i < kSectors.size(); ++i) {
+                if (step != kSectors[i].lower + 1) continue;
+                ASSERT_EQ(readouts[i]->Caption(), sectorBegun) << "sector " << i;
+            }
+            if (ticks % kCommentaryEveryTicks == 0) {
+                RestartCommentary();
+                if (HasFatalFailure()) return;
+            }
+        }
+        for (TLabel* readout : readouts) ASSERT_EQ(readout->Caption(), sectorDone) << readout->Name();
+        ASSERT_EQ(StrayPixels(frmMain->imgPaint->Picture().Graphic()), 0);
+        if (revolution == kMeasureFrom) residentAtStart = ResidentBytes();
+    }
+
+    const long residentAtEnd = ResidentBytes();
+    const long growth = residentAtEnd - residentAtStart;
+    std::cout << "resident memory after revolution " << kMeasureFrom << ": " << residentAtStart / 1024
+              << " KiB, after revolution " << kRevolutions << ": " << residentAtEnd / 1024 << " KiB, growth "
+              << growth / 1024 << " KiB\n";
+    RecordProperty("ResidentGrowthBytes", std::to_string(growth));
+    EXPECT_LT(growth, kAllowedGrowthBytes);
+}
+
+}  // namespace
