@@ -239,6 +239,7 @@ protected:
         Model model;
         model.now = backend.NowMs();
         Outcome outcome;
+        outcome.visited.insert(model.state);
         for (std::size_t i = 0; i < actions.size(); ++i) {
             Do(actions[i]);
             model.Apply(actions[i]);
