@@ -169,13 +169,7 @@ TEST_F(ControlsTest, PauseAndStopLeaveNoStrayRadiusLine)
     Ticks(293);
     ASSERT_EQ(frmMain->Orbit().stepCount, 0) << "the revolution closed";
 
-    const TBitmap& canvas = frmMain->imgPaint->Picture().Graphic();
-    std::set<TColor> allowed{0xEFF7F7, 0xF7995B};
-    for (const Sector& sector : kSectors) allowed.insert(sector.color);
-    int others = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) others += !allowed.count(canvas.Pixel(x, y));
-    EXPECT_EQ(others, 0);
+    EXPECT_EQ(StrayOrbitPixels(), 0);
     for (TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
         EXPECT_EQ(readout->Caption(), ReadoutText(54, "."));
 }

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Back.h"
 #include "app/Main.h"
 #include "app/Program.h"
 #include "platform/forms/Application.h"
 #include "platform/offscreen/OffscreenBackend.h"
+#include "sim/Sectors.h"
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -61,4 +64,17 @@ protected:
     }
 
     const TBitmap& Frame() const { return backend.Frame(Main()); }
+
+    // Pixels of the orbit canvas that are neither the window colour, the trace nor a sector's
+    // colour: what a radius line left behind would be.
+    static int StrayOrbitPixels()
+    {
+        const TBitmap& canvas = frmMain->imgPaint->Picture().Graphic();
+        std::set<TColor> allowed{frmMain->Color(), 0xF7995B};
+        for (const Sector& sector : kSectors) allowed.insert(sector.color);
+        int stray = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
+        return stray;
+    }
 };

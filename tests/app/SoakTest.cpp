@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <set>
 
 #include "platform/sound/PlaySound.h"
 #include "sim/Sectors.h"
@@ -29,18 +28,6 @@ long ResidentBytes()
     long resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
-}
-
-// Pixels of the orbit canvas that are neither the window colour, the trace nor a sector's
-// colour: what a radius line left behind would be.
-int StrayPixels(const TBitmap& canvas)
-{
-    std::set<TColor> allowed{0xEFF7F7, 0xF7995B};
-    for (const Sector& sector : kSectors) allowed.insert(sector.color);
-    int stray = 0;
-    for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
-    return stray;
 }
 
 class SoakTest : public ProgramTest {
@@ -111,7 +98,7 @@ TEST_F(SoakTest, HundredFastRevolutionsCloseCleanlyWithoutGrowing)
             }
         }
         for (TLabel* readout : readouts) ASSERT_EQ(readout->Caption(), sectorDone) << readout->Name();
-        ASSERT_EQ(StrayPixels(frmMain->imgPaint->Picture().Graphic()), 0);
+        ASSERT_EQ(StrayOrbitPixels(), 0);
         if (revolution == kMeasureFrom) residentAtStart = ResidentBytes();
     }
 
