@@ -23,7 +23,7 @@ struct TShiftState {
 
 struct BackendEvent {
     enum class Kind {
-        MouseMove,        // pos in the window's client pixels
+        MouseMove,        // pos in the window's client pixels (its screen pixels divided by its scale)
         MouseDown,        // pos, button
         MouseUp,          // pos, button
         MouseLeave,       // the pointer left the window
@@ -48,7 +48,22 @@ struct WindowDesc {
     int clientHeight = 0;
     bool maximized = false;        // covers the whole screen (no border), else centred on it
     const TBitmap* icon = nullptr;  // optional window icon
+    // Each client pixel is shown as a scale × scale block on the screen (nearest neighbour), so
+    // that a small window stays readable on a large screen. Frames and input stay in client
+    // pixels. 1 for a maximised window.
+    int scale = 1;
 };
+
+// Where the window appears on the screen, in screen pixels: the whole screen when maximised,
+// else its scaled client area centred on the screen.
+inline TRect WindowPlace(const WindowDesc& desc, const TRect& screen)
+{
+    if (desc.maximized) return screen;
+    const int width = desc.clientWidth * desc.scale;
+    const int height = desc.clientHeight * desc.scale;
+    return Bounds(screen.Left + (screen.Width() - width) / 2, screen.Top + (screen.Height() - height) / 2,
+                  width, height);
+}
 
 class Backend {
 public:

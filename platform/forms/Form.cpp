@@ -42,12 +42,23 @@ void TForm::SetClientHeight(int height)
     clientHeight_ = std::max(height, 0);
 }
 
+namespace {
+// The largest whole-number scale at which the client area still fits the screen, at least 1: a
+// projector or a high-density screen shows the window at a readable size, and whole numbers
+// keep every line sharp.
+int FittingScale(const TRect& screen, int clientWidth, int clientHeight)
+{
+    if (clientWidth <= 0 || clientHeight <= 0) return 1;
+    return std::max(1, std::min(screen.Width() / clientWidth, screen.Height() / clientHeight));
+}
+}
+
 void TForm::CreateHandle()
 {
     Backend& backend = Application->CurrentBackend();
+    const TRect screen = backend.ScreenRect();
     const bool maximized = windowState_ == wsMaximized;
     if (maximized) {
-        const TRect screen = backend.ScreenRect();
         clientWidth_ = screen.Width();
         clientHeight_ = screen.Height();
     }
@@ -56,6 +67,7 @@ void TForm::CreateHandle()
     desc.clientWidth = clientWidth_;
     desc.clientHeight = clientHeight_;
     desc.maximized = maximized;
+    desc.scale = FittingScale(screen, clientWidth_, clientHeight_);  // 1 when maximised
     if (!Application->Icon().Empty()) desc.icon = &Application->Icon().Graphic();
     handle_ = backend.CreateWindow(desc);
     frame_ = TBitmap(clientWidth_, clientHeight_, color_);

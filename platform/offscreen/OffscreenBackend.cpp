@@ -108,7 +108,9 @@ bool OffscreenBackend::SaveFrame(WindowId window, const std::string& path) const
 WindowId OffscreenBackend::CreateWindow(const WindowDesc& desc)
 {
     const WindowId id = nextId_++;
-    windows_[id].desc = desc;
+    Window& w = windows_[id];
+    w.desc = desc;
+    w.place = WindowPlace(desc, screen_);
     return id;
 }
 

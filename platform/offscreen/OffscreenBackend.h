@@ -1,6 +1,7 @@
 // The off-screen backend, the SDL2 backend's twin for tests. It supports:
-//  - windows with their last presented frame kept (SavePng them to look at), the damage of
-//    each Present, the stacking order and the cursor last set;
+//  - windows with their place on the screen and their scale, the last presented frame kept
+//    in client pixels (SavePng them to look at), the damage of each Present, the stacking
+//    order and the cursor last set; injected mouse positions are in client pixels;
 //  - a fixed screen, 1280 × 800 unless set;
 //  - a clock that only moves when the test advances it, or when WaitEvent would wait;
 //  - events injected by the test, each due at a time (now by default).
@@ -17,6 +18,7 @@ class OffscreenBackend final : public Backend {
 public:
     struct Window {
         WindowDesc desc;
+        TRect place;                    // on the screen, in screen pixels (scaled)
         bool shown = false;
         TBitmap frame;                  // the last presented frame
         std::vector<TRect> lastDamage;  // the rectangles of the last Present

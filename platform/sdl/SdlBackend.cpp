@@ -2,6 +2,7 @@
 //
 // Supports:
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
+//  [x] whole-number scaling (nearest neighbour): frames and pointer stay in client pixels
 //  [x] window title (UTF-8) and icon
 //  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer)
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
@@ -61,25 +62,41 @@ Uint32 ToArgb(TColor c)
     return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
 
-void CopyRect(const TBitmap& frame, SDL_Surface* surface, const SDL_Rect& r)
+// Copies the frame's rectangle r (client pixels) to the surface, each pixel as a scale × scale
+// block: a source row is widened once, then copied down for the block's other rows.
+void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r, int scale)
 {
     const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                       surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     auto* base = static_cast<Uint8*>(surface->pixels);
     const int bpp = surface->format->BytesPerPixel;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        const TColor* src = frame.Row(y) + r.x;
-        Uint8* row = base + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.x) * bpp;
+    const std::size_t rowBytes = std::size_t(r.Width()) * std::size_t(scale) * std::size_t(bpp);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const TColor* src = frame.Row(y) + r.Left;
+        Uint8* row = base + std::ptrdiff_t(y) * scale * surface->pitch + std::ptrdiff_t(r.Left) * scale * bpp;
         if (xrgb) {
             auto* dst = reinterpret_cast<Uint32*>(row);
-            for (int x = 0; x < r.w; ++x) dst[x] = ToArgb(src[x]);
-            continue;
+            for (int x = 0; x < r.Width(); ++x) {
+                const Uint32 p = ToArgb(src[x]);
+                for (int k = 0; k < scale; ++k) *dst++ = p;
+            }
+        } else {
+            Uint8* dst = row;
+            for (int x = 0; x < r.Width(); ++x) {
+                const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
+                for (int k = 0; k < scale; ++k, dst += bpp)
+                    SDL_memcpy(dst, &p, bpp);  // the low bytes on a little-endian machine
+            }
         }
-        for (int x = 0; x < r.w; ++x, row += bpp) {
-            const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
-            SDL_memcpy(row, &p, bpp);  // the low bytes on a little-endian machine
-        }
+        for (int k = 1; k < scale; ++k) SDL_memcpy(row + std::ptrdiff_t(k) * surface->pitch, row, rowBytes);
     }
+}
+
+// A window pixel to a client pixel. Rounds down, so that a drag left of or above the window
+// stays outside it.
+int ToClient(int windowPixel, int scale)
+{
+    return windowPixel >= 0 ? windowPixel / scale : -((-windowPixel + scale - 1) / scale);
 }
 
 class TSdlBackend final : public Backend {
@@ -116,7 +133,7 @@ public:
 
     ~TSdlBackend() override
     {
-        for (auto& [id, window] : windows_) SDL_DestroyWindow(window);
+        for (auto& [id, window] : windows_) SDL_DestroyWindow(window.handle);
         SDL_FreeCursor(arrow_);
         SDL_FreeCursor(hand_);
         SDL_QuitSubSystem(kSubsystems);
@@ -132,34 +149,30 @@ public:
 
     WindowId CreateWindow(const WindowDesc& desc) override
     {
-        const TRect screen = ScreenRect();
-        const TRect place = desc.maximized
-                                ? screen
-                                : Bounds(screen.Left + (screen.Width() - desc.clientWidth) / 2,
-                                         screen.Top + (screen.Height() - desc.clientHeight) / 2,
-                                         desc.clientWidth, desc.clientHeight);
+        assert(desc.scale >= 1 && (!desc.maximized || desc.scale == 1) && "a scale of 1 or more, 1 when maximised");
+        const TRect place = WindowPlace(desc, ScreenRect());
         SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), place.Left, place.Top, place.Width(),
                                               place.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
         if (window == nullptr)
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
         const WindowId id = SDL_GetWindowID(window);
-        windows_[id] = window;
+        windows_[id] = {window, desc.scale};
         return id;
     }
 
     void DestroyWindow(WindowId id) override
     {
-        SDL_DestroyWindow(Window(id));
+        SDL_DestroyWindow(Window(id).handle);
         windows_.erase(id);
         if (active_ == id) active_ = 0;
     }
 
-    void ShowWindow(WindowId id) override { SDL_ShowWindow(Window(id)); }
+    void ShowWindow(WindowId id) override { SDL_ShowWindow(Window(id).handle); }
 
     void RaiseWindow(WindowId id) override
     {
-        SDL_Window* window = Window(id);
+        SDL_Window* window = Window(id).handle;
         SDL_RaiseWindow(window);
         // SDL_RaiseWindow asks the window manager; with none, the focus is set directly.
         SDL_SetWindowInputFocus(window);
@@ -170,22 +183,28 @@ public:
 
     void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
     {
-        SDL_Window* window = Window(id);
+        const WindowEntry& window = Window(id);
+        const int s = window.scale;
         // Fetched each time: SDL makes a new surface after the window's size changed.
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        SDL_Surface* surface = SDL_GetWindowSurface(window.handle);
         if (surface == nullptr) return;
-        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w, surface->h));
-        std::vector<SDL_Rect> rects;
+        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w / s, surface->h / s));
+        std::vector<TRect> rects;
         rects.reserve(damage.size());
         for (const TRect& d : damage) {
             const TRect r = Intersect(d, area);
-            if (!r.IsEmpty()) rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
+            if (!r.IsEmpty()) rects.push_back(r);
         }
         if (rects.empty()) return;
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-        for (const SDL_Rect& r : rects) CopyRect(frame, surface, r);
+        std::vector<SDL_Rect> shown;  // in window pixels
+        shown.reserve(rects.size());
+        for (const TRect& r : rects) {
+            CopyRect(frame, surface, r, s);
+            shown.push_back({r.Left * s, r.Top * s, r.Width() * s, r.Height() * s});
+        }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
     }
 
     void SetCursor(TCursor cursor) override
@@ -226,11 +245,24 @@ public:
     }
 
 private:
-    SDL_Window* Window(WindowId id) const
+    struct WindowEntry {
+        SDL_Window* handle = nullptr;
+        int scale = 1;  // window pixels per client pixel, each way
+    };
+
+    const WindowEntry& Window(WindowId id) const
     {
         const auto it = windows_.find(id);
         assert(it != windows_.end() && "a window this backend created and has not destroyed");
-        return it == windows_.end() ? nullptr : it->second;
+        static const WindowEntry none;  // SDL refuses a null window with an error
+        return it == windows_.end() ? none : it->second;
+    }
+
+    // The window pixel (x, y) of the window as a client pixel.
+    TPoint ClientPoint(WindowId id, int x, int y) const
+    {
+        const int s = Window(id).scale;
+        return {ToClient(x, s), ToClient(y, s)};
     }
 
     static void SetIcon(SDL_Window* window, const TBitmap& icon)
@@ -301,7 +333,7 @@ private:
         case SDL_MOUSEMOTION:
             if (!windows_.contains(e.motion.windowID) || LeavesNext(e.motion.windowID)) return;
             Push(Kind::MouseMove, e.motion.windowID);
-            pending_.back().pos = {e.motion.x, e.motion.y};
+            pending_.back().pos = ClientPoint(e.motion.windowID, e.motion.x, e.motion.y);
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -311,7 +343,7 @@ private:
             if (e.type == SDL_MOUSEBUTTONDOWN) Activate(e.button.windowID);
             Push(e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, e.button.windowID);
             BackendEvent& b = pending_.back();
-            b.pos = {e.button.x, e.button.y};
+            b.pos = ClientPoint(e.button.windowID, e.button.x, e.button.y);
             b.button = e.button.button;
             return;
         }
@@ -329,7 +361,7 @@ private:
         }
     }
 
-    std::map<WindowId, SDL_Window*> windows_;
+    std::map<WindowId, WindowEntry> windows_;
     std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
     WindowId active_ = 0;               // the window last reported as Activated
     SDL_Cursor* arrow_ = nullptr;

@@ -249,8 +249,41 @@ TEST_F(ApplicationTest, MaximizedFormCoversTheScreen)
     form->SetWindowState(wsMaximized);
     form->Show();
     EXPECT_TRUE(backend.WindowOf(form->Handle()).desc.maximized);
+    EXPECT_EQ(backend.WindowOf(form->Handle()).desc.scale, 1);
+    EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(0, 0, 640, 480));
     EXPECT_EQ(form->ClientWidth(), 640);
     EXPECT_EQ(form->ClientHeight(), 480);
+}
+
+TEST_F(ApplicationTest, WindowIsEnlargedByTheLargestWholeScaleThatFitsAndCentred)
+{
+    TfrmStack* form = nullptr;
+    Application->CreateForm(form);
+    form->SetClientWidth(800);
+    form->SetClientHeight(600);
+    struct Case {
+        int width, height;
+        int scale;
+        TPoint origin;  // of the window on the screen
+    };
+    // Twice the window in both directions is needed before it grows; the tighter direction decides.
+    const Case cases[] = {
+        {3840, 2160, 3, {720, 180}}, {1600, 1200, 2, {0, 0}},    {1599, 1200, 1, {399, 300}},
+        {1280, 800, 1, {240, 100}},  {3200, 1799, 2, {800, 299}}, {640, 480, 1, {-80, -60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        backend.SetScreenSize(c.width, c.height);
+        form->Show();
+        Process();
+        const OffscreenBackend::Window& w = backend.WindowOf(form->Handle());
+        EXPECT_EQ(w.desc.scale, c.scale);
+        EXPECT_EQ(w.place, Bounds(c.origin.X, c.origin.Y, 800 * c.scale, 600 * c.scale));
+        // The form knows nothing of it: its frame and client area stay 800 × 600.
+        EXPECT_EQ(w.frame.BoundsRect(), Bounds(0, 0, 800, 600));
+        EXPECT_EQ(form->ClientRect(), Bounds(0, 0, 800, 600));
+        form->Hide();
+    }
 }
 
 }

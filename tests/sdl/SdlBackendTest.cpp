@@ -244,6 +244,81 @@ TEST_F(SdlBackend, PresentShowsOnlyTheDamagedRectangles)
     EXPECT_EQ(shot.Pixel(o.X + 400, o.Y + 300), kFormColor);
 }
 
+namespace {
+
+// The window's place on the screenshot shows `frame` with each pixel as a scale × scale block;
+// returns how many screen pixels differ, reporting the first.
+int DifferencesFromScaled(const TBitmap& shot, TPoint origin, const TBitmap& frame, int scale)
+{
+    int differences = 0;
+    for (int y = 0; y < frame.Height() * scale; ++y)
+        for (int x = 0; x < frame.Width() * scale; ++x) {
+            const TColor want = frame.Pixel(x / scale, y / scale);
+            const TColor got = shot.Pixel(origin.X + x, origin.Y + y);
+            if (got != want && differences++ == 0)
+                ADD_FAILURE() << "window pixel (" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
+        }
+    return differences;
+}
+
+}  // namespace
+
+TEST_F(SdlBackend, ScaledWindowShowsEachClientPixelAsABlockAndTakesClientPixels)
+{
+    constexpr int kScale = 2;
+    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    const WindowDesc desc{"scaled", 200, 150, false, nullptr, kScale};
+    main = backend->CreateWindow(desc);
+    const TRect place = WindowPlace(desc, screen);
+    ASSERT_EQ(place.Width(), 400);
+    backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
+    // A colour of its own for every pixel, with channels that differ so a swap shows.
+    mainFrame = TBitmap(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) mainFrame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y));
+    backend->ShowWindow(backdrop);
+    backend->ShowWindow(main);
+    backend->RaiseWindow(main);
+    Settle();
+    PresentAll(backdrop, backdropFrame);
+    PresentAll(main, mainFrame);
+
+    const TPoint o{place.Left, place.Top};
+    TBitmap shot = Screenshot();
+    EXPECT_EQ(DifferencesFromScaled(shot, o, mainFrame, kScale), 0);
+    for (const TPoint p : {TPoint{o.X - 1, o.Y}, TPoint{o.X + 400, o.Y + 299}, TPoint{o.X + 399, o.Y + 300}})
+        EXPECT_EQ(shot.Pixel(p.X, p.Y), clBlack) << "the window is 400 × 300, at (" << p.X << ", " << p.Y << ")";
+
+    // Only the damaged client rectangles change, scaled; one reaching out of the frame is clipped.
+    TBitmap changed(200, 150, 0x00123456);
+    const TRect damage[] = {Bounds(10, 20, 3, 2), Bounds(195, -5, 10, 10)};
+    backend->Present(main, changed, damage);
+    for (const TRect& d : damage) {
+        const TRect r = Intersect(d, mainFrame.BoundsRect());
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) mainFrame.Pixel(x, y) = 0x00123456;
+    }
+    shot = Screenshot();
+    EXPECT_EQ(DifferencesFromScaled(shot, o, mainFrame, kScale), 0);
+
+    // The pointer in client pixels: window pixels divided by the scale, rounded down, also
+    // left of the window during a drag.
+    seen.clear();
+    Xdotool("mousemove " + std::to_string(o.X + 2 * 50 + 1) + " " + std::to_string(o.Y + 2 * 40 + 1));
+    EXPECT_TRUE(WaitFor([&](const BackendEvent& e) {
+        return e.kind == Kind::MouseMove && e.window == main && e.pos == TPoint{50, 40};
+    })) << "no move to (50, 40)";
+    Xdotool("click 1");
+    const auto down = WaitFor(Kind::MouseDown, main);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->pos, (TPoint{50, 40}));
+    ASSERT_TRUE(WaitFor(Kind::MouseUp, main));
+    Xdotool("mousedown 1 mousemove " + std::to_string(o.X - 1) + " " + std::to_string(o.Y + 2 * 40) + " mouseup 1");
+    const auto up = WaitFor(Kind::MouseUp, main);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one window pixel left of the window is outside it";
+}
+
 TEST_F(SdlBackend, ShowingAWindowExposesIt)
 {
     main = backend->CreateWindow({"exposed", 200, 100, false});
