@@ -38,6 +38,8 @@ if ((wm)); then
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  # openbox announces itself before it is ready to manage windows.
+  sleep 1
 fi
 
 "$@"

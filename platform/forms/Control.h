@@ -85,6 +85,10 @@ protected:
     // Fires OnClick.
     virtual void Click();
 
+    // Moves or sizes the control without asking for any area to be composed again: for a
+    // control that works out itself what its move changes on screen.
+    void PlaceWithoutRepaint(const TRect& bounds) { bounds_ = bounds; }
+
     // True between a left press on the control and its release.
     bool MousePressed() const { return pressed_; }
     // Whether a point in the control's pixels lies inside it.

@@ -1,6 +1,9 @@
 // Picture controls: the picture unscaled at the top-left, optionally with a transparent colour.
 #include "platform/forms/Image.h"
 
+#include <algorithm>
+
+#include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/Look.h"
 
@@ -38,9 +41,55 @@ void TImage::SetAutoSize(bool autoSize)
     if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
 }
 
+void TImage::SetBounds(int left, int top, int width, int height)
+{
+    if (!transparent_ || width != Width() || height != Height()) {
+        TControl::SetBounds(left, top, width, height);
+        return;
+    }
+    PlaceWithoutRepaint(Bounds(left, top, width, height));
+    moved_ = true;
+}
+
 void TImage::PrepareCompose()
 {
-    if (canvas_) InvalidateRect(canvas_->TakeDamage());
+    const TRect damage = canvas_ ? canvas_->TakeDamage() : TRect{};
+    if (!transparent_) {
+        InvalidateRect(damage);
+        return;
+    }
+    if (damage.IsEmpty() && !moved_) return;
+    // Only opaque pixels show, so a change can only be where they were or where they are now;
+    // unless the image moved, only where it was drawn on, too.
+    const TRect opaque = OpaqueRect();
+    const TRect drawn{damage.Left + Left(), damage.Top + Top(), damage.Right + Left(), damage.Bottom + Top()};
+    auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
+    if (Parent() && Visible()) {
+        Parent()->InvalidateRect(changed(shownOpaque_));
+        Parent()->InvalidateRect(changed(opaque));
+    }
+    shownOpaque_ = opaque;
+    moved_ = false;
+}
+
+TRect TImage::OpaqueRect() const
+{
+    const TBitmap& graphic = picture_.Graphic();
+    if (graphic.Empty()) return {};
+    const TColor key = graphic.Pixel(0, graphic.Height() - 1);
+    TRect found{graphic.Width(), graphic.Height(), 0, 0};
+    for (int y = 0; y < graphic.Height(); ++y) {
+        const TColor* row = graphic.Row(y);
+        int x = 0;
+        while (x < graphic.Width() && row[x] == key) ++x;
+        if (x == graphic.Width()) continue;
+        int right = graphic.Width();
+        while (row[right - 1] == key) --right;
+        found = {std::min(found.Left, x), std::min(found.Top, y), std::max(found.Right, right), y + 1};
+    }
+    if (found.IsEmpty()) return {};
+    const TRect shown = Intersect(found, {0, 0, Width(), Height()});
+    return {shown.Left + Left(), shown.Top + Top(), shown.Right + Left(), shown.Bottom + Top()};
 }
 
 void TImage::PaintTo(TBitmap& target, TPoint origin)

@@ -29,14 +29,20 @@ public:
 
     void PaintTo(TBitmap& target, TPoint origin) override;
     void PrepareCompose() override;
+    // A transparent image that moves recomposes only where its opaque pixels were and go.
+    void SetBounds(int left, int top, int width, int height) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TImage"; }
 
 private:
     void PictureChanged();
+    // The picture's pixels not of the transparent colour, in the form's pixels.
+    TRect OpaqueRect() const;
 
     TPicture picture_;
     std::unique_ptr<TBitmapCanvas> canvas_;
     bool transparent_ = false;
     bool autoSize_ = false;
+    TRect shownOpaque_;   // a transparent image's opaque pixels at the last compose, form pixels
+    bool moved_ = false;
 };

@@ -1,4 +1,4 @@
-// The off-screen backend: windows are records, frames are copies, time is what the test says.
+// The off-screen backend: windows are records, frames are kept as presented, time is what the test says.
 #include "platform/offscreen/OffscreenBackend.h"
 
 #include <algorithm>
@@ -138,7 +138,13 @@ void OffscreenBackend::RaiseWindow(WindowId window)
 void OffscreenBackend::Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage)
 {
     Window& w = Get(window);
-    w.frame = frame;
+    // Like a window system, only the damaged rectangles are taken over.
+    if (w.frame.Width() != frame.Width() || w.frame.Height() != frame.Height()) w.frame = frame;
+    for (const TRect& d : damage) {
+        const TRect r = Intersect(d, frame.BoundsRect());
+        for (int y = r.Top; y < r.Bottom; ++y)
+            std::copy(frame.Row(y) + r.Left, frame.Row(y) + r.Right, w.frame.Row(y) + r.Left);
+    }
     w.lastDamage.assign(damage.begin(), damage.end());
     ++w.presents;
 }

@@ -74,7 +74,11 @@ void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r, int sc
     for (int y = r.Top; y < r.Bottom; ++y) {
         const TColor* src = frame.Row(y) + r.Left;
         Uint8* row = base + std::ptrdiff_t(y) * scale * surface->pitch + std::ptrdiff_t(r.Left) * scale * bpp;
-        if (xrgb) {
+        if (xrgb && scale == 1) {
+            // The common case, kept to one plain loop the compiler vectorizes.
+            auto* dst = reinterpret_cast<Uint32*>(row);
+            for (int x = 0; x < r.Width(); ++x) dst[x] = ToArgb(src[x]);
+        } else if (xrgb) {
             auto* dst = reinterpret_cast<Uint32*>(row);
             for (int x = 0; x < r.Width(); ++x) {
                 const Uint32 p = ToArgb(src[x]);

@@ -71,6 +71,26 @@ TEST_F(ComposeTest, PresentsOnlyWhatChanged)
     EXPECT_EQ(At(42, 25), clRed) << "uncovered red";
 }
 
+TEST_F(ComposeTest, AMovingTransparentImageRecomposesOnlyItsOpaquePixels)
+{
+    TImage* img = form->imgKey;
+    TCanvas& canvas = img->Canvas();
+    canvas.Brush.Color = img->Picture().Graphic().Pixel(0, img->Height() - 1);
+    canvas.FillRect({0, 0, img->Width(), img->Height()});
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect({2, 1, 3, 2});   // the one opaque pixel
+    Process();
+    const TPoint was{img->Left() + 2, img->Top() + 1};
+
+    img->SetLeft(img->Left() + 5);
+    Process();
+    int area = 0;
+    for (const TRect& r : Window().lastDamage) area += r.Width() * r.Height();
+    EXPECT_EQ(area, 2) << "the pixel's old and new place";
+    EXPECT_EQ(At(was.X + 5, was.Y), clBlack);
+    EXPECT_NE(At(was.X, was.Y), clBlack);
+}
+
 TEST_F(ComposeTest, HidingAControlRecomposesWhatWasBeneath)
 {
     form->shpYellow->Hide();
