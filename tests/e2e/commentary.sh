@@ -6,31 +6,21 @@ set -uo pipefail
 
 program=$1
 recording=$2
-out=$3
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/audio.raw
-
-failures=0
-check() {   # check <description> <command…>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+shots=$3
+source "$(dirname "$0")/common.sh"
+rm -f "$shots"/audio.raw
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
-shot() { import -window root "$out/$1.png"; }
 # Red pixels of the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot.
 red_in_speaker() {
-  convert "$out/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque '#FF0000' \
+  convert "$shots/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque '#FF0000' \
     -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
 
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw"
-"$program" 2>"$out/stderr.txt" &
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/audio.raw"
+"$program" 2>"$shots/stderr.txt" &
 pid=$!
-for _ in $(seq 50); do [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break; sleep 0.1; done
-sleep 1
+wait_for_windows
 
 xdotool mousemove $((ox + 638)) $((oy + 27)); sleep 0.5
 shot 1-hover
@@ -49,7 +39,7 @@ if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
 wait "$pid"
 check "the program ended with status 0" test $? -eq 0
 
-python3 - "$recording" "$out/audio.raw" <<'PY'
+python3 - "$recording" "$shots/audio.raw" <<'PY'
 import struct, sys
 
 def data_chunk(wav):

@@ -6,23 +6,11 @@ set -uo pipefail
 
 program=$1
 shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
-failures=0
-check() {   # check <description> <command…>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+source "$(dirname "$0")/common.sh"
 # The main window is centred: its client origin on the screen.
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
 
-shot() { import -window root "$shots/$1.png"; }
-# The colour of one screen pixel of a screenshot, as #RRGGBB.
-pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
 # How many pixels of a screenshot have exactly the colour, inside the main window.
 count() {
   convert "$shots/$1.png" -crop "800x600+$ox+$oy" +repage -fill white -opaque "$2" -fill black +opaque white \
@@ -33,11 +21,7 @@ alive() { kill -0 "$pid" 2>/dev/null; }
 start() {
   "$program" &
   pid=$!
-  for _ in $(seq 50); do
-    [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break
-    sleep 0.1
-  done
-  sleep 1
+  wait_for_windows
 }
 # Waits up to a second for the program to end; prints its exit status.
 ended_within_a_second() {

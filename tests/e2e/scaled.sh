@@ -7,16 +7,7 @@ set -uo pipefail
 
 program=$1
 shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
-failures=0
-check() {   # check <description> <command…>
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-
-read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+source "$(dirname "$0")/common.sh"
 if [ "${screen_w}x${screen_h}" != 3840x2160 ]; then
   echo "FAILED: this test needs a 3840 × 2160 screen, not ${screen_w} × ${screen_h}"
   exit 1
@@ -29,8 +20,6 @@ oy=$(((screen_h - 600 * s) / 2))
 sx() { echo $((ox + $1 * s + 1)); }
 sy() { echo $((oy + $1 * s + 1)); }
 
-shot() { import -window root "$shots/$1.png"; }
-pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
 # How many pixels of a screenshot have exactly the colour in the orbit's part of the window
 # (client 0, 60 to 640, 560: left of the controls, which use the same blue).
 orbit_count() {
@@ -48,15 +37,9 @@ unsharp() {
 click() { xdotool mousemove "$(sx "$1")" "$(sy "$2")"; sleep 0.1; xdotool click 1; sleep 0.3; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# The window manager has only just started: give it a moment before the first window comes.
-sleep 1
 "$program" &
 pid=$!
-for _ in $(seq 50); do
-  [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break
-  sleep 0.1
-done
-sleep 1
+wait_for_windows
 
 shot 1-start
 check "the backdrop is black" test "$(pixel 1-start 5 5)" = "#000000"
