@@ -11,11 +11,13 @@
 //  [x] close requests, exposure, quit (SIGINT/SIGTERM)
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
 //  [x] fatal errors in a message box and on stderr
+//  [x] X errors about windows that are already gone are ignored, not fatal
 //  [ ] several displays (the windows go to the first one), resizing, text input, touch
 // The screen saver is left to the desktop's own settings, as for any ordinary program.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <cassert>
 #include <cstdio>
@@ -53,6 +55,16 @@ TKey KeyOf(SDL_Keycode code)
 TShiftState ShiftOf(Uint16 mod)
 {
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+XErrorHandler previousXErrorHandler = nullptr;
+
+// SDL 2.26 may still send its wake-up message to a window it has just destroyed; Xlib's
+// default handler would end the program for that. Other errors go on to the usual handler.
+int IgnoreGoneWindows(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow) return 0;
+    return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
 }
 
 // TColor is 0x00BBGGRR; the usual X11 surface is XRGB8888, so red and blue swap places.
@@ -129,6 +141,8 @@ public:
             SDL_QuitSubSystem(kSubsystems);
             throw std::runtime_error("cannot open the display (" + cause + ")");
         }
+        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+            previousXErrorHandler = XSetErrorHandler(IgnoreGoneWindows);
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
