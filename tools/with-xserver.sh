@@ -15,7 +15,9 @@ done
 
 # Xvfb picks a free display number itself and writes it to the descriptor we give it.
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+# -noreset: without a window manager the server would otherwise restart whenever its last
+# client leaves, refusing the next program for a moment.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
 wm_pid=
 cleanup() {
