@@ -110,6 +110,12 @@ protected:
         main = backend->CreateWindow({"2. tesvarův zákon", 800, 600, false});
         backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
         mainFrame = TBitmap(800, 600, kFormColor);
+        ShowAndPresent();
+    }
+
+    // Shows both windows, the main one in front, and presents their frames whole.
+    void ShowAndPresent()
+    {
         backend->ShowWindow(backdrop);
         backend->ShowWindow(main);
         backend->RaiseWindow(main);
@@ -203,12 +209,7 @@ TEST_F(SdlBackend, WindowsSitWhereTheProgramPutsThem)
     mainFrame.Pixel(799, 599) = 0x00FF8000;
     for (int y = 50; y < 80; ++y)
         for (int x = 100; x < 140; ++x) mainFrame.Pixel(x, y) = clRed;
-    backend->ShowWindow(backdrop);
-    backend->ShowWindow(main);
-    backend->RaiseWindow(main);
-    Settle();
-    PresentAll(backdrop, backdropFrame);
-    PresentAll(main, mainFrame);
+    ShowAndPresent();
 
     const TBitmap shot = Screenshot();
     const TPoint o = MainOrigin();
@@ -276,12 +277,7 @@ TEST_F(SdlBackend, ScaledWindowShowsEachClientPixelAsABlockAndTakesClientPixels)
     mainFrame = TBitmap(200, 150);
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x) mainFrame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y));
-    backend->ShowWindow(backdrop);
-    backend->ShowWindow(main);
-    backend->RaiseWindow(main);
-    Settle();
-    PresentAll(backdrop, backdropFrame);
-    PresentAll(main, mainFrame);
+    ShowAndPresent();
 
     const TPoint o{place.Left, place.Top};
     TBitmap shot = Screenshot();
