@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 #include "platform/sound/PlaySound.h"
 #include "render/OrbitTick.h"
 #include "sim/Orbit.h"

@@ -47,12 +47,13 @@ speaker '#000000' res/speaker_off.bmp
 icon() { # size orbit-width sun-radius planet-radius detail(0/1)
   local mvg
   mvg=$(awk -v S="$1" -v W="$2" -v SR="$3" -v PR="$4" -v DETAIL="$5" '
-    function kepler(M,  E, i) { E = M; for (i = 0; i < 30; i++) E -= (E - e*sin(E) - M) / (1 - e*cos(E)); return E }
+    # Solves M = E − e·sin E (mean anomaly M) for the eccentric anomaly E by Newton steps.
+    function eccentric_anomaly(M,  E, i) { E = M; for (i = 0; i < 30; i++) E -= (E - e*sin(E) - M) / (1 - e*cos(E)); return E }
     # Orbit point at eccentric anomaly E, tilted by th, in pixels (y down).
     function pt(E,  x, y) { x = a*cos(E); y = b*sin(E); return sprintf(" %.2f,%.2f", cx + x*ct - y*st, cy - x*st - y*ct) }
     function sector(M1, M2, colour,  i, s) {
       s = sprintf("fill %s stroke none polygon %s", colour, sun)
-      for (i = 0; i <= 32; i++) s = s pt(kepler(M1 + (M2 - M1)*i/32))
+      for (i = 0; i <= 32; i++) s = s pt(eccentric_anomaly(M1 + (M2 - M1)*i/32))
       print s
     }
     BEGIN {
@@ -69,7 +70,7 @@ icon() { # size orbit-width sun-radius planet-radius detail(0/1)
       for (i = 0; i < 120; i++) s = s pt(2*pi*i/120)
       print s
       printf "fill #FFD200 stroke %s stroke-width %.2f circle %s %.2f,%.2f\n", DETAIL ? "#E08000" : "none", SR/5, sun, fx + SR, fy
-      split(pt(kepler(-2.0)), p, ",")
+      split(pt(eccentric_anomaly(-2.0)), p, ",")
       if (!DETAIL) { p[1] = int(p[1]) + 0.5; p[2] = int(p[2]) + 0.5 }
       printf "fill #FFFFFF stroke #202020 stroke-width %.2f circle %.2f,%.2f %.2f,%.2f\n", DETAIL ? PR/3.5 : 1, p[1], p[2], p[1] + PR, p[2]
     }')

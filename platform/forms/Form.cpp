@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/forms/Application.h"
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 #include "platform/forms/WinControl.h"
 
 TForm::TForm(TComponent* owner) : TComponent(owner) {}

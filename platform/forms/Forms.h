@@ -13,7 +13,7 @@
 #include "platform/forms/Layout.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/Picture.h"
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrackBar.h"

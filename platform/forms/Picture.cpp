@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 #include "platform/graphics/ImageFile.h"
 
 void TPicture::Assign(const TPicture& source)

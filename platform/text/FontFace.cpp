@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Looks resources up in the table the generated sources place in the section zakon_resources;
 // the linker marks its start and end.
-#include "platform/forms/Resources.h"
+#include "platform/resources/Resources.h"
 
 #include <algorithm>
 #include <cctype>
