@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,7 @@ public:
         SDL_LockAudioDevice(device_);
         std::swap(stream_, stream);
         frameBytes_ = FrameBytes(format);
+        rate_ = format.sampleRate;
         tail_.swap(tail);
         SDL_UnlockAudioDevice(device_);
         if (stream)
@@ -80,6 +82,8 @@ public:
         SDL_AudioStreamClear(stream_);
         samples_ = samples;
         fed_ = 0;
+        deviceBytes_ = 0;
+        playedFrames_ = 0;
         playing_ = true;
         SDL_UnlockAudioDevice(device_);
         SDL_PauseAudioDevice(device_, 0);
@@ -90,9 +94,12 @@ public:
         SDL_LockAudioDevice(device_);
         playing_ = false;
         samples_ = {};
+        playedFrames_ = 0;
         SDL_UnlockAudioDevice(device_);
         SDL_PauseAudioDevice(device_, 1);
     }
+
+    std::uint64_t PlayedFrames() const override { return playedFrames_; }
 
 private:
     static void SDLCALL Callback(void* self, Uint8* out, int len)
@@ -111,6 +118,7 @@ private:
                 break;
             }
             done += got;
+            deviceBytes_ += static_cast<std::uint64_t>(got);
             if (done == len)
                 break;
             if (fed_ < samples_.size()) {
@@ -132,6 +140,12 @@ private:
             }
         }
         std::memset(out + done, spec_.silence, static_cast<std::size_t>(len - done));
+        // The device's frames, at its own rate, counted back in the sound's frames; the silent
+        // tail after the sound does not count.
+        const std::uint64_t soundFrames = samples_.size() / frameBytes_;
+        const std::uint64_t deviceFrameBytes = SDL_AUDIO_BITSIZE(spec_.format) / 8u * spec_.channels;
+        const std::uint64_t played = deviceBytes_ / deviceFrameBytes * rate_ / static_cast<std::uint64_t>(spec_.freq);
+        playedFrames_ = playing_ ? std::min(played, soundFrames) : soundFrames;
     }
 
     SDL_AudioDeviceID device_ = 0;
@@ -142,7 +156,10 @@ private:
     std::vector<Uint8> tail_;  // a tenth of a second of silence, played after the sound
     std::span<const std::uint8_t> samples_;
     std::size_t fed_ = 0;  // bytes of samples_ handed to the converter
+    std::uint32_t rate_ = 0;           // the sound's frames per second
+    std::uint64_t deviceBytes_ = 0;    // of the sound, converted, handed to the device
     bool playing_ = false;
+    std::atomic<std::uint64_t> playedFrames_ = 0;  // read on the program's thread
 };
 
 } // namespace

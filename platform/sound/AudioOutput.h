@@ -21,4 +21,10 @@ public:
 
     // Ends playback at once. On return the output no longer reads the samples it was given.
     virtual void Stop() = 0;
+
+    // Where playback is: the frames of the sound given to Start that the device has consumed so
+    // far, in the sound's own format. It reaches the sound's whole length once the sound has
+    // played out, or once the output can no longer play it; 0 before the first Start and after
+    // Stop. Called on the program's thread while the device plays.
+    virtual std::uint64_t PlayedFrames() const = 0;
 };

@@ -11,6 +11,7 @@ namespace {
 
 std::mutex playerMutex;
 AudioOutput* installedOutput = nullptr;  // guarded by playerMutex
+bool started = false;                    // the installed output plays what PlaySound gave it
 
 } // namespace
 
@@ -20,6 +21,7 @@ void SetAudioOutput(AudioOutput* output)
     if (installedOutput)
         installedOutput->Stop();
     installedOutput = output;
+    started = false;
 }
 
 bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags)
@@ -28,6 +30,7 @@ bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags)
     // One sound at a time: whatever plays ends before anything else happens.
     if (installedOutput)
         installedOutput->Stop();
+    started = false;
     if (!sound)
         return true;
     if ((flags & (SND_MEMORY | SND_ASYNC)) != (SND_MEMORY | SND_ASYNC) || !installedOutput)
@@ -36,5 +39,14 @@ bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags)
     if (!wave || !installedOutput->Open(wave->format))
         return false;
     installedOutput->Start(wave->samples);
+    started = true;
     return true;
+}
+
+std::optional<std::uint64_t> PlayedFrames()
+{
+    const std::lock_guard lock(playerMutex);
+    if (!started)
+        return std::nullopt;
+    return installedOutput->PlayedFrames();
 }

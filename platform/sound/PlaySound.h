@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class AudioOutput;
 
@@ -24,3 +25,8 @@ void SetAudioOutput(AudioOutput* output);
 // With `sound` nullptr: stops whatever plays and returns true; once it returns, the player no
 // longer reads the caller's buffer.
 bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags);
+
+// Frames of the sound that the last PlaySound started which the output has played, in the sound's
+// own format; nullopt when that call played nothing, or after a stop. The whole sound's length
+// once it is over.
+std::optional<std::uint64_t> PlayedFrames();

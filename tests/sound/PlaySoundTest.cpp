@@ -68,6 +68,29 @@ TEST_F(PlaySoundTest, NewStartStopsTheOldAndBeginsFromTheStart)
     EXPECT_EQ(std::vector(output.Calls().begin() + 3, output.Calls().end()), Concat(restart, restart));
 }
 
+// The position is the output's count of consumed frames, of the sound the last call started.
+TEST_F(PlaySoundTest, PositionFollowsWhatTheOutputConsumed)
+{
+    EXPECT_EQ(PlayedFrames(), std::nullopt) << "nothing was started yet";
+    ASSERT_TRUE(Play(imageB));
+    EXPECT_EQ(PlayedFrames(), 0u);
+    output.Pull(101);  // half a frame does not count
+    EXPECT_EQ(PlayedFrames(), 50u);
+    output.Pull(samplesB.size());
+    EXPECT_EQ(PlayedFrames(), samplesB.size() / 2) << "a sound played out stays at its length";
+
+    ASSERT_TRUE(Play(imageA));
+    EXPECT_EQ(PlayedFrames(), 0u) << "a restart counts from the start";
+    EXPECT_FALSE(Play(Prefix(imageB, 30)));
+    EXPECT_EQ(PlayedFrames(), std::nullopt) << "a refused sound has no position";
+    ASSERT_TRUE(Play(imageA));
+    ASSERT_TRUE(PlaySound(nullptr, 0, 0));
+    EXPECT_EQ(PlayedFrames(), std::nullopt) << "a stopped sound has no position";
+    SetAudioOutput(nullptr);
+    EXPECT_FALSE(Play(imageA));
+    EXPECT_EQ(PlayedFrames(), std::nullopt) << "without an output nothing plays";
+}
+
 TEST_F(PlaySoundTest, NoSoundStopsPlayback)
 {
     ASSERT_TRUE(Play(imageA));

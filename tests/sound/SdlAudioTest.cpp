@@ -136,6 +136,30 @@ TEST_F(SdlAudioTest, ConvertsAToneToTheDeviceFormat)
         << "8-bit samples are unsigned around 128";
 }
 
+// The position counts what the device took, in the sound's own frames, whatever the device's rate:
+// it moves with the clock while the sound plays and stops at the sound's length.
+TEST_F(SdlAudioTest, PositionFollowsTheDevice)
+{
+    constexpr std::uint32_t Rate = 22050;
+    constexpr double Seconds = 0.6;
+    const Bytes image = WaveFile({1, Rate, 8}, Tone({1, Rate, 8}, 440, Seconds, 0.5));
+    const std::uint64_t length = static_cast<std::uint64_t>(Rate * Seconds);
+
+    OpenDiskOutput();
+    ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(300ms);
+    const std::uint64_t midway = PlayedFrames().value();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The device runs a callback (23 ms) or two ahead of the clock, and the machine may be busy.
+    EXPECT_GT(midway, Rate / 10);
+    EXPECT_LE(midway, static_cast<std::uint64_t>((elapsed + 0.1) * Rate));
+    EXPECT_LT(midway, length);
+
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(PlayedFrames(), length);
+}
+
 // Without a usable device the output is not created and the program says, once, that it is silent.
 TEST_F(SdlAudioTest, NoDeviceLeavesTheProgramSilent)
 {

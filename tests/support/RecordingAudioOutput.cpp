@@ -10,6 +10,7 @@ bool RecordingAudioOutput::Open(const WaveFormat& format)
     EXPECT_FALSE(playing_) << "Open while a sound plays";
     calls_.push_back("Open " + std::to_string(format.channels) + "x" + std::to_string(format.sampleRate) + "x" +
                      std::to_string(format.bitsPerSample));
+    frameBytes_ = FrameBytes(format);
     return acceptsFormats;
 }
 
@@ -26,7 +27,13 @@ void RecordingAudioOutput::Stop()
 {
     calls_.push_back("Stop");
     samples_ = {};
+    played_ = 0;
     playing_ = false;
+}
+
+std::uint64_t RecordingAudioOutput::PlayedFrames() const
+{
+    return played_ / frameBytes_;
 }
 
 std::size_t RecordingAudioOutput::Pull(std::size_t bytes)

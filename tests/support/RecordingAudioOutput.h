@@ -13,8 +13,10 @@ public:
     bool Open(const WaveFormat& format) override;
     void Start(std::span<const std::uint8_t> samples) override;
     void Stop() override;
+    std::uint64_t PlayedFrames() const override;
 
     // Plays up to `bytes` more of the current sound into Heard(); returns how many it played.
+    // Whole frames make PlayedFrames() move on.
     std::size_t Pull(std::size_t bytes);
 
     bool Playing() const { return playing_; }
@@ -31,5 +33,6 @@ private:
     std::vector<std::uint8_t> heard_;
     std::span<const std::uint8_t> samples_;
     std::size_t played_ = 0;
+    std::uint32_t frameBytes_ = 1;  // of the opened format
     bool playing_ = false;
 };
