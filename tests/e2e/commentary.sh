@@ -53,9 +53,12 @@ def data_chunk(wav):
 
 samples = data_chunk(open(sys.argv[1], 'rb').read())
 played = open(sys.argv[2], 'rb').read()
-start = samples[:8192]
+# Found by its first sounds: the device plays silence before the click, as the recording begins.
+lead = (len(samples) - len(samples.lstrip(b'\0'))) // 2 * 2
+start = samples[lead:lead + 8192]
 first = played.find(start)
 second = played.find(start, first + 1) if first >= 0 else -1
+first, second = (first - lead, second - lead) if second >= 0 else (first, second)
 failures = 0
 def check(what, ok):
     global failures

@@ -80,7 +80,7 @@ TEST_F(SdlAudioTest, PlaysTheRecordingInPlaceUntilStopped)
     OpenDiskOutput();
     const auto before = std::chrono::steady_clock::now();
     ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "a 34 s recording must start in the background";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "a 40 s recording must start in the background";
     std::this_thread::sleep_for(400ms);
     ASSERT_TRUE(PlaySound(nullptr, 0, 0));
     const auto samplesAt = wave->samples.data() - image.data();

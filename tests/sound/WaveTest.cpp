@@ -46,7 +46,7 @@ std::vector<Case> Cases()
 
     return {
         // The recording the program embeds: bext 602, fmt 16, minf 16, elm1 338, then data.
-        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3006300}},
+        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3517772}},
         {"fmt then data", good, Expected{Mono16, minimalOffset, samples.size()}},
         {"data before fmt", RiffImage({{"data", samples}, {"fmt ", fmt}}), Expected{Mono16, 20, samples.size()}},
         {"unknown chunks before and after fmt",
@@ -145,7 +145,7 @@ TEST(Wave, EmbeddedRecordingLayout)
 
     const double seconds = chunks[4].second / 88200.0;
     EXPECT_GE(seconds, 30.0);
-    EXPECT_LE(seconds, 35.0);
+    EXPECT_LE(seconds, 42.0);
 }
 
 } // namespace
