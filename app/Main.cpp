@@ -28,7 +28,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     BindLayout();
     LoadLayout("TfrmMain");
 
-    decimalSeparator_ = LocaleDecimalSeparator();
+    decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     PlaceOnCanvas(state_, View());
     LoadCommentary();
 }

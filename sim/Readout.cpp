@@ -1,6 +1,5 @@
 // Sector membership and the readout text.
 #include <charconv>
-#include <clocale>
 
 #include "sim/Sectors.h"
 
@@ -22,10 +21,4 @@ std::string ReadoutText(std::int32_t sectorStep, std::string_view decimalSeparat
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, decimalSeparator);
     return text + " T";
-}
-
-std::string LocaleDecimalSeparator()
-{
-    const char* point = std::localeconv()->decimal_point;
-    return point && *point ? point : ".";
 }

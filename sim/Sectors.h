@@ -29,6 +29,3 @@ bool SectorContains(const Sector& sector, std::int32_t stepCount);
 // Time spent in a sector after sectorStep of its steps, in periods of 540 steps: "%1.3f T"
 // with the given decimal separator.
 std::string ReadoutText(std::int32_t sectorStep, std::string_view decimalSeparator);
-
-// The decimal separator of the current numeric locale (call after setlocale).
-std::string LocaleDecimalSeparator();

@@ -2,6 +2,7 @@
 // frames. The SDL2 backend serves the real program; the off-screen backend is its twin for tests.
 #pragma once
 
+#include <clocale>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -93,4 +94,12 @@ public:
 
     // Tells the user about an error the program cannot go on from (a message box where possible).
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
+
+    // The decimal separator of the user's number format. By default that of the C library's
+    // numeric locale (after setlocale), for systems whose user settings live there.
+    virtual std::string DecimalSeparator() const
+    {
+        const char* point = std::localeconv()->decimal_point;
+        return point != nullptr && *point != '\0' ? point : ".";
+    }
 };

@@ -1,16 +1,24 @@
-// Looks resources up in the table the generated sources place in the section zakon_resources;
-// the linker marks its start and end.
+// Looks resources up in the table the generated sources place in ZAKON_RESOURCE_SECTION,
+// between the start and end the linker marks (ELF) or the markers of ResourceBounds.cpp (PE).
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
+#ifdef _WIN32
+extern "C" const TResourceEntry zakon_resources_begin[], zakon_resources_end[];
+#define ZAKON_RESOURCES_BEGIN (zakon_resources_begin + 1)
+#define ZAKON_RESOURCES_END zakon_resources_end
+#else
 extern "C" {
 // Weak: a program without resources has no such section, and both are null.
 extern const TResourceEntry __start_zakon_resources[] __attribute__((weak));
 extern const TResourceEntry __stop_zakon_resources[] __attribute__((weak));
 }
+#define ZAKON_RESOURCES_BEGIN __start_zakon_resources
+#define ZAKON_RESOURCES_END __stop_zakon_resources
+#endif
 
 namespace {
 
@@ -26,7 +34,7 @@ bool SameName(std::string_view a, const char* b)
 
 std::span<const std::uint8_t> FindResource(std::string_view name, std::string_view type)
 {
-    for (const TResourceEntry* e = __start_zakon_resources; e != __stop_zakon_resources; ++e)
+    for (const TResourceEntry* e = ZAKON_RESOURCES_BEGIN; e != ZAKON_RESOURCES_END; ++e)
         if (SameName(name, e->Name) && SameName(type, e->Type)) return {e->Begin, e->End};
     return {};
 }

@@ -17,7 +17,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xlib.h>
+#endif
 
 #include <cassert>
 #include <cstdio>
@@ -57,6 +59,7 @@ TShiftState ShiftOf(Uint16 mod)
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
+#ifdef SDL_VIDEO_DRIVER_X11
 XErrorHandler previousXErrorHandler = nullptr;
 
 // SDL 2.26 may still send its wake-up message to a window it has just destroyed; Xlib's
@@ -66,6 +69,7 @@ int IgnoreGoneWindows(Display* display, XErrorEvent* error)
     if (error->error_code == BadWindow) return 0;
     return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
 }
+#endif
 
 // TColor is 0x00BBGGRR; the usual X11 surface is XRGB8888, so red and blue swap places.
 // The top byte is made opaque for the surfaces that keep an alpha channel.
@@ -129,9 +133,11 @@ public:
         // A desktop window, not a game: let the compositor go on compositing.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+#ifdef SDL_VIDEO_DRIVER_X11
         // X11 only (Wayland desktops run X programs too): only there can a window be placed
         // where the program wants it. SDL_VIDEODRIVER in the environment still overrides it.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
 
         if (SDL_InitSubSystem(kSubsystems) != 0) {
             const char* display = std::getenv("DISPLAY");
@@ -141,8 +147,10 @@ public:
             SDL_QuitSubSystem(kSubsystems);
             throw std::runtime_error("cannot open the display (" + cause + ")");
         }
+#ifdef SDL_VIDEO_DRIVER_X11
         if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
             previousXErrorHandler = XSetErrorHandler(IgnoreGoneWindows);
+#endif
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);

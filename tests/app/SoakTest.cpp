@@ -1,14 +1,12 @@
 // A long run of the whole program: a hundred revolutions at the fast speed with the commentary
 // restarted every few seconds. Every revolution must close as the first one did, and the
 // process must not grow while it runs.
-#include <unistd.h>
-
-#include <fstream>
 #include <iostream>
 
 #include "platform/sound/PlaySound.h"
 #include "sim/Sectors.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/Process.h"
 #include "tests/support/RecordingAudioOutput.h"
 
 namespace {
@@ -19,16 +17,6 @@ constexpr int kMeasureFrom = 10;             // revolutions before this settle t
 constexpr int kFastTickMs = 10;              // the fast speed asks for 1 ms; timers tick at most every 10 ms
 constexpr int kCommentaryEveryTicks = 300;   // 3 s of the program's time
 constexpr long kAllowedGrowthBytes = 1L << 20;
-
-// The resident set of this process, in bytes.
-long ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 class SoakTest : public ProgramTest {
 protected:

@@ -1,6 +1,8 @@
 // The application's loop: timers, quitting, closing and activating windows.
 #include "tests/forms/FormsFixture.h"
 
+#include <clocale>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -239,6 +241,12 @@ TEST_F(ApplicationTest, HandlerExceptionsAreShownAndTheLoopGoesOn)
     ASSERT_EQ(backend.Errors().size(), 2u);
     EXPECT_EQ(backend.Errors()[0].title, "2. tesvarův zákon");
     EXPECT_EQ(backend.Errors()[0].message, "boom");
+}
+
+TEST_F(ApplicationTest, DecimalSeparatorComesFromTheNumericLocaleByDefault)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    EXPECT_EQ(Application->CurrentBackend().DecimalSeparator(), ".");
 }
 
 TEST_F(ApplicationTest, MaximizedFormCoversTheScreen)

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Process.h"
+
 namespace {
 
 using Kind = BackendEvent::Kind;
@@ -179,8 +181,7 @@ TEST(SdlBackendStart, FailsWithTheCauseWhenThereIsNoDisplay)
         const char* mentions;
     };
     for (const Case& c : {Case{nullptr, "DISPLAY is not set"}, Case{":97531", "DISPLAY=:97531"}}) {
-        if (c.display != nullptr) setenv("DISPLAY", c.display, 1);
-        else unsetenv("DISPLAY");
+        SetEnvironment("DISPLAY", c.display);
         try {
             CreateSdlBackend();
             ADD_FAILURE() << "a backend without a display";
@@ -189,7 +190,7 @@ TEST(SdlBackendStart, FailsWithTheCauseWhenThereIsNoDisplay)
             EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line";
         }
     }
-    if (saved != nullptr) setenv("DISPLAY", restore.c_str(), 1);
+    if (saved != nullptr) SetEnvironment("DISPLAY", restore.c_str());
 }
 
 TEST_F(SdlBackend, WindowsSitWhereTheProgramPutsThem)

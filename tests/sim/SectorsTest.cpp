@@ -1,7 +1,6 @@
 // Which steps belong to which sector, and what the readout says.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <optional>
 
 #include "sim/Orbit.h"
@@ -68,12 +67,6 @@ TEST(Sectors, ReadoutCountsUpByThousandths)
     EXPECT_EQ(ReadoutText(27, ","), "0,050 T");
     EXPECT_EQ(ReadoutText(53, ","), "0,098 T");
     EXPECT_EQ(kResetReadout, "0,000 T");
-}
-
-TEST(Sectors, SeparatorComesFromTheNumericLocale)
-{
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
-    EXPECT_EQ(LocaleDecimalSeparator(), ".");
 }
 
 }  // namespace

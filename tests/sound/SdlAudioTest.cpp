@@ -11,6 +11,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sound/PlaySound.h"
 #include "tests/sound/WaveImages.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -34,17 +35,17 @@ protected:
     {
         SetAudioOutput(nullptr);
         output_.reset();
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
+        SetEnvironment("SDL_AUDIODRIVER", nullptr);
+        SetEnvironment("SDL_DISKAUDIOFILE", nullptr);
         for (const auto& [name, value] : savedEnvironment_)
-            setenv(name.c_str(), value.c_str(), 1);
+            SetEnvironment(name.c_str(), value.c_str());
     }
 
     // Installs an output on the disk driver, writing to this test's own file.
     void OpenDiskOutput()
     {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", diskFile_.c_str(), 1);
+        SetEnvironment("SDL_AUDIODRIVER", "disk");
+        SetEnvironment("SDL_DISKAUDIOFILE", diskFile_.c_str());
         output_ = CreateSdlAudioOutput();
         ASSERT_NE(output_, nullptr);
         SetAudioOutput(output_.get());
@@ -174,9 +175,9 @@ TEST_F(SdlAudioTest, NoDeviceLeavesTheProgramSilent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
-        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        SetEnvironment("SDL_AUDIODRIVER", c.driver);
         if (c.diskFile)
-            setenv("SDL_DISKAUDIOFILE", c.diskFile, 1);
+            SetEnvironment("SDL_DISKAUDIOFILE", c.diskFile);
         ::testing::internal::CaptureStderr();
         const auto output = CreateSdlAudioOutput();
         const std::string message = ::testing::internal::GetCapturedStderr();
