@@ -12,6 +12,7 @@
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
 //  [x] fatal errors in a message box and on stderr
 //  [x] X errors about windows that are already gone are ignored, not fatal
+//  [x] Windows: the decimal separator from the user's number format
 //  [ ] several displays (the windows go to the first one), resizing, text input, touch
 // The screen saver is left to the desktop's own settings, as for any ordinary program.
 #include "platform/sdl/SdlBackend.h"
@@ -19,6 +20,9 @@
 #include <SDL.h>
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xlib.h>
+#endif
+#ifdef _WIN32
+#include "platform/sdl/WindowsLocale.h"
 #endif
 
 #include <cassert>
@@ -269,6 +273,11 @@ public:
         std::fflush(stderr);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     }
+
+#ifdef _WIN32
+    // Windows keeps the user's number format in its own settings, not in the C locale.
+    std::string DecimalSeparator() const override { return WindowsDecimalSeparator(); }
+#endif
 
 private:
     struct WindowEntry {

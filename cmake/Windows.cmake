@@ -1,0 +1,26 @@
+# The Windows program's packaging: its icon, version information and manifest linked in as
+# resources, the GUI subsystem, and the installer made with NSIS (target `installer`).
+# Included at the end of the top CMakeLists.txt in a Windows build, in place of Install.cmake.
+set(ZAKON_APP_ID cz.tesvaruv.zakon2)
+set(ZAKON_TITLE "2. tesvarův zákon")
+set(ZAKON_PUBLISHER "2. tesvarův zákon developers")
+
+set(ZAKON_ICO ${PROJECT_SOURCE_DIR}/res/icons/zakon2.ico)
+set(ZAKON_MANIFEST ${PROJECT_BINARY_DIR}/zakon2.manifest)
+configure_file(res/windows/zakon2.manifest.in ${ZAKON_MANIFEST} @ONLY)
+configure_file(res/windows/zakon2.rc.in ${PROJECT_BINARY_DIR}/zakon2.rc @ONLY)
+set_source_files_properties(${PROJECT_BINARY_DIR}/zakon2.rc PROPERTIES OBJECT_DEPENDS "${ZAKON_ICO};${ZAKON_MANIFEST}")
+target_sources(zakon2 PRIVATE ${PROJECT_BINARY_DIR}/zakon2.rc)
+# No console window; the program still starts at main(). Shipped without its symbols.
+set_target_properties(zakon2 PROPERTIES WIN32_EXECUTABLE ON)
+target_link_options(zakon2 PRIVATE -s)
+
+find_program(MAKENSIS makensis REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zakon2-setup.exe
+  COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+          "-DTITLE=${ZAKON_TITLE}" "-DPUBLISHER=${ZAKON_PUBLISHER}" -DVERSION=${PROJECT_VERSION}
+          -DPROGRAM=$<TARGET_FILE:zakon2> -DICON=${ZAKON_ICO} -DOUTFILE=${PROJECT_BINARY_DIR}/zakon2-setup.exe
+          ${PROJECT_SOURCE_DIR}/res/windows/installer.nsi
+  DEPENDS zakon2 ${PROJECT_SOURCE_DIR}/res/windows/installer.nsi ${ZAKON_ICO}
+  COMMENT "Making the installer zakon2-setup.exe")
+add_custom_target(installer ALL DEPENDS ${PROJECT_BINARY_DIR}/zakon2-setup.exe)
