@@ -1,0 +1,60 @@
+// Whole frames of the main window checked pixel for pixel against golden images: what the window
+// shows without the commentary playing must not change when the program around it does.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/ImageFile.h"
+#include "platform/graphics/PngFile.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+TBitmap LoadGolden(const std::string& name)
+{
+    std::ifstream in(std::string(ZAKON_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return LoadImage(bytes);
+}
+
+// Compares the frame with the golden image of that name; on a difference writes the frame and a
+// diff (differing pixels red on grey) next to the other test output. A new golden image is such an
+// actual frame, looked at and copied into tests/app/golden/.
+void ExpectGolden(const TBitmap& frame, const std::string& name)
+{
+    const TBitmap golden = LoadGolden(name);
+    const std::string actual = std::string(ZAKON_TEST_OUTPUT) + "/actual-" + name;
+    if (golden.Width() != frame.Width() || golden.Height() != frame.Height()) {
+        SavePng(frame, actual);
+        FAIL() << name << " is missing or of another size; the frame is in " << actual;
+    }
+    TBitmap diff(frame.Width(), frame.Height());
+    int differing = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const bool same = frame.Pixel(x, y) == golden.Pixel(x, y);
+            differing += !same;
+            diff.Pixel(x, y) = same ? TColor(0x808080) : clRed;
+        }
+    if (differing) {
+        SavePng(frame, actual);
+        SavePng(diff, std::string(ZAKON_TEST_OUTPUT) + "/diff-" + name);
+    }
+    EXPECT_EQ(differing, 0) << "pixels differ from " << name << "; see actual-" << name << " and diff-" << name;
+}
+
+TEST_F(ProgramTest, FirstFrameMatchesItsGolden)
+{
+    ExpectGolden(Frame(), "main-first-frame.png");
+}
+
+TEST_F(ProgramTest, MidRevolutionFrameMatchesItsGolden)
+{
+    Click(frmMain->btnStart);
+    Ticks(300);
+    Wait(20);  // the next frame
+    ExpectGolden(Frame(), "main-300-ticks.png");
+}
+
+}  // namespace
