@@ -29,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(wave->samples.size() % FrameBytes(format) == 0);
     Require(wave->samples.data() >= data && wave->samples.data() + wave->samples.size() <= data + size);
 
+    // Captions mark frames of the samples, in order.
+    for (std::size_t i = 0; i < wave->captions.size(); ++i) {
+        Require(wave->captions[i].frame < wave->samples.size() / FrameBytes(format));
+        Require(i == 0 || wave->captions[i - 1].frame <= wave->captions[i].frame);
+        Require(CaptionAt(wave->captions, wave->captions[i].frame) != nullptr);
+    }
+
     // Read every sample byte as the player would.
     volatile unsigned sum = 0;
     for (const std::uint8_t byte : wave->samples)

@@ -13,7 +13,8 @@ corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 cp res/komentar.wav "$corpus/"
 # The same chunks with only the first 64 sample bytes: inputs are cut to -max_len, and this seed
-# lets mutations reach every chunk, the end of the image included.
+# lets mutations reach every chunk, the end of the image included. Its cue points are moved into
+# those 32 frames, so that its captions are read whole.
 python3 - res/komentar.wav "$corpus/komentar-short.wav" <<'PY'
 import struct
 import sys
@@ -25,6 +26,12 @@ while pos + 8 <= len(image):
     chunk = image[pos + 8:pos + 8 + size]
     if tag == b'data':
         chunk = chunk[:64]
+    if tag == b'cue ':
+        points = bytearray(chunk)
+        for i in range(struct.unpack('<I', chunk[:4])[0]):
+            struct.pack_into('<I', points, 4 + 24 * i + 4, 3 * i)
+            struct.pack_into('<I', points, 4 + 24 * i + 20, 3 * i)
+        chunk = bytes(points)
     body += tag + struct.pack('<I', len(chunk)) + chunk + b'\0' * (len(chunk) % 2)
     pos += 8 + size + size % 2
 open(sys.argv[2], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)

@@ -42,8 +42,10 @@ done <tools/commentary.txt
 
 # Joins the sentences with pauses, normalises to 1 dB below full scale, checks what a program
 # can check and wraps the samples as a broadcast-wave RIFF image with the chunks, in this order:
-# "bext" 602, "fmt " 16, "minf" 16, "elm1" 338, "data". The player skips "bext", "minf" and
-# "elm1"; the last two are kept zero-filled so that skipping unknown chunks is always exercised.
+# "bext" 602, "fmt " 16, "minf" 16, "elm1" 338, "data", "cue ", "LIST". The player skips "bext",
+# "minf" and "elm1"; the last two are kept zero-filled so that skipping unknown chunks is always
+# exercised. "cue " marks where each sentence begins and the "LIST" of type "adtl" holds each
+# sentence's written form as a "labl" (UTF-8): the captions.
 python3 - tools/commentary.txt "$work" res/komentar.wav "$voice" <<'EOF'
 import array
 import datetime
@@ -122,13 +124,26 @@ bext = bext.ljust(602, b'\0')
 
 fmt = struct.pack('<HHIIHH', 1, CHANNELS, RATE, RATE * BLOCK_ALIGN, BLOCK_ALIGN, BITS)
 
+# One cue point a sentence at the frame where it begins; the first from the very start, so that
+# its caption is there while the device starts.
+starts[0] = 0
+cue = struct.pack('<I', len(starts))
+for number, frame in enumerate(starts, 1):
+    cue += struct.pack('<II4sIII', number, frame, b'data', 0, 0, frame)
+
+
+def padded(tag, payload):
+    return tag + struct.pack('<I', len(payload)) + payload + b'\0' * (len(payload) % 2)
+
+
+labels = b'adtl' + b''.join(padded(b'labl', struct.pack('<I', number) + sentence.encode('utf-8') + b'\0')
+                            for number, (sentence, _) in enumerate(sentences, 1))
+
 chunks = [(b'bext', bext), (b'fmt ', fmt), (b'minf', bytes(16)), (b'elm1', bytes(338)),
-          (b'data', samples)]
+          (b'data', samples), (b'cue ', cue), (b'LIST', labels)]
 body = b'WAVE'
 for tag, payload in chunks:
-    body += tag + struct.pack('<I', len(payload)) + payload
-    if len(payload) % 2:
-        body += b'\0'
+    body += padded(tag, payload)
 
 with open(out_file, 'wb') as out:
     out.write(b'RIFF' + struct.pack('<I', len(body)) + body)

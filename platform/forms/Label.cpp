@@ -1,5 +1,8 @@
-// Labels: one line of text on the form's colour, or on what lies beneath when transparent.
+// Labels: a line of text, or lines wrapped to the width, on the form's colour, or on what lies
+// beneath when transparent.
 #include "platform/forms/Label.h"
+
+#include <algorithm>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
@@ -31,6 +34,19 @@ void TLabel::SetAutoSize(bool autoSize)
     FitText();
 }
 
+void TLabel::SetWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    FitText();
+    Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    layout_ = layout;
+    Invalidate();
+}
+
 void TLabel::Loaded()
 {
     FitText();
@@ -38,14 +54,34 @@ void TLabel::Loaded()
 
 void TLabel::FitText()
 {
-    if (autoSize_ && !Loading()) SetBounds(Left(), Top(), TextWidth(caption_, Font()), TextHeight(Font()));
+    if (!autoSize_ || Loading()) return;
+    if (wordWrap_) SetBounds(Left(), Top(), Width(), static_cast<int>(Lines().size()) * TextHeight(Font()));
+    else SetBounds(Left(), Top(), TextWidth(caption_, Font()), TextHeight(Font()));
+}
+
+std::vector<std::string_view> TLabel::Lines() const
+{
+    if (!wordWrap_) return {caption_};
+    return WrapText(caption_, Font(), Width());
 }
 
 void TLabel::PaintTo(TBitmap& target, TPoint origin)
 {
     const TRect box = Bounds(origin.X, origin.Y, Width(), Height());
     if (!transparent_ && Parent()) FillArea(target, box, Parent()->Color());
-    DrawCaption(target, box, caption_, Font(), alignment_, Enabled(), false);
+    const int lineHeight = TextHeight(Font());
+    const std::vector<std::string_view> lines = Lines();
+    const int textHeight = static_cast<int>(lines.size()) * lineHeight;
+    // Text taller than the label starts at its top and is cut at its bottom.
+    const int room = std::max(box.Height() - textHeight, 0);
+    int top = box.Top;
+    if (layout_ == tlCenter) top += room / 2;
+    if (layout_ == tlBottom) top += room;
+    // Each line may reach down to the label's bottom edge (descenders), never past it.
+    for (const std::string_view line : lines) {
+        DrawCaption(target, {box.Left, top, box.Right, box.Bottom}, line, Font(), alignment_, Enabled(), false);
+        top += lineHeight;
+    }
 }
 
 bool TLabel::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
@@ -56,6 +92,9 @@ bool TLabel::ReadProperty(const std::string& name, const TLayoutValue& value, TL
                                          {"taRightJustify", taRightJustify}}));
     else if (name == "Transparent") SetTransparent(reader.Boolean(value));
     else if (name == "AutoSize") SetAutoSize(reader.Boolean(value));
+    else if (name == "WordWrap") SetWordWrap(reader.Boolean(value));
+    else if (name == "Layout")
+        SetLayout(reader.Enum<TTextLayout>(value, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
     else return TControl::ReadProperty(name, value, reader);
     return true;
 }

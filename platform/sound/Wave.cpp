@@ -2,13 +2,17 @@
 // bytes that remain before it is added to an offset, so no size can carry a read past the end.
 #include "platform/sound/Wave.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 
 namespace {
 
 constexpr std::size_t ChunkHeaderBytes = 8;   // four-letter tag, 32-bit little-endian size
 constexpr std::size_t PcmFormatBytes = 16;    // the fields of "fmt " that PCM uses
 constexpr std::uint16_t PcmFormatTag = 1;
+constexpr std::size_t CuePointBytes = 24;     // id, position, chunk tag, chunk start, block start, offset
+constexpr std::size_t LabelIdBytes = 4;       // the cue id before a label's text
 
 std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -50,6 +54,87 @@ std::optional<WaveFormat> ReadPcmFormat(std::span<const std::uint8_t> body)
     return format;
 }
 
+// Calls visit(tag position, body) for each chunk in bytes [pos, end) of `image`; false when a
+// chunk header or body does not fit in what is left (the pad byte after an odd-sized last chunk
+// may be missing).
+template <typename Visit>
+bool WalkChunks(std::span<const std::uint8_t> image, std::size_t pos, std::size_t end, Visit visit)
+{
+    while (pos < end) {
+        if (end - pos < ChunkHeaderBytes)
+            return false;
+        const std::uint32_t size = Read32(image, pos + 4);
+        if (size > end - pos - ChunkHeaderBytes)
+            return false;
+        if (!visit(pos, image.subspan(pos + ChunkHeaderBytes, size)))
+            return false;
+        pos += ChunkHeaderBytes + size;
+        // The pad byte after an odd-sized chunk; writers often leave it off the last one.
+        if (size % 2 != 0 && pos < end)
+            ++pos;
+    }
+    return true;
+}
+
+// Cue ids to sample offsets from a "cue " body; nullopt when it is inconsistent.
+std::optional<std::map<std::uint32_t, std::uint64_t>> ReadCuePoints(std::span<const std::uint8_t> body,
+                                                                    std::uint64_t frames)
+{
+    if (body.size() < 4)
+        return std::nullopt;
+    const std::uint64_t count = Read32(body, 0);
+    if (count > (body.size() - 4) / CuePointBytes)
+        return std::nullopt;
+    std::map<std::uint32_t, std::uint64_t> cues;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto point = body.subspan(4 + i * CuePointBytes, CuePointBytes);
+        const std::uint32_t offset = Read32(point, 20);
+        if (!HasTag(point, 8, "data") || offset >= frames || !cues.emplace(Read32(point, 0), offset).second)
+            return std::nullopt;
+    }
+    return cues;
+}
+
+// Cue ids to texts from the chunks inside a "LIST" body of type "adtl"; nullopt when one does
+// not fit. Only "labl" is read: notes and other texts are skipped.
+std::optional<std::map<std::uint32_t, std::string>> ReadLabels(std::span<const std::uint8_t> image,
+                                                               std::size_t listBody, std::size_t listEnd)
+{
+    std::map<std::uint32_t, std::string> labels;
+    const bool fits = WalkChunks(image, listBody + 4, listEnd, [&](std::size_t at, std::span<const std::uint8_t> body) {
+        if (!HasTag(image, at, "labl"))
+            return true;
+        if (body.size() < LabelIdBytes)
+            return false;
+        const auto text = body.subspan(LabelIdBytes);
+        // Zero-terminated, though the terminator may be missing at the chunk's end.
+        const auto stop = std::find(text.begin(), text.end(), std::uint8_t{0});
+        return labels.emplace(Read32(body, 0), std::string(text.begin(), stop)).second;
+    });
+    if (!fits)
+        return std::nullopt;
+    return labels;
+}
+
+// One caption per cue point, each with its label, in the order of their frames; empty unless
+// every cue has exactly one label and every label a cue.
+std::vector<WaveCaption> JoinCaptions(const std::map<std::uint32_t, std::uint64_t>& cues,
+                                      const std::map<std::uint32_t, std::string>& labels)
+{
+    if (cues.size() != labels.size())
+        return {};
+    std::vector<WaveCaption> captions;
+    for (const auto& [id, frame] : cues) {
+        const auto label = labels.find(id);
+        if (label == labels.end())
+            return {};
+        captions.push_back({frame, label->second});
+    }
+    std::stable_sort(captions.begin(), captions.end(),
+                     [](const WaveCaption& a, const WaveCaption& b) { return a.frame < b.frame; });
+    return captions;
+}
+
 } // namespace
 
 std::uint32_t FrameBytes(const WaveFormat& format)
@@ -70,29 +155,39 @@ std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image)
 
     std::optional<WaveFormat> format;
     std::optional<std::span<const std::uint8_t>> data;
-    std::size_t pos = ChunkHeaderBytes + 4;
-    while (pos < end) {
-        if (end - pos < ChunkHeaderBytes)
-            return std::nullopt;
-        const std::uint32_t size = Read32(image, pos + 4);
-        if (size > end - pos - ChunkHeaderBytes)
-            return std::nullopt;
-        const auto body = image.subspan(pos + ChunkHeaderBytes, size);
-        if (!format && HasTag(image, pos, "fmt ")) {
+    std::optional<std::span<const std::uint8_t>> cue;
+    std::optional<std::size_t> labelList;  // where the body of the "LIST" of type "adtl" begins
+    bool formatOk = true;
+    const bool walked = WalkChunks(image, ChunkHeaderBytes + 4, end, [&](std::size_t at, std::span<const std::uint8_t> body) {
+        if (!format && HasTag(image, at, "fmt ")) {
             format = ReadPcmFormat(body);
-            if (!format)
-                return std::nullopt;
-        } else if (!data && HasTag(image, pos, "data")) {
+            formatOk = format.has_value();
+        } else if (!data && HasTag(image, at, "data")) {
             data = body;
+        } else if (!cue && HasTag(image, at, "cue ")) {
+            cue = body;
+        } else if (!labelList && HasTag(image, at, "LIST") && body.size() >= 4 && HasTag(body, 0, "adtl")) {
+            labelList = at + ChunkHeaderBytes;
         }
-        pos += ChunkHeaderBytes + size;
-        // The pad byte after an odd-sized chunk; writers often leave it off the last one.
-        if (size % 2 != 0 && pos < end)
-            ++pos;
-    }
-    if (!format || !data)
+        return formatOk;
+    });
+    if (!walked || !format || !data)
         return std::nullopt;
 
     const std::size_t frame = FrameBytes(*format);
-    return WaveImage{*format, data->first(data->size() / frame * frame)};
+    WaveImage wave{*format, data->first(data->size() / frame * frame), {}};
+    if (cue && labelList) {
+        const auto cues = ReadCuePoints(*cue, wave.samples.size() / frame);
+        const auto labels = ReadLabels(image, *labelList, *labelList + Read32(image, *labelList - 4));
+        if (cues && labels)
+            wave.captions = JoinCaptions(*cues, *labels);
+    }
+    return wave;
+}
+
+const WaveCaption* CaptionAt(std::span<const WaveCaption> captions, std::uint64_t frame)
+{
+    const auto after = std::upper_bound(captions.begin(), captions.end(), frame,
+                                        [](std::uint64_t f, const WaveCaption& c) { return f < c.frame; });
+    return after == captions.begin() ? nullptr : &*(after - 1);
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 // Uncompressed PCM: 8-bit samples are unsigned, 16-bit ones signed little-endian; channels interleave.
 struct WaveFormat {
@@ -16,9 +18,16 @@ struct WaveFormat {
 // Bytes of one frame: one sample of every channel.
 std::uint32_t FrameBytes(const WaveFormat& format);
 
+// A text that belongs to the sound from a frame on: the sentence spoken there, for a caption.
+struct WaveCaption {
+    std::uint64_t frame = 0;  // counted from the first sample frame
+    std::string text;         // UTF-8
+};
+
 struct WaveImage {
     WaveFormat format;
     std::span<const std::uint8_t> samples;  // whole frames only, inside the parsed image
+    std::vector<WaveCaption> captions;      // in the order of their frames; may be empty
 };
 
 // The lowest and highest sample rates accepted; anything outside is taken for a damaged header.
@@ -29,4 +38,11 @@ inline constexpr std::uint32_t MaxWaveRate = 384000;
 // chunk is followed by a pad byte). Returns nullopt for a truncated or inconsistent image, one
 // without "fmt " or "data", or a format other than 8/16-bit PCM with one or two channels.
 // The samples point into `image`.
+// Captions come from a "cue " chunk (cue points in the data, by sample offset) and the "labl"
+// texts of a "LIST" chunk of type "adtl", one for each cue point. Captions that do not fit
+// together (a cue point past the samples, a cue without its text or a text without its cue, a
+// text longer than its chunk) are left out, all of them; the sound plays as it is.
 std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image);
+
+// The caption shown at `frame`: the last one that begins at or before it; nullptr before the first.
+const WaveCaption* CaptionAt(std::span<const WaveCaption> captions, std::uint64_t frame);

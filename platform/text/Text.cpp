@@ -54,6 +54,27 @@ void DrawText(TBitmap& target, const TRect& box, std::string_view utf8, const TF
     }
 }
 
+std::vector<std::string_view> WrapText(std::string_view utf8, const TFont& font, int width)
+{
+    TFontFace& face = TFontFace::Of(font);
+    std::vector<std::string_view> lines;
+    std::size_t pos = utf8.find_first_not_of(' ');
+    while (pos != std::string_view::npos) {
+        // The line grows word by word while it fits; its first word always goes on it.
+        std::size_t end = utf8.find(' ', pos);
+        for (;;) {
+            const std::size_t next = utf8.find_first_not_of(' ', end);
+            if (next == std::string_view::npos) break;
+            const std::size_t nextEnd = utf8.find(' ', next);
+            if (Width(face, utf8.substr(pos, nextEnd - pos)) > width) break;
+            end = nextEnd;
+        }
+        lines.push_back(utf8.substr(pos, end - pos));
+        pos = end == std::string_view::npos ? end : utf8.find_first_not_of(' ', end);
+    }
+    return lines;
+}
+
 int TextWidth(std::string_view utf8, const TFont& font)
 {
     return Width(TFontFace::Of(font), utf8);

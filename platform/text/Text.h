@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/text/Font.h"
@@ -9,6 +10,11 @@
 // Draws one line at the top of the box, as a desktop label does, blending the glyphs' grey
 // levels over what is there; nothing outside the box or the bitmap is touched.
 void DrawText(TBitmap& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align);
+
+// Breaks the text into lines no wider than `width` at spaces, as many words to a line as fit; a
+// word wider than that stands alone on its line. The lines point into `utf8`, without the
+// spaces where they were broken.
+std::vector<std::string_view> WrapText(std::string_view utf8, const TFont& font, int width);
 
 // The advance width of the line in pixels.
 int TextWidth(std::string_view utf8, const TFont& font);

@@ -46,6 +46,39 @@ Bytes RiffImage(const std::vector<Chunk>& chunks)
     return image;
 }
 
+Bytes CueBody(const std::vector<CuePoint>& points, std::optional<std::uint32_t> count)
+{
+    Bytes body;
+    Put32(body, count.value_or(static_cast<std::uint32_t>(points.size())));
+    for (const CuePoint& point : points) {
+        Put32(body, point.id);
+        Put32(body, point.frame);  // position in play order: the same for one data chunk
+        PutTag(body, "data");
+        Put32(body, 0);            // chunk start and block start: 0 for uncompressed data
+        Put32(body, 0);
+        Put32(body, point.frame);
+    }
+    return body;
+}
+
+Chunk Label(std::uint32_t id, const std::string& text)
+{
+    Bytes body;
+    Put32(body, id);
+    PutTag(body, text);
+    body.push_back(0);
+    return {"labl", body};
+}
+
+Bytes LabelList(const std::vector<Chunk>& chunks)
+{
+    Bytes image = RiffImage(chunks);
+    // The same layout as a RIFF image's body, under another type.
+    Bytes body(image.begin() + 8, image.end());
+    body[0] = 'a', body[1] = 'd', body[2] = 't', body[3] = 'l';
+    return body;
+}
+
 Bytes FormatBody(const WaveFormat& format, std::uint16_t formatTag)
 {
     Bytes body;

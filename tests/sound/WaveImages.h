@@ -22,6 +22,21 @@ Bytes RiffImage(const std::vector<Chunk>& chunks);
 // The 16-byte "fmt " body: format tag, channels, rate, bytes per second, block align, bits.
 Bytes FormatBody(const WaveFormat& format, std::uint16_t formatTag = 1);
 
+// A cue point: its id and the frame it marks in the data.
+struct CuePoint {
+    std::uint32_t id;
+    std::uint32_t frame;
+};
+
+// The body of a "cue " chunk; `count` stands in for the number of points when given.
+Bytes CueBody(const std::vector<CuePoint>& points, std::optional<std::uint32_t> count = std::nullopt);
+
+// A "labl" chunk for the cue `id`: the id, then the text and its terminating zero.
+Chunk Label(std::uint32_t id, const std::string& text);
+
+// The body of a "LIST" chunk of type "adtl" holding the chunks, each odd-sized one padded.
+Bytes LabelList(const std::vector<Chunk>& chunks);
+
 // A minimal image: "fmt " then "data".
 Bytes WaveFile(const WaveFormat& format, const Bytes& samples);
 

@@ -1,6 +1,8 @@
 // The WAVE reader: one table of images, good and damaged, and the layout of the embedded recording.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <span>
 
 #include "platform/sound/Wave.h"
@@ -110,6 +112,99 @@ TEST(Wave, ChunkWalkerTable)
     }
 }
 
+using Captions = std::vector<std::pair<std::uint64_t, std::string>>;
+
+struct CaptionCase {
+    const char* name;
+    Bytes image;
+    std::optional<Captions> expected;  // nullopt: the image itself must be refused
+};
+
+std::vector<CaptionCase> CaptionCases()
+{
+    const Bytes fmt = FormatBody(Mono16);
+    const Bytes samples = Tone(Mono16, 440, 0.01, 0.5);  // 441 frames
+    const std::vector<CuePoint> cues{{1, 0}, {2, 100}, {3, 300}};
+    // "Dvě" is four bytes of UTF-8: its label is odd-sized and padded.
+    const std::vector<Chunk> labels{Label(1, "Jedna"), Label(2, "Dvě"), Label(3, "Tři")};
+    const Captions three{{0, "Jedna"}, {100, "Dvě"}, {300, "Tři"}};
+    const auto image = [&](const Bytes& cue, const Bytes& list) {
+        return RiffImage({{"fmt ", fmt}, {"data", samples}, {"cue ", cue}, {"LIST", list}});
+    };
+    const Bytes list = LabelList(labels);
+    const Bytes cue = CueBody(cues);
+
+    return {
+        {"well-formed", image(cue, list), three},
+        {"before the data, LIST first", RiffImage({{"LIST", list}, {"fmt ", fmt}, {"cue ", cue}, {"data", samples}}), three},
+        {"cues and labels out of order",
+         image(CueBody({{3, 300}, {1, 0}, {2, 100}}), LabelList({labels[2], labels[0], labels[1]})), three},
+        {"other texts among the labels skipped, odd sizes padded",
+         image(cue, LabelList({{"note", Bytes(5, 'n')}, labels[0], labels[1], {"ltxt", Bytes(7, 't')}, labels[2]})), three},
+        {"last label odd-sized without its pad byte",
+         image(CueBody({{2, 100}}), [&] { Bytes b = LabelList({labels[1]}); b.pop_back(); return b; }()),
+         Captions{{100, "Dvě"}}},
+        {"label without its terminating zero",
+         image(CueBody({{1, 0}}), LabelList({{"labl", {1, 0, 0, 0, 'A', 'h', 'o', 'j'}}})), Captions{{0, "Ahoj"}}},
+        {"a cue at the last frame", image(CueBody({{1, 440}}), LabelList({labels[0]})), Captions{{440, "Jedna"}}},
+        {"no cue or labels", WaveFile(Mono16, samples), Captions{}},
+
+        {"no labels", RiffImage({{"fmt ", fmt}, {"data", samples}, {"cue ", cue}}), Captions{}},
+        {"no cue", RiffImage({{"fmt ", fmt}, {"data", samples}, {"LIST", list}}), Captions{}},
+        {"labels in a LIST of another type",
+         image(cue, [&] { Bytes b = list; b[0] = 'I', b[1] = 'N', b[2] = 'F', b[3] = 'O'; return b; }()), Captions{}},
+        {"a cue past the end of the data", image(CueBody({{1, 0}, {2, 441}}), LabelList({labels[0], labels[1]})), Captions{}},
+        {"a cue in another chunk", image([&] { Bytes b = cue; b[4 + 8] = 'X'; return b; }(), list), Captions{}},
+        {"a cue without its label", image(cue, LabelList({labels[0], labels[2]})), Captions{}},
+        {"a label without its cue", image(CueBody({{1, 0}, {2, 100}}), list), Captions{}},
+        {"two cues with one id", image(CueBody({{1, 0}, {1, 100}, {3, 300}}), list), Captions{}},
+        {"two labels for one cue", image(cue, LabelList({labels[0], labels[1], labels[2], Label(2, "Znovu")})), Captions{}},
+        {"more cue points than the chunk holds", image(CueBody(cues, 4), list), Captions{}},
+        {"a cue count that overflows", image(CueBody(cues, 0xFFFFFFFF), list), Captions{}},
+        {"cue chunk shorter than its count", image(Bytes{3, 0}, list), Captions{}},
+        {"a label longer than its chunk",
+         image(cue, LabelList({labels[0], labels[1], {"labl", Label(3, "Tři").body, 64}})), Captions{}},
+        {"a label too short for its cue id", image(cue, LabelList({labels[0], labels[1], {"labl", Bytes{3, 0}}})),
+         Captions{}},
+        {"a LIST too short for its type", image(cue, Bytes{'a', 'd'}), Captions{}},
+
+        {"a cue chunk past the end of the image", RiffImage({{"fmt ", fmt}, {"data", samples}, {"cue ", cue, 1000}}),
+         std::nullopt},
+    };
+}
+
+// Cues and labels become captions only when they fit together; the sound plays either way.
+TEST(Wave, CaptionTable)
+{
+    for (const CaptionCase& c : CaptionCases()) {
+        SCOPED_TRACE(c.name);
+        // Exactly the image's bytes on the heap, so the address sanitizer sees any read past them.
+        const auto exact = std::make_unique<std::uint8_t[]>(c.image.size());
+        std::copy(c.image.begin(), c.image.end(), exact.get());
+        const auto wave = ParseWave(std::span(exact.get(), c.image.size()));
+        ASSERT_EQ(wave.has_value(), c.expected.has_value());
+        if (!wave)
+            continue;
+        EXPECT_EQ(wave->samples.size(), 882u);
+        Captions got;
+        for (const WaveCaption& caption : wave->captions) got.emplace_back(caption.frame, caption.text);
+        EXPECT_EQ(got, *c.expected);
+    }
+}
+
+TEST(Wave, CaptionAtAFrameIsTheLastBegun)
+{
+    const std::vector<WaveCaption> captions{{10, "a"}, {20, "b"}, {20, "c"}, {35, "d"}};
+    EXPECT_EQ(CaptionAt(captions, 9), nullptr);
+    EXPECT_EQ(CaptionAt({}, 0), nullptr);
+    const std::pair<std::uint64_t, const char*> table[] = {{10, "a"}, {19, "a"}, {20, "c"}, {34, "c"}, {35, "d"}, {1u << 31, "d"}};
+    for (const auto& [frame, text] : table) {
+        SCOPED_TRACE(frame);
+        ASSERT_NE(CaptionAt(captions, frame), nullptr);
+        EXPECT_EQ(CaptionAt(captions, frame)->text, text);
+    }
+}
+
 // The recording's own layout, read independently of the player.
 TEST(Wave, EmbeddedRecordingLayout)
 {
@@ -130,10 +225,12 @@ TEST(Wave, EmbeddedRecordingLayout)
             fmtAt = pos + 8;
         pos += 8 + u32(pos + 4) + (u32(pos + 4) & 1);
     }
-    ASSERT_EQ(chunks.size(), 5u);
+    ASSERT_EQ(chunks.size(), 7u);
     const std::vector<std::pair<std::string, std::uint32_t>> fixed{{"bext", 602}, {"fmt ", 16}, {"minf", 16}, {"elm1", 338}};
     EXPECT_EQ(std::vector(chunks.begin(), chunks.begin() + 4), fixed);
     EXPECT_EQ(chunks[4].first, "data");
+    EXPECT_EQ(chunks[5].first, "cue ");
+    EXPECT_EQ(chunks[6].first, "LIST");
 
     // PCM, mono, 44100 Hz, 88200 bytes/s, block align 2, 16 bits.
     EXPECT_EQ(u16(fmtAt), 1);
@@ -146,6 +243,31 @@ TEST(Wave, EmbeddedRecordingLayout)
     const double seconds = chunks[4].second / 88200.0;
     EXPECT_GE(seconds, 30.0);
     EXPECT_LE(seconds, 42.0);
+}
+
+// The recording's captions are the sentences of its text, one a line (before any " | " that
+// spells a sentence as spoken), in order, each a little after the one before.
+TEST(Wave, EmbeddedRecordingCaptionsAreItsText)
+{
+    std::ifstream text(ZAKON_COMMENTARY_TEXT);
+    std::vector<std::string> sentences;
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty()) sentences.push_back(line.substr(0, line.find(" | ")));
+    ASSERT_GE(sentences.size(), 5u);
+
+    const Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
+    const auto wave = ParseWave(image);
+    ASSERT_TRUE(wave);
+    ASSERT_EQ(wave->captions.size(), sentences.size());
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(wave->captions[i].text, sentences[i]);
+        if (i > 0) {
+            // A second of speech at the least: the sentences are spoken, not just listed.
+            EXPECT_GE(wave->captions[i].frame, wave->captions[i - 1].frame + 44100);
+        }
+    }
+    EXPECT_LT(wave->captions.front().frame, 44100u) << "the first caption is there from the start";
 }
 
 } // namespace
