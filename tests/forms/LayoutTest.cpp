@@ -126,6 +126,56 @@ end)", "TfrmTest");
     EXPECT_FALSE(inherited.Bold);
 }
 
+// A wrapped, centred label: its lines one below the other, the block in the middle of the label
+// both ways, nothing outside it.
+TEST_F(LayoutTest, WrappedLabelCentresItsLines)
+{
+    TForm form(nullptr);
+    TLayoutNames names;
+    TLayoutReader(form, names).Read(R"(object f: TfrmTest
+  Color = clWhite
+  object lbl: TLabel
+    Left = 20
+    Top = 10
+    Width = 120
+    Height = 60
+    AutoSize = False
+    Alignment = taCenter
+    Layout = tlCenter
+    WordWrap = True
+    Caption = 'Spojnice opisuje stejné plochy'
+    Font.Height = -12
+  end
+end)", "TfrmTest");
+    auto* label = dynamic_cast<TLabel*>(form.Controls().at(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->WordWrap());
+    EXPECT_EQ(label->Layout(), tlCenter);
+    EXPECT_EQ(label->BoundsRect(), Bounds(20, 10, 120, 60));
+
+    TBitmap target(160, 80, clWhite);
+    label->PaintTo(target, {20, 10});
+    // The box the ink fills, and how many bands of rows carry ink.
+    TRect ink{160, 80, 0, 0};
+    int bands = 0;
+    bool previousRow = false;
+    for (int y = 0; y < 80; ++y) {
+        bool row = false;
+        for (int x = 0; x < 160; ++x)
+            if (target.Pixel(x, y) != clWhite) {
+                row = true;
+                ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+            }
+        bands += row && !previousRow;
+        previousRow = row;
+    }
+    EXPECT_EQ(bands, 2) << "two lines of text";
+    EXPECT_GE(ink.Left, 20);
+    EXPECT_LE(ink.Right, 140);
+    EXPECT_NEAR(ink.Left - 20, 140 - ink.Right, 2) << "centred across";
+    EXPECT_NEAR(ink.Top - 10, 70 - ink.Bottom, 5) << "centred down (the descent is below the ink)";
+}
+
 TEST(Resources, FoundByNameAndTypeInAnyCase)
 {
     std::ifstream file(FORMS_TEST_RES "/key.bmp", std::ios::binary);

@@ -88,6 +88,31 @@ TEST(Text, AlignedTextSitsWhereALabelPutsIt)
     }
 }
 
+TEST(Text, WrapsAtSpacesToTheWidth)
+{
+    const TFont& f = kLegend;
+    const int two = TextWidth("ab ab", f);
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", 100, {}},
+        {"   ", 100, {}},
+        {"ab cd ef", 1000, {"ab cd ef"}},
+        {"ab ab ab", two, {"ab ab", "ab"}},               // exactly as wide as the line: it fits
+        {"ab ab ab", two - 1, {"ab", "ab", "ab"}},
+        {"  ab  cd  ", 1000, {"ab  cd"}},                 // spaces kept inside a line, dropped at its ends
+        {"ab  ab ab", two, {"ab", "ab ab"}},
+        {"Slunce je hvězda", TextWidth("Slu", f), {"Slunce", "je", "hvězda"}},  // too wide: alone on its line
+        {"Dvě plochy", TextWidth("Dvě ploch", f), {"Dvě", "plochy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(WrapText(c.text, f, c.width), c.lines);
+    }
+}
+
 TEST(Text, WidthGrowsWithTheString)
 {
     const std::string caption = "Rychlost animace";
