@@ -61,6 +61,7 @@ void TfrmMain::BindLayout()
     Bind("Label4", Label4);
     Bind("Label5", Label5);
     Bind("imgVektor", imgVektor);
+    Bind("lblVyklad", lblVyklad);
     Bind("imgVyklad", imgVyklad);
     Bind("btnStart", btnStart);
     Bind("btnPauza", btnPauza);
@@ -68,6 +69,7 @@ void TfrmMain::BindLayout()
     Bind("trbRychlost", trbRychlost);
     Bind("chbRychlost", chbRychlost);
     Bind("tmrMain", tmrMain);
+    Bind("tmrVyklad", tmrVyklad);
     RegisterControlClass<THoverImage>("THoverImage");
 
     auto on = [this](const char* name, void (TfrmMain::*handler)(TObject*)) {
@@ -84,6 +86,7 @@ void TfrmMain::BindLayout()
     on("imgVykladClick", &TfrmMain::imgVykladClick);
     on("imgVykladMouseEnter", &TfrmMain::imgVykladMouseEnter);
     on("imgVykladMouseLeave", &TfrmMain::imgVykladMouseLeave);
+    on("tmrVykladTimer", &TfrmMain::tmrVykladTimer);
     Handler("FormCloseQuery",
             TCloseQueryEvent([this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); }));
 }
@@ -179,6 +182,7 @@ void TfrmMain::LoadCommentary()
     state_.soundData = recording.data();
     state_.soundSize = static_cast<std::int32_t>(recording.size());
     if (!recording.empty()) state_.soundCopy = static_cast<std::uint8_t*>(std::calloc(recording.size(), 1));
+    captions_.emplace(recording);
 }
 
 void TfrmMain::PlayCommentary()
@@ -194,6 +198,24 @@ void TfrmMain::imgVykladClick(TObject*)
     // Stopping first means the buffer is never rewritten while the player reads it.
     PlaySound(nullptr, 0, 0);
     PlayCommentary();
+    if (captions_->Empty()) return;
+    captions_->Start(Application->NowMs());
+    tmrVyklad->SetEnabled(true);
+    ShowCaption();
+}
+
+void TfrmMain::tmrVykladTimer(TObject*)
+{
+    ShowCaption();
+}
+
+// The caption follows the speech a timer tick at a time; the timer stops with the recording.
+void TfrmMain::ShowCaption()
+{
+    const std::uint64_t now = Application->NowMs();
+    const std::string& caption = captions_->Current(now);
+    if (caption != lblVyklad->Caption()) lblVyklad->SetCaption(caption);
+    if (!captions_->Running(now)) tmrVyklad->SetEnabled(false);
 }
 
 void TfrmMain::imgVykladMouseEnter(TObject*)

@@ -1,9 +1,11 @@
 // The main window: the orbit picture with its sectors and readouts, the planet and its
-// velocity arrow, the animation controls and the spoken commentary.
+// velocity arrow, the animation controls and the spoken commentary with its captions.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/Captions.h"
 #include "controls/Hoverimage.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
@@ -40,6 +42,7 @@ public:
     TLabel* Label4 = nullptr;
     TLabel* Label5 = nullptr;
     TImage* imgVektor = nullptr;
+    TLabel* lblVyklad = nullptr;
     THoverImage* imgVyklad = nullptr;
     TButton* btnStart = nullptr;
     TButton* btnPauza = nullptr;
@@ -47,6 +50,7 @@ public:
     TTrackBar* trbRychlost = nullptr;
     TCheckBox* chbRychlost = nullptr;
     TTimer* tmrMain = nullptr;
+    TTimer* tmrVyklad = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -60,6 +64,7 @@ public:
     void imgVykladClick(TObject* Sender);
     void imgVykladMouseEnter(TObject* Sender);
     void imgVykladMouseLeave(TObject* Sender);
+    void tmrVykladTimer(TObject* Sender);
 
     const OrbitState& Orbit() const { return state_; }
 
@@ -67,11 +72,13 @@ private:
     void BindLayout();
     void LoadCommentary();
     void PlayCommentary();
+    void ShowCaption();
     void ClearCanvases();
     OrbitView View();
 
     OrbitState state_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
+    std::optional<CommentaryCaptions> captions_;
 };
 
 extern TfrmMain* frmMain;

@@ -33,6 +33,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Label4, Bounds(24, 400, 93, 22), true, 4},
         {frmMain->Label5, Bounds(24, 432, 118, 22), true, 4},
         {frmMain->imgVektor, Bounds(408, 120, 300, 300), true},
+        {frmMain->lblVyklad, Bounds(212, 4, 404, 44), true},   // the commentary's caption, empty until it plays
         {frmMain->imgVyklad, Bounds(624, 13, 30, 30), true},   // design size, not its picture's
         {frmMain->btnStart, Bounds(647, 480, 132, 25), true},
         {frmMain->btnPauza, Bounds(647, 520, 132, 25), true},
@@ -61,6 +62,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_TRUE(frmMain->imgVektor->Transparent());
     EXPECT_EQ(frmMain->tmrMain->Interval(), 50u);
     EXPECT_FALSE(frmMain->tmrMain->Enabled());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    EXPECT_FALSE(frmMain->tmrVyklad->Enabled());
     EXPECT_EQ(frmMain->trbRychlost->Position(), 1);
     EXPECT_TRUE(frmMain->chbRychlost->Checked());
     EXPECT_EQ(frmMain->chbRychlost->Caption(), "Zobrazit vektor rychlosti");
