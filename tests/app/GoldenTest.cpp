@@ -1,5 +1,6 @@
 // Whole frames of the main window checked pixel for pixel against golden images: what the window
-// shows without the commentary playing must not change when the program around it does.
+// shows without the commentary playing must not change when the program around it does, and the
+// caption looks as it was made to.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -55,6 +56,15 @@ TEST_F(ProgramTest, MidRevolutionFrameMatchesItsGolden)
     Ticks(300);
     Wait(20);  // the next frame
     ExpectGolden(Frame(), "main-300-ticks.png");
+}
+
+// The frame a moment after the loudspeaker was clicked: its first caption in the band beside it.
+// The end-to-end test finds the same band on the real screen.
+TEST_F(ProgramTest, FirstCaptionFrameMatchesItsGolden)
+{
+    Click(frmMain->imgVyklad);
+    ASSERT_FALSE(frmMain->lblVyklad->Caption().empty());
+    ExpectGolden(Frame(), "main-first-caption.png");
 }
 
 }  // namespace
