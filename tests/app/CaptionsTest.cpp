@@ -81,10 +81,10 @@ private:
 
 TEST_F(CaptionsTest, EverySentenceFitsTwoLinesOfTheBand)
 {
+    ASSERT_LE(2 * TextHeight(frmMain->lblVyklad->Font()), kBand.Height());
     for (const WaveCaption& caption : recording.captions) {
         SCOPED_TRACE(caption.text);
         EXPECT_LE(WrapText(caption.text, frmMain->lblVyklad->Font(), kBand.Width()).size(), 2u);
-        EXPECT_LE(2 * TextHeight(frmMain->lblVyklad->Font()), kBand.Height());
     }
 }
 
