@@ -11,16 +11,13 @@
 //  [x] close requests, exposure, quit (SIGINT/SIGTERM)
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
 //  [x] fatal errors in a message box and on stderr
-//  [x] X errors about windows that are already gone are ignored, not fatal
+//  [x] SDL's wake-up message to a window already gone is no X error that ends the program
 //  [x] Windows: the decimal separator from the user's number format
 //  [ ] several displays (the windows go to the first one), resizing, text input, touch
 // The screen saver is left to the desktop's own settings, as for any ordinary program.
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#ifdef SDL_VIDEO_DRIVER_X11
-#include <X11/Xlib.h>
-#endif
 #ifdef _WIN32
 #include "platform/sdl/WindowsLocale.h"
 #endif
@@ -32,6 +29,8 @@
 #include <map>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/sdl/X11.h"
 
 namespace {
 
@@ -62,18 +61,6 @@ TShiftState ShiftOf(Uint16 mod)
 {
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
-
-#ifdef SDL_VIDEO_DRIVER_X11
-XErrorHandler previousXErrorHandler = nullptr;
-
-// SDL 2.26 may still send its wake-up message to a window it has just destroyed; Xlib's
-// default handler would end the program for that. Other errors go on to the usual handler.
-int IgnoreGoneWindows(Display* display, XErrorEvent* error)
-{
-    if (error->error_code == BadWindow) return 0;
-    return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
-}
-#endif
 
 // TColor is 0x00BBGGRR; the usual X11 surface is XRGB8888, so red and blue swap places.
 // The top byte is made opaque for the surfaces that keep an alpha channel.
@@ -137,12 +124,7 @@ public:
         // A desktop window, not a game: let the compositor go on compositing.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-#ifdef SDL_VIDEO_DRIVER_X11
-        // X11 only (Wayland desktops run X programs too): only there can a window be placed
-        // where the program wants it. SDL_VIDEODRIVER in the environment still overrides it.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-#endif
-
+        PrepareForX11();
         if (SDL_InitSubSystem(kSubsystems) != 0) {
             const char* display = std::getenv("DISPLAY");
             const std::string cause = (display == nullptr || *display == '\0')
@@ -151,10 +133,6 @@ public:
             SDL_QuitSubSystem(kSubsystems);
             throw std::runtime_error("cannot open the display (" + cause + ")");
         }
-#ifdef SDL_VIDEO_DRIVER_X11
-        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-            previousXErrorHandler = XSetErrorHandler(IgnoreGoneWindows);
-#endif
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
