@@ -53,6 +53,7 @@ struct WindowDesc {
     // that a small window stays readable on a large screen. Frames and input stay in client
     // pixels. 1 for a maximised window.
     int scale = 1;
+    bool inTaskbar = true;  // listed in the taskbar and the window switcher
 };
 
 // Where the window appears on the screen, in screen pixels: the whole screen when maximised,

@@ -67,6 +67,7 @@ void TForm::CreateHandle()
     desc.clientWidth = clientWidth_;
     desc.clientHeight = clientHeight_;
     desc.maximized = maximized;
+    desc.inTaskbar = showInTaskbar_;
     desc.scale = FittingScale(screen, clientWidth_, clientHeight_);  // 1 when maximised
     if (!Application->Icon().Empty()) desc.icon = &Application->Icon().Graphic();
     handle_ = backend.CreateWindow(desc);
@@ -398,6 +399,7 @@ bool TForm::ReadProperty(const std::string& name, const TLayoutValue& value, TLa
     else if (name == "Top") top_ = reader.Integer(value);
     else if (name == "Caption") SetCaption(reader.String(value));
     else if (name == "DoubleBuffered") SetDoubleBuffered(reader.Boolean(value));
+    else if (name == "ShowInTaskbar") SetShowInTaskbar(reader.Boolean(value));
     else if (name == "OnCreate") OnCreate = reader.NotifyHandler(value);
     else if (name == "OnActivate") OnActivate = reader.NotifyHandler(value);
     else if (name == "OnCloseQuery") OnCloseQuery = reader.CloseQueryHandler(value);

@@ -84,6 +84,10 @@ public:
     // Accepted for the layouts' sake: the frame is always composed off-screen.
     bool DoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+    // Whether the taskbar and the window switcher list the window; a form that is only part of
+    // another's scene stays out of them. Read when the window is made.
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void SetShowInTaskbar(bool value) { showInTaskbar_ = value; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
@@ -157,6 +161,7 @@ private:
     std::string caption_;
     TFont font_;
     bool doubleBuffered_ = false;
+    bool showInTaskbar_ = true;
     bool visible_ = false;
 
     std::vector<TControl*> controls_;

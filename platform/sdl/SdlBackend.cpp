@@ -3,7 +3,7 @@
 // Supports:
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
 //  [x] whole-number scaling (nearest neighbour): frames and pointer stay in client pixels
-//  [x] window title (UTF-8) and icon
+//  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
 //  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer)
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
 //  [x] activation from the window manager's focus, or from a click where no window manager
@@ -159,8 +159,9 @@ public:
     {
         assert(desc.scale >= 1 && (!desc.maximized || desc.scale == 1) && "a scale of 1 or more, 1 when maximised");
         const TRect place = WindowPlace(desc, ScreenRect());
+        const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (desc.inTaskbar ? 0 : SDL_WINDOW_SKIP_TASKBAR);
         SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), place.Left, place.Top, place.Width(),
-                                              place.Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                              place.Height(), flags);
         if (window == nullptr)
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);

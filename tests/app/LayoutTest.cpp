@@ -79,7 +79,7 @@ TEST_F(ProgramTest, SunAndOverlayCentres)
     EXPECT_EQ((TPoint{frmMain->Orbit().arrowCx, frmMain->Orbit().arrowCy}), (TPoint{150, 150}));
 }
 
-TEST_F(ProgramTest, WindowsAreCentredAndMaximised)
+TEST_F(ProgramTest, WindowsAreCentredAndMaximisedWithOneTaskbarEntry)
 {
     const auto& main = backend.WindowOf(Main());
     EXPECT_EQ(main.desc.clientWidth, 800);
@@ -87,6 +87,9 @@ TEST_F(ProgramTest, WindowsAreCentredAndMaximised)
     EXPECT_FALSE(main.desc.maximized);
     EXPECT_EQ(main.desc.title, "2. tesvarův zákon");
     EXPECT_TRUE(backend.WindowOf(frmBack->Handle()).desc.maximized);
+    // One taskbar entry: the backdrop is part of the main window's scene.
+    EXPECT_TRUE(main.desc.inTaskbar);
+    EXPECT_FALSE(backend.WindowOf(frmBack->Handle()).desc.inTaskbar);
     // The backdrop's activation showed the main window in front of it.
     ASSERT_EQ(backend.Stacking().size(), 2u);
     EXPECT_EQ(backend.Stacking().back(), Main());

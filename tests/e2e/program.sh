@@ -30,8 +30,22 @@ ended_within_a_second() {
   wait "$pid"
 }
 
+# The program's window of the size given, e.g. 800x600.
+window_sized() {
+  xdotool search --class zakon2 | while read -r w; do
+    case "$(xdotool getwindowgeometry "$w")" in *" $1"*) echo "$w" ;; esac
+  done | head -n1
+}
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+
 start
 shot 1-start
+backdrop=$(window_sized "${screen_w}x${screen_h}")
+main=$(window_sized 800x600)
+check "the backdrop stays off the taskbar and the window switcher" \
+  eval 'net_wm_state "$backdrop" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
+check "the main window is the program's one taskbar entry" \
+  eval '[ -n "$main" ] && ! net_wm_state "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 check "the backdrop is black" test "$(pixel 1-start 5 5)" = "#000000"
 check "the backdrop is black below the window" test "$(pixel 1-start $((ox + 400)) $((oy + 640)))" = "#000000"
 check "the main window is centred in the window colour" test "$(pixel 1-start $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
@@ -53,9 +67,6 @@ changed=$(compare -metric AE "$shots/2-revolution.png" "$shots/3-no-arrow.png" n
 check "unchecking the box hides the arrow" test "${changed%% *}" -gt 40
 
 # The backdrop raised over the main window, without the focus moving: as if it were lowered.
-backdrop=$(xdotool search --class zakon2 | while read -r w; do
-  case "$(xdotool getwindowgeometry "$w")" in *"${screen_w}x${screen_h}"*) echo "$w" ;; esac
-done | head -n1)
 xdotool windowraise "$backdrop"
 sleep 0.5
 shot 4-lowered
