@@ -16,6 +16,14 @@ shot() { import -window root "$shots/$1.png"; }
 # The colour of one screen pixel of a screenshot, as #RRGGBB.
 pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
 
+# The main window's client pixel (x, y), for scripts that set its origin $ox, $oy: a click there,
+# and how many pixels of a screenshot have exactly a colour inside the main window.
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool click 1; sleep 0.3; }
+count() {
+  convert "$shots/$1.png" -crop "800x600+$ox+$oy" +repage -fill white -opaque "$2" -fill black +opaque white \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
 # Waits until the program's windows are on the screen, and a moment for the first frame.
 wait_for_windows() {
   for _ in $(seq 50); do

@@ -11,12 +11,6 @@ source "$(dirname "$0")/common.sh"
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
 
-# How many pixels of a screenshot have exactly the colour, inside the main window.
-count() {
-  convert "$shots/$1.png" -crop "800x600+$ox+$oy" +repage -fill white -opaque "$2" -fill black +opaque white \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-click() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool click 1; sleep 0.3; }
 alive() { kill -0 "$pid" 2>/dev/null; }
 start() {
   "$program" &

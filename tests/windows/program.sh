@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, in an X server with a window manager, driven with xdotool and
+# looked at through screenshots as on Linux. Wine takes the user's locale from LANG: Czech.
+# Run by CTest inside tools/with-xserver.sh --wm.
+# Usage: program.sh <zakon2.exe> <Wine prefix> <Linux build> <folder for screenshots>
+set -uo pipefail
+
+program=$1
+prefix=$2
+linux_build=$3
+shots=$4
+here=$(dirname "$0")
+source "$here/../e2e/common.sh"
+source "$here/wine-common.sh"
+ox=$(((screen_w - 800) / 2))
+oy=$(((screen_h - 600) / 2))
+export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+
+# The same program on the off-screen backend: its first frame, and a readout box in the
+# Czech format (0,100 T) as the README's picture shows it.
+"$linux_build/tools/screenshot" "$shots/linux-first-frame.png" 0
+convert "$here/../../docs/screenshot.png" -crop 137x65+56+496 +repage "$shots/linux-readout.png"
+
+start_program
+shot 1-start
+convert "$shots/1-start.png" -crop "800x600+$ox+$oy" +repage "$shots/1-client.png"
+differing=$(compare -metric AE "$shots/1-client.png" "$shots/linux-first-frame.png" null: 2>&1)
+check "the first frame equals the Linux off-screen one pixel for pixel ($differing differ)" test "$differing" = 0
+check "the backdrop covers the screen" test "$(pixel 1-start 5 5)" = "#000000" -a \
+  "$(pixel 1-start $((screen_w - 5)) $((screen_h - 5)))" = "#000000"
+
+# The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux.
+click 760 40
+click 713 492
+readout_as_on_linux=0
+for _ in $(seq 30); do
+  shot readout
+  convert "$shots/readout.png" -crop "137x65+$((ox + 56))+$((oy + 496))" +repage "$shots/readout-box.png"
+  if [ "$(compare -metric AE "$shots/readout-box.png" "$shots/linux-readout.png" null: 2>&1)" = 0 ]; then
+    readout_as_on_linux=1
+    break
+  fi
+  sleep 0.5
+done
+check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
+sleep 4
+click 713 532   # Pauza
+shot 2-revolution
+check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
+check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
+check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
+
+click 781 21    # the close glyph
+check "the close glyph ends the program with status 0" ended_with_status_0
+
+start_program
+xdotool key --clearmodifiers alt+F4
+check "Alt+F4 ends the program with status 0" ended_with_status_0
+
+echo "screenshots in $shots"
+exit $((failures > 0))
