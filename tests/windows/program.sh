@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, in an X server with a window manager, driven with xdotool and
 # looked at through screenshots as on Linux. Wine takes the user's locale from LANG: Czech.
+# There is no sound device.
 # Run by CTest inside tools/with-xserver.sh --wm.
 # Usage: program.sh <zakon2.exe> <Wine prefix> <Linux build> <folder for screenshots>
 set -uo pipefail
@@ -15,6 +16,10 @@ source "$here/wine-common.sh"
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
 export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
+# A HOME without ALSA settings: no sound device here.
+HOME=$(mktemp -d)
+trap 'rm -rf "$HOME"' EXIT
+export HOME
 
 # The same program on the off-screen backend: its first frame, and a readout box in the
 # Czech format (0,100 T) as the README's picture shows it.
@@ -52,6 +57,7 @@ check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
 
 click 781 21    # the close glyph
 check "the close glyph ends the program with status 0" ended_with_status_0
+check "without a sound device it said once that it stays silent" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 1
 
 start_program
 xdotool key --clearmodifiers alt+F4
