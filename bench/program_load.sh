@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# The real program's processor and memory use under Xvfb with a window manager: idle for 10 s,
-# then 10 s of the fast animation, and its peak resident memory.
-# Usage: bench/program_load.sh [build/zakon2]   (starts its own X server)
+# The real program's start-up time and processor and memory use under Xvfb with a window
+# manager: from its start to the first frame on the screen, idle for 10 s, then 10 s of the fast
+# animation, and its peak resident memory. With --wine the Windows program runs under Wine in
+# the given prefix; Wine's server, which passes its window messages, is counted with it.
+# Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
+#        (starts its own X server)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/zakon2}
-
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
   ZAKON_IN_XSERVER=1 exec tools/with-xserver.sh --wm bash "$0" "$@"
 fi
 
+prefix=
+if [ "${1:-}" = --wine ]; then
+  prefix=$(realpath -m "$2")
+  shift 2
+fi
+program=${1:-build/zakon2}
+
 ticks_per_second=$(getconf CLK_TCK)
-# Processor time of the process so far, in clock ticks (user + system).
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+# Processor time of the measured processes so far, in clock ticks (user + system).
+cpu_ticks() { for p in "${measured[@]}"; do cat "/proc/$p/stat"; done | awk '{ t += $14 + $15 } END { print t }'; }
 # Percent of one core used over `seconds`.
 measure() {
   local seconds=$1 before after
@@ -22,15 +30,32 @@ measure() {
   awk -v t=$((after - before)) -v s="$seconds" -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
-"$program" 2>/dev/null &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break; sleep 0.1; done
-sleep 2
-
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
+# The screen pixel where the first frame shows the sun.
+sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + 549)),$((oy + 245))}]" info: 2>/dev/null | cut -c1-6; }
+
+if [ -n "$prefix" ]; then
+  tools/wine.sh "$prefix" cmd /c exit   # the prefix made before the clock starts
+fi
+started=$(date +%s%N)
+if [ -n "$prefix" ]; then
+  tools/wine.sh "$prefix" "$program" 2>/dev/null &
+else
+  "$program" 2>/dev/null &
+fi
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+for _ in $(seq 300); do [ "$(sun)" = FFFF00 ] && break; done
+first_frame_ms=$((($(date +%s%N) - started) / 1000000))
+sleep 2
+measured=("$pid")
+if [ -n "$prefix" ]; then
+  for p in $(pgrep -x wineserver64 || true); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && measured+=("$p")
+  done
+fi
 
 idle=$(measure 10)
 xdotool mousemove $((ox + 760)) $((oy + 40)) click 1   # the speed track bar to fast
@@ -40,6 +65,7 @@ sleep 1
 fast=$(measure 10)
 peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 
+echo "start-up to the first frame:  ${first_frame_ms} ms"
 echo "idle CPU over 10 s:          ${idle} % of one core"
 echo "fast animation CPU over 10 s: ${fast} % of one core"
 echo "peak resident memory:         $((peak_kb / 1024)) MiB"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up as tools/setup.sh does, then builds and runs every test, warnings as errors: first the
 # normal build (with an X server and a window manager for the windowed tests), then once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows program cross-built
+# by tools/windows.sh, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZAKON_WERROR=ON -DZAKON_SANI
 cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   tools/with-xserver.sh --wm ctest --test-dir build-asan --output-on-failure -j2 -LE slow
+
+echo "== the Windows program under Wine =="
+tools/windows.sh -DZAKON_WERROR=ON -DZAKON_LINUX_BUILD="$PWD/build"
+ctest --test-dir build-win --output-on-failure -j2
