@@ -1,5 +1,5 @@
 // Draws the program on the off-screen backend, as a pupil would see it mid-orbit, and saves the
-// main window as a PNG. Usage: screenshot <file.png> [ticks, 900 if not given; 0: the first frame]
+// main window as a PNG. Usage: screenshot <file.png> [ticks]
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -23,22 +23,19 @@ int main(int argc, char** argv)
     Application->MainForm()->Show();
     Application->ProcessMessages();
 
-    // With 0 ticks the first frame, as the program starts; else Start, then tick by tick.
-    if (ticks > 0) {
-        const TRect start = frmMain->btnStart->BoundsRect();
-        backend.Click(frmMain->Handle(), start.Left + 10, start.Top + 10);
+    const TRect start = frmMain->btnStart->BoundsRect();
+    backend.Click(frmMain->Handle(), start.Left + 10, start.Top + 10);
+    Application->ProcessMessages();
+    // Step by step to the wanted tick; the first revolution leaves all three sectors filled.
+    int done = 0;
+    while (done < ticks) {
+        const int before = frmMain->Orbit().stepCount;
+        backend.Advance(1);
         Application->ProcessMessages();
-        // The first revolution leaves all three sectors filled.
-        int done = 0;
-        while (done < ticks) {
-            const int before = frmMain->Orbit().stepCount;
-            backend.Advance(1);
-            Application->ProcessMessages();
-            done += frmMain->Orbit().stepCount != before;
-        }
-        backend.Advance(20);
-        Application->ProcessMessages();
+        done += frmMain->Orbit().stepCount != before;
     }
+    backend.Advance(20);
+    Application->ProcessMessages();
 
     const bool saved = backend.SaveFrame(frmMain->Handle(), argv[1]);
     Application->DestroyForms();

@@ -16,5 +16,5 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" UBS
   tools/with-xserver.sh --wm ctest --test-dir build-asan --output-on-failure -j2 -LE slow
 
 echo "== the Windows program under Wine =="
-tools/windows.sh -DZAKON_WERROR=ON -DZAKON_LINUX_BUILD="$PWD/build"
+tools/windows.sh -DZAKON_WERROR=ON
 ctest --test-dir build-win --output-on-failure -j2

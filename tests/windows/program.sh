@@ -3,13 +3,12 @@
 # looked at through screenshots as on Linux. Wine takes the user's locale from LANG: Czech.
 # There is no sound device.
 # Run by CTest inside tools/with-xserver.sh --wm.
-# Usage: program.sh <zakon2.exe> <Wine prefix> <Linux build> <folder for screenshots>
+# Usage: program.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 set -uo pipefail
 
 program=$1
 prefix=$2
-linux_build=$3
-shots=$4
+shots=$3
 here=$(dirname "$0")
 source "$here/../e2e/common.sh"
 source "$here/wine-common.sh"
@@ -21,15 +20,16 @@ HOME=$(mktemp -d)
 trap 'rm -rf "$HOME"' EXIT
 export HOME
 
-# The same program on the off-screen backend: its first frame, and a readout box in the
-# Czech format (0,100 T) as the README's picture shows it.
-"$linux_build/tools/screenshot" "$shots/linux-first-frame.png" 0
+# The same program on the Linux off-screen backend: its first frame, the golden image the
+# program's tests check it against, and a readout box in the Czech format (0,100 T) as the
+# README's picture shows it.
+first_frame=$here/../app/golden/main-first-frame.png
 convert "$here/../../docs/screenshot.png" -crop 137x65+56+496 +repage "$shots/linux-readout.png"
 
 start_program
 shot 1-start
 convert "$shots/1-start.png" -crop "800x600+$ox+$oy" +repage "$shots/1-client.png"
-differing=$(compare -metric AE "$shots/1-client.png" "$shots/linux-first-frame.png" null: 2>&1)
+differing=$(compare -metric AE "$shots/1-client.png" "$first_frame" null: 2>&1)
 check "the first frame equals the Linux off-screen one pixel for pixel ($differing differ)" test "$differing" = 0
 check "the backdrop covers the screen" test "$(pixel 1-start 5 5)" = "#000000" -a \
   "$(pixel 1-start $((screen_w - 5)) $((screen_h - 5)))" = "#000000"
