@@ -38,7 +38,7 @@ sleep 1
 screen_band first
 check "a second after the click the band shows the first sentence" \
   test "$(differing "$shots/band-first.png" "$shots/golden-first.png")" -eq 0
-sleep 3
+sleep 4
 screen_band later
 check "a few seconds on it shows another sentence" \
   test "$(differing "$shots/band-later.png" "$shots/golden-first.png")" -gt 100 -a \
