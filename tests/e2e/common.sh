@@ -24,6 +24,14 @@ count() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# The program's window of the given size (WxH), and the states it asked the window manager for.
+window_sized() {
+  xdotool search --class zakon2 | while read -r w; do
+    case "$(xdotool getwindowgeometry "$w")" in *" $1"*) echo "$w" ;; esac
+  done | head -n1
+}
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+
 # Waits until the program's windows are on the screen, and a moment for the first frame.
 wait_for_windows() {
   for _ in $(seq 50); do

@@ -25,12 +25,6 @@ ended_within_a_second() {
 }
 
 # The program's window of the size given, e.g. 800x600.
-window_sized() {
-  xdotool search --class zakon2 | while read -r w; do
-    case "$(xdotool getwindowgeometry "$w")" in *" $1"*) echo "$w" ;; esac
-  done | head -n1
-}
-net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
 start
 shot 1-start

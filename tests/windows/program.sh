@@ -33,6 +33,11 @@ differing=$(compare -metric AE "$shots/1-client.png" "$first_frame" null: 2>&1)
 check "the first frame equals the Linux off-screen one pixel for pixel ($differing differ)" test "$differing" = 0
 check "the backdrop covers the screen" test "$(pixel 1-start 5 5)" = "#000000" -a \
   "$(pixel 1-start $((screen_w - 5)) $((screen_h - 5)))" = "#000000"
+backdrop=$(window_sized "${screen_w}x${screen_h}")
+main=$(window_sized 800x600)
+check "the backdrop stays off the taskbar" eval 'net_wm_state "$backdrop" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
+check "the main window is the program's one taskbar entry" \
+  eval '[ -n "$main" ] && ! net_wm_state "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 
 # The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux.
 click 760 40
