@@ -1,14 +1,12 @@
-// The program's entry point: the real window system and sound output, and the error box.
+// The program's entry point: the platform's window system and sound output, and the error box.
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "app/Program.h"
+#include "platform/Platform.h"
 #include "platform/forms/Application.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/sound/AudioOutput.h"
 #include "platform/sound/PlaySound.h"
 
 int main()
@@ -20,8 +18,8 @@ int main()
     std::unique_ptr<Backend> backend;
     std::unique_ptr<AudioOutput> audio;
     try {
-        backend = CreateSdlBackend();
-        audio = CreateSdlAudioOutput();
+        backend = CreatePlatformBackend();
+        audio = CreatePlatformAudioOutput();
         SetAudioOutput(audio.get());
         exitCode = RunProgram(*backend);
     } catch (const std::exception& e) {

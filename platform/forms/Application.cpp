@@ -164,6 +164,16 @@ void TApplication::ProcessMessages()
     ComposeAll();
 }
 
+int TApplication::Turn()
+{
+    if (!terminated_) ProcessMessages();
+    if (terminated_) {
+        DestroyForms();
+        return kLoopEnded;
+    }
+    return MsToNextTimer();   // the changes are composed already
+}
+
 int TApplication::Run()
 {
     assert(mainForm_ && "Run needs a form made with CreateForm");
@@ -173,6 +183,8 @@ int TApplication::Run()
     } catch (const std::exception& e) {
         ShowException(e);
     }
+    backend.HostLoop([this] { return Turn(); });   // does not come back where the host loops
+
     std::uint64_t lastCompose = 0;
     bool composed = false;
     while (!terminated_) {

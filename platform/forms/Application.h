@@ -43,8 +43,11 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // Shows the main form and runs the message loop until the quit message, then destroys
-    // the forms, last created first. Returns the quit message's exit code.
+    // the forms, last created first. Returns the quit message's exit code. Where the host owns
+    // the loop (Backend::HostLoop) it does not return; the host runs Turn instead.
     int Run();
+    // One turn of a loop the host runs: see LoopTurn. Destroys the forms after the quit message.
+    int Turn();
     // Handles the events waiting now, fires the timers that are due and presents the changed
     // windows, without waiting. For tests, which move the clock between calls.
     void ProcessMessages();

@@ -2,8 +2,10 @@
 // frames. The SDL2 backend serves the real program; the off-screen backend is its twin for tests.
 #pragma once
 
+#include <algorithm>
 #include <clocale>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +58,15 @@ struct WindowDesc {
     bool inTaskbar = true;  // listed in the taskbar and the window switcher
 };
 
+// The largest whole-number scale at which the client area still fits the screen, at least 1: a
+// projector or a high-density screen shows the window at a readable size, and whole numbers
+// keep every line sharp.
+inline int FittingScale(const TRect& screen, int clientWidth, int clientHeight)
+{
+    if (clientWidth <= 0 || clientHeight <= 0) return 1;
+    return std::max(1, std::min(screen.Width() / clientWidth, screen.Height() / clientHeight));
+}
+
 // Where the window appears on the screen, in screen pixels: the whole screen when maximised,
 // else its scaled client area centred on the screen.
 inline TRect WindowPlace(const WindowDesc& desc, const TRect& screen)
@@ -66,6 +77,13 @@ inline TRect WindowPlace(const WindowDesc& desc, const TRect& screen)
     return Bounds(screen.Left + (screen.Width() - width) / 2, screen.Top + (screen.Height() - height) / 2,
                   width, height);
 }
+
+// One turn of a message loop that the host runs (see Backend::HostLoop): handles the events
+// waiting, fires the timers that are due and presents the changed windows. Returns the
+// milliseconds until the next turn is due, -1 when only an event can make one necessary, or
+// kLoopEnded once the program has ended.
+using LoopTurn = std::function<int()>;
+inline constexpr int kLoopEnded = -2;
 
 class Backend {
 public:
@@ -95,6 +113,11 @@ public:
 
     // Tells the user about an error the program cannot go on from (a message box where possible).
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
+
+    // Who owns the message loop. Where the host does (a browser), the backend takes the turn,
+    // calls it from the host's loop whenever it is due, and does not return: the program lives
+    // on in the host. On a desktop it returns at once and the application loops itself.
+    virtual void HostLoop(LoopTurn) {}
 
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.

@@ -42,17 +42,6 @@ void TForm::SetClientHeight(int height)
     clientHeight_ = std::max(height, 0);
 }
 
-namespace {
-// The largest whole-number scale at which the client area still fits the screen, at least 1: a
-// projector or a high-density screen shows the window at a readable size, and whole numbers
-// keep every line sharp.
-int FittingScale(const TRect& screen, int clientWidth, int clientHeight)
-{
-    if (clientWidth <= 0 || clientHeight <= 0) return 1;
-    return std::max(1, std::min(screen.Width() / clientWidth, screen.Height() / clientHeight));
-}
-}
-
 void TForm::CreateHandle()
 {
     Backend& backend = Application->CurrentBackend();

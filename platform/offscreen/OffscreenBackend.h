@@ -2,7 +2,7 @@
 //  - windows with their place on the screen and their scale, the last presented frame kept
 //    in client pixels (SavePng them to look at), the damage of each Present, the stacking
 //    order and the cursor last set; injected mouse positions are in client pixels;
-//  - a fixed screen, 1280 × 800 unless set;
+//  - a fixed screen, 1280 × 800 unless set; the decimal separator of the C locale unless set;
 //  - a clock that only moves when the test advances it, or when WaitEvent would wait;
 //  - events injected by the test, each due at a time (now by default).
 #pragma once
@@ -30,6 +30,7 @@ public:
     };
 
     void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
+    void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
     // Moves the clock on.
     void Advance(std::uint64_t ms) { now_ += ms; }
@@ -71,6 +72,10 @@ public:
     // moves the clock by the time-out. Waiting for ever with nothing queued throws.
     std::optional<BackendEvent> WaitEvent(int timeoutMs) override;
     void ShowError(const std::string& title, const std::string& message) override;
+    std::string DecimalSeparator() const override
+    {
+        return decimalSeparator_.empty() ? Backend::DecimalSeparator() : decimalSeparator_;
+    }
 
 private:
     struct Queued {
@@ -80,6 +85,7 @@ private:
     Window& Get(WindowId window);
 
     TRect screen_{0, 0, 1280, 800};
+    std::string decimalSeparator_;   // empty: the C locale's
     std::uint64_t now_ = 0;
     std::deque<Queued> queue_;   // in due order, posting order among equals
     std::map<WindowId, Window> windows_;

@@ -294,4 +294,24 @@ TEST_F(ApplicationTest, WindowIsEnlargedByTheLargestWholeScaleThatFitsAndCentred
     }
 }
 
+// Where the host runs the loop (a browser), each turn says when the next one is due.
+TEST_F(ApplicationTest, HostLoopTurnsSayWhenTheNextIsDueAndEndWithTheProgram)
+{
+    TfrmControls* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    EXPECT_EQ(Application->Turn(), -1) << "composed; nothing left but waiting for an event";
+    form->tmrTick->SetEnabled(true);
+    EXPECT_EQ(Application->Turn(), 50);
+    backend.Advance(30);
+    EXPECT_EQ(Application->Turn(), 20);
+    backend.Advance(20);
+    EXPECT_EQ(Application->Turn(), 50) << "ticked, composed, and the next tick is an interval away";
+    EXPECT_EQ(form->ticks, std::vector<std::uint64_t>{50});
+    PostQuitMessage(0);
+    EXPECT_EQ(Application->Turn(), kLoopEnded);
+    EXPECT_TRUE(Application->Forms().empty());
+}
+
+
 }

@@ -141,7 +141,9 @@ TEST(BitmapCanvas, XorTouchesEachPixelOfAPrimitiveOnce)
             EXPECT_EQ(draw(TPenMode::Xor, outline), draw(TPenMode::Copy, outline))
                 << "width " << width << "\n" << Art(draw(TPenMode::Xor, outline));
         }
-        for (const auto& [from, to] : TestLines(64, 48)) {
+        for (const auto& ends : TestLines(64, 48)) {
+            // The ends by name, not by structured binding, which older compilers cannot capture.
+            const TPoint from = ends.first, to = ends.second;
             auto line = [&](TCanvas& c) {
                 c.MoveTo(from.X, from.Y);
                 c.LineTo(to.X, to.Y);

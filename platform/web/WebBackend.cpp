@@ -1,0 +1,312 @@
+// The browser backend: Emscripten's HTML5 events in, frames out to the page's canvas. The page
+// itself (canvas, scaling, audio unlock, the ended page) is WebPage.js.
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+extern "C" {
+void zakon_page_create_canvas(int width, int height);
+void zakon_page_place_canvas(int width, int height, int scale);
+void zakon_page_show_canvas(int shown);
+void zakon_page_remove_canvas();
+void zakon_page_present(const TColor* pixels, int width, int x, int y, int w, int h);
+int zakon_page_locate(double clientX, double clientY, int* x, int* y);
+void zakon_page_viewport(int* width, int* height);
+void zakon_page_set_title(const char* title);
+void zakon_page_set_icon(const TColor* pixels, int width, int height);
+void zakon_page_set_cursor(int hand);
+char* zakon_page_decimal_separator();
+void zakon_page_unlock_audio();
+void zakon_page_show_error(const char* title, const char* message);
+void zakon_page_ended();
+}
+
+namespace {
+
+class WebBackend final : public Backend {
+public:
+    WebBackend()
+    {
+        const char* document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+        emscripten_set_mousedown_callback(document, this, false, &WebBackend::OnMouse);
+        emscripten_set_mouseup_callback(document, this, false, &WebBackend::OnMouse);
+        emscripten_set_mousemove_callback(document, this, false, &WebBackend::OnMouse);
+        emscripten_set_mouseleave_callback(document, this, false, &WebBackend::OnMouse);
+        emscripten_set_touchstart_callback(document, this, false, &WebBackend::OnTouch);
+        emscripten_set_touchmove_callback(document, this, false, &WebBackend::OnTouch);
+        emscripten_set_touchend_callback(document, this, false, &WebBackend::OnTouch);
+        emscripten_set_touchcancel_callback(document, this, false, &WebBackend::OnTouch);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnKey);
+        emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnKey);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnResize);
+    }
+
+    TRect ScreenRect() const override
+    {
+        int width = 0, height = 0;
+        zakon_page_viewport(&width, &height);
+        return {0, 0, width, height};
+    }
+
+    WindowId CreateWindow(const WindowDesc& desc) override
+    {
+        const WindowId id = nextId_++;
+        if (desc.maximized) {
+            backdrop_ = id;
+        } else {
+            canvas_ = id;
+            canvasDesc_ = desc;
+            zakon_page_create_canvas(desc.clientWidth, desc.clientHeight);
+            PlaceCanvas();
+        }
+        zakon_page_set_title(desc.title.c_str());
+        if (desc.icon && !desc.icon->Empty())
+            zakon_page_set_icon(desc.icon->Row(0), desc.icon->Width(), desc.icon->Height());
+        return id;
+    }
+
+    void DestroyWindow(WindowId window) override
+    {
+        if (window == canvas_) {
+            zakon_page_remove_canvas();
+            canvas_ = 0;
+        }
+        if (window == backdrop_) backdrop_ = 0;
+    }
+
+    void ShowWindow(WindowId window) override
+    {
+        if (window == canvas_) zakon_page_show_canvas(1);
+    }
+
+    // The canvas is always in front of the page.
+    void RaiseWindow(WindowId) override {}
+
+    void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override
+    {
+        if (window != canvas_) return;   // the backdrop is the page's own black
+        for (const TRect& r : damage) {
+            const TRect clipped = Intersect(r, frame.BoundsRect());
+            if (clipped.Width() <= 0 || clipped.Height() <= 0) continue;
+            zakon_page_present(frame.Row(0), frame.Width(), clipped.Left, clipped.Top, clipped.Width(),
+                               clipped.Height());
+        }
+    }
+
+    void SetCursor(TCursor cursor) override { zakon_page_set_cursor(cursor == TCursor::HandPoint); }
+
+    std::uint64_t NowMs() override { return std::uint64_t(emscripten_get_now()); }
+
+    // The browser delivers events to the callbacks; the loop's turns only collect them.
+    std::optional<BackendEvent> WaitEvent(int) override
+    {
+        if (events_.empty()) return std::nullopt;
+        BackendEvent event = events_.front();
+        events_.pop_front();
+        return event;
+    }
+
+    void ShowError(const std::string& title, const std::string& message) override
+    {
+        zakon_page_show_error(title.c_str(), message.c_str());
+    }
+
+    void HostLoop(LoopTurn turn) override
+    {
+        turn_ = std::move(turn);
+        RequestTurn(0);
+        emscripten_exit_with_live_runtime();   // main returns to the browser, the program lives on
+    }
+
+    std::string DecimalSeparator() const override
+    {
+        char* text = zakon_page_decimal_separator();
+        std::string separator = text;
+        std::free(text);
+        return separator;
+    }
+
+private:
+    // Schedules the next turn: on the next animation frame, after `ms` first, or (ms < 0) not
+    // until an event comes.
+    void RequestTurn(int ms)
+    {
+        if (ended_ || ms < 0 || frameRequested_) return;
+        if (ms == 0) {
+            if (timeout_) emscripten_clear_timeout(timeout_);
+            timeout_ = 0;
+            frameRequested_ = true;
+            emscripten_request_animation_frame(&WebBackend::OnFrame, this);
+        } else if (!timeout_) {
+            timeout_ = emscripten_set_timeout(&WebBackend::OnTimeout, ms, this);
+        }
+    }
+
+    static void OnTimeout(void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        backend->timeout_ = 0;
+        backend->RequestTurn(0);
+    }
+
+    static EM_BOOL OnFrame(double, void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        backend->frameRequested_ = false;
+        const int next = backend->turn_();
+        if (next == kLoopEnded) {
+            backend->ended_ = true;
+            zakon_page_ended();
+        } else {
+            backend->RequestTurn(next);
+        }
+        return EM_FALSE;
+    }
+
+    void Post(BackendEvent event)
+    {
+        if (ended_ || !event.window) return;
+        events_.push_back(event);
+        RequestTurn(0);
+    }
+
+    // A pointer at page coordinates: over the canvas it belongs to the main window, elsewhere to
+    // the backdrop; leaving the canvas is a MouseLeave for it.
+    void Pointer(BackendEvent::Kind kind, double clientX, double clientY, int button)
+    {
+        BackendEvent event;
+        event.kind = kind;
+        event.button = button;
+        const bool overCanvas = canvas_ && zakon_page_locate(clientX, clientY, &event.pos.X, &event.pos.Y);
+        if (!overCanvas) event.pos = {int(clientX), int(clientY)};
+        if (pointerOverCanvas_ && !overCanvas) Leave();
+        pointerOverCanvas_ = overCanvas;
+        event.window = overCanvas ? canvas_ : backdrop_;
+        Post(event);
+    }
+
+    void Leave()
+    {
+        BackendEvent leave;
+        leave.kind = BackendEvent::Kind::MouseLeave;
+        leave.window = canvas_;
+        pointerOverCanvas_ = false;
+        Post(leave);
+    }
+
+    static int Button(unsigned short domButton) { return domButton == 1 ? 2 : domButton == 2 ? 3 : 1; }
+
+    static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            zakon_page_unlock_audio();
+            backend->Pointer(BackendEvent::Kind::MouseDown, e->clientX, e->clientY, Button(e->button));
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            backend->Pointer(BackendEvent::Kind::MouseUp, e->clientX, e->clientY, Button(e->button));
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            backend->Pointer(BackendEvent::Kind::MouseMove, e->clientX, e->clientY, 1);
+            break;
+        case EMSCRIPTEN_EVENT_MOUSELEAVE:
+            if (backend->pointerOverCanvas_) backend->Leave();
+            break;
+        }
+        return EM_FALSE;
+    }
+
+    // The first finger down works the mouse; the browser makes no mouse events of its own then.
+    static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        for (int i = 0; i < e->numTouches; ++i) {
+            const EmscriptenTouchPoint& t = e->touches[i];
+            if (!t.isChanged) continue;
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+                if (backend->finger_ >= 0) continue;
+                backend->finger_ = t.identifier;
+                zakon_page_unlock_audio();
+                backend->Pointer(BackendEvent::Kind::MouseMove, t.clientX, t.clientY, 1);
+                backend->Pointer(BackendEvent::Kind::MouseDown, t.clientX, t.clientY, 1);
+            } else if (t.identifier == backend->finger_) {
+                if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                    backend->Pointer(BackendEvent::Kind::MouseMove, t.clientX, t.clientY, 1);
+                } else {
+                    backend->finger_ = -1;
+                    backend->Pointer(BackendEvent::Kind::MouseUp, t.clientX, t.clientY, 1);
+                    if (backend->pointerOverCanvas_) backend->Leave();   // the finger is gone
+                }
+            }
+        }
+        return EM_TRUE;
+    }
+
+    static TKey Key(const char* key)
+    {
+        static const struct {
+            const char* name;
+            TKey key;
+        } keys[] = {{"Tab", TKey::Tab},         {" ", TKey::Space},           {"Enter", TKey::Enter},
+                    {"Escape", TKey::Escape},   {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right},
+                    {"ArrowUp", TKey::Up},      {"ArrowDown", TKey::Down},    {"Home", TKey::Home},
+                    {"End", TKey::End},         {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown},
+                    {"F4", TKey::F4}};
+        for (const auto& k : keys)
+            if (std::strcmp(key, k.name) == 0) return k.key;
+        return TKey::Other;
+    }
+
+    // Keys go to the main window. The ones it uses do not also scroll the page or move focus.
+    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        BackendEvent event;
+        event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
+        event.window = backend->canvas_;
+        event.key = Key(e->key);
+        event.shift = {bool(e->shiftKey), bool(e->ctrlKey), bool(e->altKey)};
+        if (event.key == TKey::Other || event.key == TKey::F4) return EM_FALSE;
+        backend->Post(event);
+        return EM_TRUE;
+    }
+
+    static EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self)
+    {
+        static_cast<WebBackend*>(self)->PlaceCanvas();
+        return EM_FALSE;
+    }
+
+    void PlaceCanvas()
+    {
+        if (!canvas_) return;
+        zakon_page_place_canvas(canvasDesc_.clientWidth, canvasDesc_.clientHeight,
+                                FittingScale(ScreenRect(), canvasDesc_.clientWidth, canvasDesc_.clientHeight));
+    }
+
+    WindowId nextId_ = 1;
+    WindowId canvas_ = 0;
+    WindowId backdrop_ = 0;
+    WindowDesc canvasDesc_;
+    std::deque<BackendEvent> events_;
+    LoopTurn turn_;
+    bool frameRequested_ = false;
+    long timeout_ = 0;
+    bool ended_ = false;
+    bool pointerOverCanvas_ = false;
+    long finger_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWebBackend()
+{
+    return std::make_unique<WebBackend>();
+}

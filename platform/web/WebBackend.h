@@ -1,0 +1,19 @@
+// The browser backend, over Emscripten's HTML5 API and the page around it (WebPage.js). It
+// supports:
+//  - one <canvas> for the window that is not maximised, centred on the page, enlarged by the
+//    largest whole-number scale that fits, shrunk to fit a viewport smaller than the window;
+//    the maximised window is the page's black background and gets the clicks beside the canvas
+//  - mouse, touch (the first finger acts as the mouse) and keyboard, in client pixels
+//  - the browser owns the loop: one turn per animation frame while work is due, none at all
+//    while nothing is (no timer running, no event)
+//  - the clock (performance.now), the page's title and icon, the hand cursor
+//  - the decimal separator of the browser's language
+//  - the end of the program: the picture goes and the page offers to start it again
+//  - errors shown on the page
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/Backend.h"
+
+std::unique_ptr<Backend> CreateWebBackend();

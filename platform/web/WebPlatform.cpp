@@ -1,0 +1,14 @@
+// The browser platform: the page's backend and Web Audio.
+#include "platform/Platform.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebBackend.h"
+
+std::unique_ptr<Backend> CreatePlatformBackend()
+{
+    return CreateWebBackend();
+}
+
+std::unique_ptr<AudioOutput> CreatePlatformAudioOutput()
+{
+    return CreateWebAudioOutput();
+}

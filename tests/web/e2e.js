@@ -1,0 +1,266 @@
+// End-to-end tests of the page in Debian's headless Chromium, opened from the disk.
+// Usage: node e2e.js <page.html> <reference folder> <scenario>
+'use strict';
+const assert = require('assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [pageFile, referenceDir, scenario] = process.argv.slice(2);
+const W = 800, H = 600;
+
+// Places in the main window, in its client pixels (res/Main.form).
+const at = {
+  start: [713, 492], pause: [713, 532], close: [780, 20], speaker: [639, 28],
+  fast: [760, 40], arrowBox: [656, 456],
+};
+const readouts = [[56, 520, 137, 24], [240, 520, 137, 24], [424, 520, 137, 24]];
+const orbit = [8, 16, 769, 441];   // the orbit picture, imgPaint
+const checkBox = [648, 448, 137, 17];
+
+// Chromium without a network to talk to: no background traffic, a profile of its own.
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           `--user-data-dir=${profile}`],
+  });
+  profiles.set(browser, profile);
+  return browser;
+}
+
+const profiles = new Map();
+
+// Ends Chromium, then removes its profile.
+async function close(browser) {
+  await browser.close();
+  fs.rmSync(profiles.get(browser), {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+}
+
+// Opens the page in the browser's language `lang`; records console errors and the Web Audio
+// buffers started and stopped.
+async function open(browser, viewport, lang = 'cs') {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: lang});
+  const errors = [];
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', e => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => {
+    window.zakonSounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      const record = {duration: this.buffer.duration, stopped: false};
+      window.zakonSounds.push(record);
+      const stop = this.stop;
+      this.stop = function (...a) { record.stopped = true; return stop.apply(this, a); };
+      return start.apply(this, args);
+    };
+  });
+  await page.setViewport(viewport);
+  await page.goto('file://' + path.resolve(pageFile));
+  await page.waitForFunction(() => {
+    const c = document.getElementById('zakon-window');
+    return c && c.style.visibility === 'visible';
+  });
+  assert.equal(await page.evaluate(() => navigator.language), lang);
+  return {page, errors};
+}
+
+// The canvas's pixels (client pixels, RGBA) or a rectangle of them.
+async function pixels(page, [x, y, w, h] = [0, 0, W, H]) {
+  return Buffer.from(await page.evaluate((x, y, w, h) => {
+    const c = document.getElementById('zakon-window');
+    return Array.from(c.getContext('2d').getImageData(x, y, w, h).data);
+  }, x, y, w, h));
+}
+
+function crop(rgba, [x, y, w, h]) {
+  const out = Buffer.alloc(w * h * 4);
+  for (let row = 0; row < h; ++row) rgba.copy(out, row * w * 4, ((y + row) * W + x) * 4, ((y + row) * W + x + w) * 4);
+  return out;
+}
+
+function reference(name) {
+  return fs.readFileSync(path.join(referenceDir, name));
+}
+
+// Where a client pixel of the main window is on the page.
+async function pagePoint(page, [x, y]) {
+  return page.evaluate((x, y) => {
+    const r = document.getElementById('zakon-window').getBoundingClientRect();
+    return [r.left + (x + 0.5) * r.width / 800, r.top + (y + 0.5) * r.height / 600];
+  }, x, y);
+}
+
+async function click(page, place) {
+  const [x, y] = await pagePoint(page, place);
+  await page.mouse.click(x, y);
+}
+
+async function frames(page, n) {
+  for (let i = 0; i < n; ++i) await page.evaluate(() => new Promise(r => requestAnimationFrame(r)));
+}
+
+function count(rgba, test) {
+  let n = 0;
+  for (let i = 0; i < rgba.length; i += 4) n += test(rgba[i], rgba[i + 1], rgba[i + 2]);
+  return n;
+}
+
+// Waits until the readouts show what the off-screen backend shows after one revolution.
+async function waitForRevolution(page, expected) {
+  const want = readouts.map(r => crop(expected, r).toString('base64'));
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    const got = await Promise.all(readouts.map(r => pixels(page, r)));
+    if (got.every((g, i) => g.toString('base64') === want[i])) return;
+    assert.ok(Date.now() < deadline, 'the readouts never all showed one tenth of the period');
+    await frames(page, 1);
+  }
+}
+
+const scenarios = {
+  // The first frame equals the off-screen backend's, pixel for pixel.
+  async firstFrame() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await frames(page, 2);
+    const got = await pixels(page), want = reference('first-frame.rgba');
+    let differ = 0;
+    for (let i = 0; i < got.length; i += 4) differ += got.compare(want, i, i + 4, i, i + 4) !== 0;
+    assert.equal(differ, 0, `${differ} pixels differ from the off-screen backend's first frame`);
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // Start at the fast speed: a whole revolution, three sectors, every readout at 0,100 T
+  // (Czech) or 0.100 T (English).
+  async revolutionCs() { await revolution('cs', 'revolution-cs.rgba'); },
+  async revolutionEn() { await revolution('en-US', 'revolution-en.rgba'); },
+
+  // The check box hides the arrow; the loudspeaker turns red under the pointer and plays the
+  // recording from the start at every click.
+  async arrowAndSpeaker() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await click(page, at.start);
+    await frames(page, 30);
+    await click(page, at.pause);
+    await frames(page, 3);
+    const withArrow = await pixels(page);
+    await click(page, at.arrowBox);
+    await frames(page, 3);
+    const without = await pixels(page);
+    // Over the orbit only the arrow's black pixels change.
+    let arrow = 0, other = 0;
+    const [ox, oy, ow, oh] = orbit;
+    for (let y = oy; y < oy + oh; ++y) for (let x = ox; x < ox + ow; ++x) {
+      const i = (y * W + x) * 4;
+      if (withArrow.compare(without, i, i + 4, i, i + 4) === 0) continue;
+      const [cx, cy, cw, ch] = checkBox;   // its focus rectangle reaches into the orbit's picture
+      if (x >= cx && x < cx + cw && y >= cy && y < cy + ch) continue;
+      if (withArrow[i] + withArrow[i + 1] + withArrow[i + 2] === 0) arrow++; else other++;
+    }
+    assert.ok(arrow > 20, `the arrow went (${arrow} black pixels)`);
+    assert.equal(other, 0, 'nothing else changed');
+
+    const red = rgba => count(rgba, (r, g, b) => r > 200 && g < 80 && b < 80);
+    assert.equal(red(await pixels(page, [624, 13, 30, 30])), 0, 'the loudspeaker starts grey');
+    const [sx, sy] = await pagePoint(page, at.speaker);
+    await page.mouse.move(sx, sy);
+    await frames(page, 3);
+    assert.ok(red(await pixels(page, [624, 13, 30, 30])) > 20, 'the loudspeaker is red under the pointer');
+    await page.mouse.click(sx, sy);
+    await frames(page, 3);
+    let sounds = await page.evaluate(() => window.zakonSounds);
+    assert.equal(sounds.length, 1, 'the first click plays');
+    assert.ok(sounds[0].duration > 33.5 && sounds[0].duration < 35, `a 34 s recording (${sounds[0].duration} s)`);
+    assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
+    await page.mouse.click(sx, sy);
+    await frames(page, 3);
+    sounds = await page.evaluate(() => window.zakonSounds);
+    assert.equal(sounds.length, 2, 'the second click plays again');
+    assert.ok(sounds[0].stopped && !sounds[1].stopped, 'from the start, the first playback stopped');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // On a 1920 × 1200 viewport the picture is twice its size; a click and a tap at Start's
+  // scaled place start the animation.
+  async scaled() {
+    const browser = await launch();
+    for (const touch of [false, true]) {
+      const {page, errors} = await open(browser, {width: 1920, height: 1200, hasTouch: touch});
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('zakon-window').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
+      assert.deepEqual(box, [160, 0, 1600, 1200], 'scaled 2 and centred');
+      const before = await pixels(page, orbit);
+      const [x, y] = await pagePoint(page, at.start);
+      if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
+      await frames(page, 20);
+      const after = await pixels(page, orbit);
+      assert.notDeepEqual(after, before, `the ${touch ? 'tap' : 'click'} started the animation`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+    await close(browser);
+  },
+
+  // The close glyph ends the program and the page offers to start it again.
+  async closeAndRestart() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await click(page, at.start);
+    await click(page, at.speaker);
+    await frames(page, 5);
+    await click(page, at.close);
+    await page.waitForFunction(() => document.body.innerText.includes('Program byl ukončen.'));
+    assert.equal(await page.$('#zakon-window'), null, 'the picture is gone');
+    const sounds = await page.evaluate(() => window.zakonSounds);
+    assert.ok(sounds.length === 1 && sounds[0].stopped, 'the sound stopped');
+    const [button] = await page.$$('xpath/.//button[text()="Spustit znovu"]');
+    assert.ok(button, 'a button starts the program again');
+    await Promise.all([page.waitForNavigation(), button.click()]);
+    await page.waitForFunction(() => {
+      const c = document.getElementById('zakon-window');
+      return c && c.style.visibility === 'visible';
+    });
+    await frames(page, 2);
+    assert.ok((await pixels(page)).equals(reference('first-frame.rgba')), 'the program is back');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+};
+
+async function revolution(lang, expectedFile) {
+  const browser = await launch();
+  const {page, errors} = await open(browser, {width: 1000, height: 700}, lang);
+  await click(page, at.fast);
+  await click(page, at.start);
+  const expected = reference(expectedFile);
+  await waitForRevolution(page, expected);
+  // The three sectors are filled as the off-screen backend fills them; the planet, its arrow and
+  // the radius line may cover a few of their pixels.
+  const got = await pixels(page, orbit), want = crop(expected, orbit);
+  for (const [name, [R, G, B]] of [['orange', [255, 128, 0]], ['green', [0, 208, 73]], ['red', [255, 0, 0]]]) {
+    const is = (r, g, b) => r === R && g === G && b === B;
+    const n = count(got, is), m = count(want, is);
+    assert.ok(m > 500 && Math.abs(n - m) < m * 0.05, `${name} sector: ${n} pixels, off-screen ${m}`);
+  }
+  assert.deepEqual(errors, []);
+  await close(browser);
+}
+
+const run = scenarios[scenario];
+if (!run) {
+  console.error(`usage: node e2e.js <page> <reference folder> <${Object.keys(scenarios).join('|')}>`);
+  process.exit(2);
+}
+run().then(() => process.exit(0), e => { console.error(e); process.exit(1); });
