@@ -51,6 +51,11 @@ async function open(browser, viewport, lang = 'cs') {
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', e => errors.push(e.message));
   await page.evaluateOnNewDocument(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      if (window.zakonFirstFrameMs === undefined) window.zakonFirstFrameMs = performance.now();
+      return put.apply(this, args);
+    };
     window.zakonSounds = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
@@ -83,6 +88,18 @@ function crop(rgba, [x, y, w, h]) {
   const out = Buffer.alloc(w * h * 4);
   for (let row = 0; row < h; ++row) rgba.copy(out, row * w * 4, ((y + row) * W + x) * 4, ((y + row) * W + x + w) * 4);
   return out;
+}
+
+// The length in seconds of the recording the program embeds (RIFF/WAVE PCM).
+function recordingSeconds() {
+  const wav = fs.readFileSync(path.join(__dirname, '../../res/komentar.wav'));
+  let rate = 0, frameBytes = 0, dataBytes = 0;
+  for (let at = 12; at + 8 <= wav.length; at += 8 + wav.readUInt32LE(at + 4) + (wav.readUInt32LE(at + 4) & 1)) {
+    const id = wav.toString('latin1', at, at + 4);
+    if (id === 'fmt ') { rate = wav.readUInt32LE(at + 12); frameBytes = wav.readUInt16LE(at + 20); }
+    if (id === 'data') dataBytes = wav.readUInt32LE(at + 4);
+  }
+  return dataBytes / frameBytes / rate;
 }
 
 function reference(name) {
@@ -124,7 +141,37 @@ async function waitForRevolution(page, expected) {
   }
 }
 
+// The main thread's busy time over `seconds`, in percent of one core (Chrome's TaskDuration).
+async function busy(page, seconds) {
+  const before = (await page.metrics()).TaskDuration;
+  await new Promise(r => setTimeout(r, seconds * 1000));
+  return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
+}
+
 const scenarios = {
+  // Not a check: the figures the README gives, measured in this run.
+  async figures() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const firstFrame = await page.evaluate(() => window.zakonFirstFrameMs);
+    await new Promise(r => setTimeout(r, 2000));
+    const idle = await busy(page, 10);
+    await click(page, at.fast);
+    await click(page, at.start);
+    await new Promise(r => setTimeout(r, 2000));
+    const fast = await busy(page, 10);
+    const metrics = await page.metrics();
+    const wasm = await page.evaluate(() => wasmMemory.buffer.byteLength);
+    const mib = bytes => (bytes / 1048576).toFixed(1) + ' MiB';
+    console.log(`page size: ${mib(fs.statSync(pageFile).size)}`);
+    console.log(`navigation to first frame: ${Math.round(firstFrame)} ms`);
+    console.log(`main thread busy while idle (10 s): ${idle.toFixed(2)} % of a core`);
+    console.log(`main thread busy at the fast speed (10 s): ${fast.toFixed(1)} % of a core`);
+    console.log(`memory: WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)}`);
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // The first frame equals the off-screen backend's, pixel for pixel.
   async firstFrame() {
     const browser = await launch();
@@ -179,7 +226,8 @@ const scenarios = {
     await frames(page, 3);
     let sounds = await page.evaluate(() => window.zakonSounds);
     assert.equal(sounds.length, 1, 'the first click plays');
-    assert.ok(sounds[0].duration > 33.5 && sounds[0].duration < 35, `a 34 s recording (${sounds[0].duration} s)`);
+    const seconds = recordingSeconds();
+    assert.ok(Math.abs(sounds[0].duration - seconds) < 0.01, `the ${seconds} s recording (${sounds[0].duration} s)`);
     assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
