@@ -2,13 +2,17 @@
 # The real program's start-up time and processor and memory use under Xvfb with a window
 # manager: from its start to the first frame on the screen, idle for 10 s, then 10 s of the fast
 # animation, and its peak resident memory. With --wine the Windows program runs under Wine in
-# the given prefix; Wine's server, which passes its window messages, is counted with it.
+# the given prefix; Wine's server, which passes its window messages, is counted with it. All of
+# it on a 1280 × 800 screen, then on a 3840 × 2160 one (the window shown three times enlarged).
 # Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
-#        (starts its own X server)
+#        (starts its own X servers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
-  ZAKON_IN_XSERVER=1 exec tools/with-xserver.sh --wm bash "$0" "$@"
+  for screen in 1280x800x24 3840x2160x24; do
+    ZAKON_IN_XSERVER=1 tools/with-xserver.sh --wm --screen "$screen" bash "$0" "$@"
+  done
+  exit
 fi
 
 prefix=
@@ -31,10 +35,14 @@ measure() {
 }
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
+# The window is enlarged by the largest whole number that fits; a client pixel's screen place.
+scale=$((screen_w / 800 < screen_h / 600 ? screen_w / 800 : screen_h / 600))
+scale=$((scale < 1 ? 1 : scale))
+ox=$(((screen_w - 800 * scale) / 2))
+oy=$(((screen_h - 600 * scale) / 2))
+click() { xdotool mousemove $((ox + $1 * scale)) $((oy + $2 * scale)) click 1; }
 # The screen pixel where the first frame shows the sun.
-sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + 549)),$((oy + 245))}]" info: 2>/dev/null | cut -c1-6; }
+sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + 549 * scale)),$((oy + 245 * scale))}]" info: 2>/dev/null | cut -c1-6; }
 
 if [ -n "$prefix" ]; then
   tools/wine.sh "$prefix" cmd /c exit   # the prefix made before the clock starts
@@ -58,13 +66,14 @@ if [ -n "$prefix" ]; then
 fi
 
 idle=$(measure 10)
-xdotool mousemove $((ox + 760)) $((oy + 40)) click 1   # the speed track bar to fast
+click 760 40   # the speed track bar to fast
 sleep 0.3
-xdotool mousemove $((ox + 713)) $((oy + 492)) click 1  # Start
+click 713 492  # Start
 sleep 1
 fast=$(measure 10)
 peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 
+echo "on a ${screen_w} × ${screen_h} screen:"
 echo "start-up to the first frame:  ${first_frame_ms} ms"
 echo "idle CPU over 10 s:          ${idle} % of one core"
 echo "fast animation CPU over 10 s: ${fast} % of one core"

@@ -101,6 +101,14 @@ public:
 
     // Shows the frame (the window's whole client area); only the damaged rectangles changed.
     virtual void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) = 0;
+    // Shows the window, width × height client pixels, in one colour all over. Where the window
+    // system can fill a window itself, a screen-sized window then needs no screen-sized frame.
+    virtual void PresentColor(WindowId window, int width, int height, TColor color)
+    {
+        const TBitmap frame(width, height, color);
+        const TRect all = frame.BoundsRect();
+        Present(window, frame, {&all, 1});
+    }
 
     virtual void SetCursor(TCursor cursor) = 0;
 

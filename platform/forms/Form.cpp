@@ -60,7 +60,6 @@ void TForm::CreateHandle()
     desc.scale = FittingScale(screen, clientWidth_, clientHeight_);  // 1 when maximised
     if (!Application->Icon().Empty()) desc.icon = &Application->Icon().Graphic();
     handle_ = backend.CreateWindow(desc);
-    frame_ = TBitmap(clientWidth_, clientHeight_, color_);
     damage_.assign(1, ClientRect());
 }
 
@@ -334,6 +333,13 @@ void TForm::Compose()
     if (!visible_ || !handle_) return;
     for (TControl* control : controls_) control->PrepareCompose();
     if (damage_.empty()) return;
+    if (controls_.empty()) {
+        // Nothing on it but its colour (the backdrop): no frame to keep.
+        damage_.clear();
+        Application->CurrentBackend().PresentColor(handle_, clientWidth_, clientHeight_, color_);
+        return;
+    }
+    if (frame_.Empty()) frame_ = TBitmap(clientWidth_, clientHeight_, color_);
 
     // Overlapping rectangles become one, so no pixel is composed twice; many become their union.
     std::vector<TRect> rects;

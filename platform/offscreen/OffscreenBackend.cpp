@@ -149,6 +149,14 @@ void OffscreenBackend::Present(WindowId window, const TBitmap& frame, std::span<
     ++w.presents;
 }
 
+void OffscreenBackend::PresentColor(WindowId window, int width, int height, TColor color)
+{
+    Window& w = Get(window);
+    w.frame = TBitmap(width, height, color);
+    w.lastDamage.assign(1, w.frame.BoundsRect());
+    ++w.presents;
+}
+
 std::optional<BackendEvent> OffscreenBackend::WaitEvent(int timeoutMs)
 {
     ++waits_;

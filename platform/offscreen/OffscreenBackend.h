@@ -66,6 +66,8 @@ public:
     void ShowWindow(WindowId window) override;
     void RaiseWindow(WindowId window) override;
     void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override;
+    // Kept as a frame of that colour, as the window system would show it.
+    void PresentColor(WindowId window, int width, int height, TColor color) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
     std::uint64_t NowMs() override { return now_; }
     // Returns the first event due within the time-out, moving the clock to it; with none,

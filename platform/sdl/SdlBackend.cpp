@@ -4,7 +4,9 @@
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
 //  [x] whole-number scaling (nearest neighbour): frames and pointer stay in client pixels
 //  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
-//  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer)
+//  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer),
+//      converted to any pixel format SDL knows; a screen without one is an error at start-up
+//  [x] a window of one colour filled by the X server, with no surface of its own
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
 //  [x] activation from the window manager's focus, or from a click where no window manager
 //      gives focus; the first click on an inactive window still counts
@@ -133,6 +135,11 @@ public:
             SDL_QuitSubSystem(kSubsystems);
             throw std::runtime_error("cannot open the display (" + cause + ")");
         }
+        if (const std::string problem = DrawingProblem(); !problem.empty()) {
+            SDL_QuitSubSystem(kSubsystems);
+            throw std::runtime_error("cannot draw on this screen (" + problem +
+                                     "); set it to 16 or 24 bits of colour");
+        }
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
@@ -216,6 +223,13 @@ public:
         SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
     }
 
+    void PresentColor(WindowId id, int width, int height, TColor color) override
+    {
+        // The X server fills the window itself: no image of the window's size on either side.
+        if (FillX11Window(Window(id).handle, RedOf(color), GreenOf(color), BlueOf(color))) return;
+        Backend::PresentColor(id, width, height, color);
+    }
+
     void SetCursor(TCursor cursor) override
     {
         SDL_SetCursor(cursor == TCursor::HandPoint ? hand_ : arrow_);
@@ -277,6 +291,18 @@ private:
     {
         const int s = Window(id).scale;
         return {ToClient(x, s), ToClient(y, s)};
+    }
+
+    // Why SDL cannot give a window a surface to draw in on this screen (at 8 bits of colour it
+    // knows no pixel format for it), or "" when it can. Asked once, of a hidden 1 × 1 window,
+    // rather than showing empty windows later.
+    static std::string DrawingProblem()
+    {
+        SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        if (probe == nullptr) return SDL_GetError();
+        const std::string problem = SDL_GetWindowSurface(probe) == nullptr ? SDL_GetError() : "";
+        SDL_DestroyWindow(probe);
+        return problem;
     }
 
     static void SetIcon(SDL_Window* window, const TBitmap& icon)

@@ -6,3 +6,9 @@
 // makes SDL's wake-up message to a window that is already gone harmless for as long as the
 // program lives, leaving every other X error fatal.
 void PrepareForX11();
+
+struct SDL_Window;
+
+// Makes the X server fill the window with the colour (0-255 each) whenever it shows; false
+// where the window is not an X11 one.
+bool FillX11Window(SDL_Window* window, int red, int green, int blue);
