@@ -56,6 +56,8 @@ public:
 
     bool Open(const WaveFormat& format) override
     {
+        if (DeviceGone() && !Reopen())
+            return false;
         const SDL_AudioFormat sampleFormat = format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
         SDL_AudioStream* stream =
             SDL_NewAudioStream(sampleFormat, static_cast<Uint8>(format.channels), static_cast<int>(format.sampleRate),
@@ -99,9 +101,42 @@ public:
         SDL_PauseAudioDevice(device_, 1);
     }
 
-    std::uint64_t PlayedFrames() const override { return playedFrames_; }
+    std::uint64_t PlayedFrames() const override
+    {
+        // A sound that can no longer be heard is over for whoever follows it.
+        if (DeviceGone())
+            return samples_.size() / frameBytes_;
+        return playedFrames_;
+    }
 
 private:
+    // A device that goes away (unplugged, its server gone; SDL posts SDL_AUDIODEVICEREMOVED) is
+    // stopped by SDL, which keeps calling back with nowhere to play. Said once, when first seen.
+    bool DeviceGone() const
+    {
+        const bool gone = SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+        if (gone && !goneReported_) {
+            goneReported_ = true;
+            ReportSilence("the sound device went away");
+        }
+        return gone;
+    }
+
+    // Replaces a device that went away by the default one as it is now; false when there is none.
+    bool Reopen()
+    {
+        if (device_)
+            SDL_CloseAudioDevice(device_);  // the callback has ended: the fields are ours alone
+        device_ = 0;
+        playing_ = false;
+        samples_ = {};
+        playedFrames_ = 0;
+        if (!OpenDevice())
+            return false;
+        goneReported_ = false;
+        return true;
+    }
+
     static void SDLCALL Callback(void* self, Uint8* out, int len)
     {
         static_cast<SdlAudioOutput*>(self)->Fill(out, len);
@@ -160,6 +195,7 @@ private:
     std::uint64_t deviceBytes_ = 0;    // of the sound, converted, handed to the device
     bool playing_ = false;
     std::atomic<std::uint64_t> playedFrames_ = 0;  // read on the program's thread
+    mutable bool goneReported_ = false;
 };
 
 } // namespace
