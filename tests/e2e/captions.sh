@@ -12,8 +12,6 @@ golden=$3
 shots=$4
 source "$(dirname "$0")/common.sh"
 rm -f "$shots"/audio.raw
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 
 # The caption band (client 212, 4, 404 × 44) of an image whose client area starts at x, y.
 band() { convert "$1" -crop "404x44+$(($2 + 212))+$(($3 + 4))" +repage "$4"; }

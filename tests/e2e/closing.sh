@@ -9,8 +9,6 @@ program=$1
 shots=$2
 rounds=${3:-30}
 source "$(dirname "$0")/common.sh"
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 # A sound device that takes the sound and keeps none of it, so that the program has sound and

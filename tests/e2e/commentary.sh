@@ -9,8 +9,6 @@ recording=$2
 shots=$3
 source "$(dirname "$0")/common.sh"
 rm -f "$shots"/audio.raw
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 # Red pixels of the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot.
 red_in_speaker() {
   convert "$shots/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque '#FF0000' \

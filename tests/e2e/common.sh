@@ -11,12 +11,15 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+# The main window's origin on the screen when it is shown at its own size, centred.
+ox=$(((screen_w - 800) / 2))
+oy=$(((screen_h - 600) / 2))
 
 shot() { import -window root "$shots/$1.png"; }
 # The colour of one screen pixel of a screenshot, as #RRGGBB.
 pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
 
-# The main window's client pixel (x, y), for scripts that set its origin $ox, $oy: a click there,
+# The main window's client pixel (x, y), with the window at $ox, $oy: a click there,
 # and how many pixels of a screenshot have exactly a colour inside the main window.
 click() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool click 1; sleep 0.3; }
 count() {

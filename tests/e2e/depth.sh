@@ -9,8 +9,6 @@ program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
 depth=$(xdpyinfo | awk '/depth of root window/ { print $5 }')
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 
 if [ "$depth" -le 8 ]; then
   message=$(timeout 10 "$program" 2>&1 >/dev/null)

@@ -8,8 +8,6 @@ program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
 # The main window is centred: its client origin on the screen.
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 start() {

@@ -11,8 +11,6 @@ shots=$3
 here=$(dirname "$0")
 source "$here/../e2e/common.sh"
 source "$here/wine-common.sh"
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

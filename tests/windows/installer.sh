@@ -13,8 +13,6 @@ shots=$4
 here=$(dirname "$0")
 source "$here/../e2e/common.sh"
 source "$here/wine-common.sh"
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 wine() { "$here/../../tools/wine.sh" "$prefix" "$@"; }
 wait_for_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -w; }
 

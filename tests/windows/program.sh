@@ -12,8 +12,6 @@ shots=$3
 here=$(dirname "$0")
 source "$here/../e2e/common.sh"
 source "$here/wine-common.sh"
-ox=$(((screen_w - 800) / 2))
-oy=$(((screen_h - 600) / 2))
 export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 # A HOME without ALSA settings: no sound device here.
 HOME=$(mktemp -d)
