@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Scale.h"
 
 using WindowId = std::uint32_t;
 
@@ -26,7 +27,7 @@ struct TShiftState {
 
 struct BackendEvent {
     enum class Kind {
-        MouseMove,        // pos in the window's client pixels (its screen pixels divided by its scale)
+        MouseMove,        // pos in the window's client pixels (its screen pixels through its scale)
         MouseDown,        // pos, button
         MouseUp,          // pos, button
         MouseLeave,       // the pointer left the window
@@ -51,20 +52,34 @@ struct WindowDesc {
     int clientHeight = 0;
     bool maximized = false;        // covers the whole screen (no border), else centred on it
     const TBitmap* icon = nullptr;  // optional window icon
-    // Each client pixel is shown as a scale × scale block on the screen (nearest neighbour), so
-    // that a small window stays readable on a large screen. Frames and input stay in client
-    // pixels. 1 for a maximised window.
-    int scale = 1;
+    // How the client area appears on the screen: a whole scale shows each client pixel as a
+    // block (nearest neighbour), so that a small window stays readable on a large screen; a
+    // fraction below 1 shrinks it by area averaging onto a screen smaller than the window.
+    // Frames and input stay in client pixels. 1 for a maximised window.
+    TScale scale = 1;
     bool inTaskbar = true;  // listed in the taskbar and the window switcher
 };
 
-// The largest whole-number scale at which the client area still fits the screen, at least 1: a
-// projector or a high-density screen shows the window at a readable size, and whole numbers
-// keep every line sharp.
-inline int FittingScale(const TRect& screen, int clientWidth, int clientHeight)
+// The scale at which the client area fits the screen: the largest whole number, at least 1, so
+// that a projector or a high-density screen shows the window at a readable size and every line
+// stays sharp; on a screen smaller than the client area, the largest fraction that fits it.
+inline TScale FittingScale(const TRect& screen, int clientWidth, int clientHeight)
 {
-    if (clientWidth <= 0 || clientHeight <= 0) return 1;
-    return std::max(1, std::min(screen.Width() / clientWidth, screen.Height() / clientHeight));
+    if (clientWidth <= 0 || clientHeight <= 0 || screen.IsEmpty()) return 1;
+    if (screen.Width() >= clientWidth && screen.Height() >= clientHeight)
+        return std::min(screen.Width() / clientWidth, screen.Height() / clientHeight);
+    // The tighter direction decides: width/clientWidth against height/clientHeight.
+    if (std::int64_t(screen.Width()) * clientHeight <= std::int64_t(screen.Height()) * clientWidth)
+        return {screen.Width(), clientWidth};
+    return {screen.Height(), clientHeight};
+}
+
+// The window's client area and its size on the screen: a maximised window covers the whole
+// screen, one pixel for one.
+inline TScaling WindowScaling(const WindowDesc& desc, const TRect& screen)
+{
+    if (desc.maximized) return Scaling(screen.Width(), screen.Height(), 1);
+    return Scaling(desc.clientWidth, desc.clientHeight, desc.scale);
 }
 
 // Where the window appears on the screen, in screen pixels: the whole screen when maximised,
@@ -72,10 +87,9 @@ inline int FittingScale(const TRect& screen, int clientWidth, int clientHeight)
 inline TRect WindowPlace(const WindowDesc& desc, const TRect& screen)
 {
     if (desc.maximized) return screen;
-    const int width = desc.clientWidth * desc.scale;
-    const int height = desc.clientHeight * desc.scale;
-    return Bounds(screen.Left + (screen.Width() - width) / 2, screen.Top + (screen.Height() - height) / 2,
-                  width, height);
+    const TScaling scaling = WindowScaling(desc, screen);
+    return Bounds(screen.Left + (screen.Width() - scaling.shownWidth) / 2,
+                  screen.Top + (screen.Height() - scaling.shownHeight) / 2, scaling.shownWidth, scaling.shownHeight);
 }
 
 // One turn of a message loop that the host runs (see Backend::HostLoop): handles the events

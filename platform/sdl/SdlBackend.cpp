@@ -2,7 +2,8 @@
 //
 // Supports:
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
-//  [x] whole-number scaling (nearest neighbour): frames and pointer stay in client pixels
+//  [x] whole-number scaling (nearest neighbour), and shrinking by area averaging on a screen
+//      smaller than the window: frames and pointer stay in client pixels
 //  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
 //  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer),
 //      converted to any pixel format SDL knows; a screen without one is an error at start-up
@@ -29,9 +30,11 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/graphics/AreaAverager.h"
 #include "platform/sdl/X11.h"
 
 namespace {
@@ -105,11 +108,23 @@ void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r, int sc
     }
 }
 
-// A window pixel to a client pixel. Rounds down, so that a drag left of or above the window
-// stays outside it.
-int ToClient(int windowPixel, int scale)
+// Writes the shrunk frame's screen rectangle r (window pixels) to the surface.
+void ShrinkRect(const TBitmap& frame, const TAreaAverager& averager, SDL_Surface* surface, const TRect& r,
+                std::vector<TColor>& row)
 {
-    return windowPixel >= 0 ? windowPixel / scale : -((-windowPixel + scale - 1) / scale);
+    const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const int bpp = surface->format->BytesPerPixel;
+    row.resize(std::size_t(r.Width()));
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        averager.Row(frame, y, r.Left, r.Right, row.data());
+        Uint8* dst = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.Left) * bpp;
+        for (const TColor c : row) {
+            const Uint32 p = xrgb ? ToArgb(c) : SDL_MapRGB(surface->format, RedOf(c), GreenOf(c), BlueOf(c));
+            SDL_memcpy(dst, &p, bpp);  // the low bytes on a little-endian machine
+            dst += bpp;
+        }
+    }
 }
 
 class TSdlBackend final : public Backend {
@@ -164,8 +179,9 @@ public:
 
     WindowId CreateWindow(const WindowDesc& desc) override
     {
-        assert(desc.scale >= 1 && (!desc.maximized || desc.scale == 1) && "a scale of 1 or more, 1 when maximised");
-        const TRect place = WindowPlace(desc, ScreenRect());
+        assert((!desc.maximized || desc.scale == 1) && "a maximised window at a scale of 1");
+        const TRect screen = ScreenRect();
+        const TRect place = WindowPlace(desc, screen);
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (desc.inTaskbar ? 0 : SDL_WINDOW_SKIP_TASKBAR);
         SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), place.Left, place.Top, place.Width(),
                                               place.Height(), flags);
@@ -173,7 +189,11 @@ public:
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
         const WindowId id = SDL_GetWindowID(window);
-        windows_[id] = {window, desc.scale};
+        WindowEntry& entry = windows_[id];
+        entry.handle = window;
+        entry.scale = desc.scale;
+        entry.scaling = WindowScaling(desc, screen);
+        if (!desc.scale.IsWhole()) entry.averager.emplace(entry.scaling);
         return id;
     }
 
@@ -200,10 +220,14 @@ public:
     void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
     {
         const WindowEntry& window = Window(id);
-        const int s = window.scale;
         // Fetched each time: SDL makes a new surface after the window's size changed.
         SDL_Surface* surface = SDL_GetWindowSurface(window.handle);
         if (surface == nullptr) return;
+        if (window.averager) {
+            PresentShrunk(window, surface, frame, damage);
+            return;
+        }
+        const int s = window.scale.screen;
         const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w / s, surface->h / s));
         std::vector<TRect> rects;
         rects.reserve(damage.size());
@@ -275,7 +299,9 @@ public:
 private:
     struct WindowEntry {
         SDL_Window* handle = nullptr;
-        int scale = 1;  // window pixels per client pixel, each way
+        TScale scale;
+        TScaling scaling;                      // the client area and its size on the screen
+        std::optional<TAreaAverager> averager;  // for a window shrunk to fit the screen
     };
 
     const WindowEntry& Window(WindowId id) const
@@ -286,12 +312,29 @@ private:
         return it == windows_.end() ? none : it->second;
     }
 
-    // The window pixel (x, y) of the window as a client pixel.
-    TPoint ClientPoint(WindowId id, int x, int y) const
+    // The shrunk window: each damaged client rectangle repaints the screen pixels it touches.
+    void PresentShrunk(const WindowEntry& window, SDL_Surface* surface, const TBitmap& frame,
+                       std::span<const TRect> damage)
     {
-        const int s = Window(id).scale;
-        return {ToClient(x, s), ToClient(y, s)};
+        assert(frame.Width() == window.scaling.clientWidth && frame.Height() == window.scaling.clientHeight &&
+               "a frame of the window's client size");
+        if (frame.Width() != window.scaling.clientWidth || frame.Height() != window.scaling.clientHeight) return;
+        std::vector<SDL_Rect> shown;  // in window pixels
+        shown.reserve(damage.size());
+        for (const TRect& d : damage) {
+            const TRect r = Intersect(window.scaling.ToScreen(Intersect(d, frame.BoundsRect())),
+                                      Bounds(0, 0, surface->w, surface->h));
+            if (!r.IsEmpty()) shown.push_back({r.Left, r.Top, r.Width(), r.Height()});
+        }
+        if (shown.empty()) return;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        for (const SDL_Rect& r : shown) ShrinkRect(frame, *window.averager, surface, Bounds(r.x, r.y, r.w, r.h), row_);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
     }
+
+    // The window pixel (x, y) of the window as a client pixel.
+    TPoint ClientPoint(WindowId id, int x, int y) const { return Window(id).scaling.ToClient({x, y}); }
 
     // Why SDL cannot give a window a surface to draw in on this screen (at 8 bits of colour it
     // knows no pixel format for it), or "" when it can. Asked once, of a hidden 1 × 1 window,
@@ -402,6 +445,7 @@ private:
     }
 
     std::map<WindowId, WindowEntry> windows_;
+    std::vector<TColor> row_;           // one shrunk row on its way to a surface
     std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
     WindowId active_ = 0;               // the window last reported as Activated
     SDL_Cursor* arrow_ = nullptr;

@@ -287,8 +287,10 @@ private:
     void PlaceCanvas()
     {
         if (!canvas_) return;
-        zakon_page_place_canvas(canvasDesc_.clientWidth, canvasDesc_.clientHeight,
-                                FittingScale(ScreenRect(), canvasDesc_.clientWidth, canvasDesc_.clientHeight));
+        // The page shrinks the canvas itself to a viewport smaller than the window (the browser
+        // filters it); it only needs the whole-number enlargement.
+        const TScale scale = FittingScale(ScreenRect(), canvasDesc_.clientWidth, canvasDesc_.clientHeight);
+        zakon_page_place_canvas(canvasDesc_.clientWidth, canvasDesc_.clientHeight, scale.IsWhole() ? scale.screen : 1);
     }
 
     WindowId nextId_ = 1;

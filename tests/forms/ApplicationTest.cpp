@@ -263,7 +263,7 @@ TEST_F(ApplicationTest, MaximizedFormCoversTheScreen)
     EXPECT_EQ(form->ClientHeight(), 480);
 }
 
-TEST_F(ApplicationTest, WindowIsEnlargedByTheLargestWholeScaleThatFitsAndCentred)
+TEST_F(ApplicationTest, WindowIsScaledByTheLargestWholeScaleOrFractionThatFitsAndCentred)
 {
     TfrmStack* form = nullptr;
     Application->CreateForm(form);
@@ -271,13 +271,19 @@ TEST_F(ApplicationTest, WindowIsEnlargedByTheLargestWholeScaleThatFitsAndCentred
     form->SetClientHeight(600);
     struct Case {
         int width, height;
-        int scale;
-        TPoint origin;  // of the window on the screen
+        TScale scale;
+        TRect place;  // of the window on the screen
     };
-    // Twice the window in both directions is needed before it grows; the tighter direction decides.
+    // Twice the window in both directions is needed before it grows, and a screen short of it in
+    // either direction shrinks it; the tighter direction decides. A shrunk length is rounded
+    // down to whole screen pixels.
     const Case cases[] = {
-        {3840, 2160, 3, {720, 180}}, {1600, 1200, 2, {0, 0}},    {1599, 1200, 1, {399, 300}},
-        {1280, 800, 1, {240, 100}},  {3200, 1799, 2, {800, 299}}, {640, 480, 1, {-80, -60}},
+        {3840, 2160, 3, Bounds(720, 180, 2400, 1800)},      {1600, 1200, 2, Bounds(0, 0, 1600, 1200)},
+        {1599, 1200, 1, Bounds(399, 300, 800, 600)},        {1280, 800, 1, Bounds(240, 100, 800, 600)},
+        {3200, 1799, 2, Bounds(800, 299, 1600, 1200)},      {800, 600, 1, Bounds(0, 0, 800, 600)},
+        {640, 480, {4, 5}, Bounds(0, 0, 640, 480)},         {1024, 500, {5, 6}, Bounds(179, 0, 666, 500)},
+        {799, 1200, {799, 800}, Bounds(0, 300, 799, 599)},  {1000, 599, {599, 600}, Bounds(101, 0, 798, 599)},
+        {400, 300, {1, 2}, Bounds(0, 0, 400, 300)},         {320, 480, {2, 5}, Bounds(0, 120, 320, 240)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -285,8 +291,8 @@ TEST_F(ApplicationTest, WindowIsEnlargedByTheLargestWholeScaleThatFitsAndCentred
         form->Show();
         Process();
         const OffscreenBackend::Window& w = backend.WindowOf(form->Handle());
-        EXPECT_EQ(w.desc.scale, c.scale);
-        EXPECT_EQ(w.place, Bounds(c.origin.X, c.origin.Y, 800 * c.scale, 600 * c.scale));
+        EXPECT_TRUE(w.desc.scale == c.scale) << w.desc.scale.screen << "/" << w.desc.scale.client;
+        EXPECT_EQ(w.place, c.place);
         // The form knows nothing of it: its frame and client area stay 800 × 600.
         EXPECT_EQ(w.frame.BoundsRect(), Bounds(0, 0, 800, 600));
         EXPECT_EQ(form->ClientRect(), Bounds(0, 0, 800, 600));
