@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/graphics/AreaAverager.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -314,6 +315,73 @@ TEST_F(SdlBackend, ScaledWindowShowsEachClientPixelAsABlockAndTakesClientPixels)
     const auto up = WaitFor(Kind::MouseUp, main);
     ASSERT_TRUE(up);
     EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one window pixel left of the window is outside it";
+}
+
+// A window shrunk to fit a small screen shows each screen pixel as the graphics code averages
+// it, after a whole present and after damaged rectangles, and the pointer arrives in client pixels.
+TEST_F(SdlBackend, ShrunkWindowShowsTheAveragedFrameAndTakesClientPixels)
+{
+    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    const WindowDesc desc{"shrunk", 200, 150, false, nullptr, {4, 5}};
+    main = backend->CreateWindow(desc);
+    const TScaling scaling = WindowScaling(desc, screen);
+    const TRect place = WindowPlace(desc, screen);
+    ASSERT_EQ(place.Width(), 160);
+    ASSERT_EQ(place.Height(), 120);
+    backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
+    mainFrame = TBitmap(200, 150);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) mainFrame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * y));
+    ShowAndPresent();
+
+    // What the window should show: screen rectangle r of `frame` shrunk, over what it showed.
+    const TAreaAverager averager(scaling);
+    TBitmap expected(160, 120);
+    const auto shrink = [&](const TBitmap& frame, const TRect& r) {
+        for (int y = r.Top; y < r.Bottom; ++y) averager.Row(frame, y, r.Left, r.Right, expected.Row(y) + r.Left);
+    };
+    const auto differences = [&](const TBitmap& shot) {
+        int count = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                if (shot.Pixel(place.Left + x, place.Top + y) != expected.Pixel(x, y) && count++ == 0)
+                    ADD_FAILURE() << "window pixel (" << x << ", " << y << ") is " << std::hex
+                                  << shot.Pixel(place.Left + x, place.Top + y) << ", not " << expected.Pixel(x, y);
+        return count;
+    };
+    shrink(mainFrame, expected.BoundsRect());
+    TBitmap shot = Screenshot();
+    EXPECT_EQ(differences(shot), 0);
+    for (const TPoint p : {TPoint{place.Left - 1, place.Top}, TPoint{place.Right, place.Bottom - 1},
+                           TPoint{place.Right - 1, place.Bottom}})
+        EXPECT_EQ(shot.Pixel(p.X, p.Y), clBlack) << "the window is 160 × 120, at (" << p.X << ", " << p.Y << ")";
+
+    // Only the screen pixels that damaged rectangles touch change (one reaching out of the frame
+    // is clipped), from the new frame: changed pixels outside them stay unseen.
+    const TBitmap changed(200, 150, 0x00123456);
+    const TRect damage[] = {Bounds(11, 21, 3, 2), Bounds(196, -5, 10, 10)};
+    backend->Present(main, changed, damage);
+    for (const TRect& d : damage) shrink(changed, scaling.ToScreen(Intersect(d, changed.BoundsRect())));
+    EXPECT_EQ(differences(Screenshot()), 0);
+
+    // The pointer at a screen pixel arrives as the client pixel shown in its middle, corners
+    // included, and left of the window during a drag.
+    for (const auto& [screenPixel, client] : {std::pair{TPoint{0, 0}, TPoint{0, 0}}, std::pair{TPoint{159, 119}, TPoint{199, 149}},
+                                              std::pair{TPoint{40, 32}, TPoint{50, 40}}}) {
+        Xdotool("mousemove " + std::to_string(place.Left + screenPixel.X) + " " + std::to_string(place.Top + screenPixel.Y));
+        EXPECT_TRUE(WaitFor([&](const BackendEvent& e) {
+            return e.kind == Kind::MouseMove && e.window == main && e.pos == client;
+        })) << "no move to (" << client.X << ", " << client.Y << ")";
+    }
+    Xdotool("click 1");
+    const auto down = WaitFor(Kind::MouseDown, main);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->pos, (TPoint{50, 40}));
+    ASSERT_TRUE(WaitFor(Kind::MouseUp, main));
+    Xdotool("mousedown 1 mousemove " + std::to_string(place.Left - 1) + " " + std::to_string(place.Top + 32) + " mouseup 1");
+    const auto up = WaitFor(Kind::MouseUp, main);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one screen pixel left of the window is outside it";
 }
 
 TEST_F(SdlBackend, ShowingAWindowExposesIt)
