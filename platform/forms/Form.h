@@ -19,8 +19,9 @@ class TWinControl;
 enum class TFormBorderStyle { None };
 inline constexpr TFormBorderStyle bsNone = TFormBorderStyle::None;
 // Windows that are not maximised always appear centred on the screen, enlarged by the largest
-// whole number at which they still fit (an 800 × 600 form is doubled on a 1600 × 1200 screen);
-// the form itself, its frame and its input stay in client pixels.
+// whole number at which they still fit (an 800 × 600 form is doubled on a 1600 × 1200 screen),
+// or shrunk to fit a smaller screen (to 640 × 480 on a 640 × 480 one); the form itself, its
+// frame and its input stay in client pixels.
 enum class TPosition { Designed, ScreenCenter };
 inline constexpr TPosition poDesigned = TPosition::Designed;
 inline constexpr TPosition poScreenCenter = TPosition::ScreenCenter;
