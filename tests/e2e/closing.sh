@@ -11,14 +11,9 @@ rounds=${3:-30}
 source "$(dirname "$0")/common.sh"
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
-# A sound device that takes the sound and keeps none of it, so that the program has sound and
-# says nothing about a missing device. SDL's disk driver announces itself on stderr: those two
-# lines are SDL's, not the program's.
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-program_stderr() { grep -v -e '^CRITICAL: You are using the SDL disk i/o audio driver!$' -e '^CRITICAL:  Writing to file \[/dev/null\]\.$' "$errors"; }
+use_discarding_sound_device
 
 click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
-alive() { kill -0 "$pid" 2>/dev/null; }
 
 bad=0
 for round in $(seq "$rounds"); do
@@ -45,7 +40,7 @@ for round in $(seq "$rounds"); do
   fi
   wait "$pid"
   status=$?
-  said=$(program_stderr)
+  said=$(program_stderr "$errors")
   if [ "$status" -ne 0 ] || [ -n "$said" ]; then
     echo "round $round ($how): status $status, stderr: $said"
     bad=$((bad + 1))

@@ -32,10 +32,7 @@ sleep 2
 xdotool click 1   # again: starts over from the beginning
 sleep 1.5
 xdotool mousemove $((ox + 781)) $((oy + 21)) click 1   # the close glyph
-for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-wait "$pid"
-check "the program ended with status 0" test $? -eq 0
+check "the program ended with status 0" ended_with_status_0
 
 python3 - "$recording" "$shots/audio.raw" <<'PY'
 import struct, sys

@@ -35,6 +35,26 @@ window_sized() {
 }
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# The program the script started, its process id in $pid: whether it still runs, and waiting for
+# it to end. ended_with_status_0 waits up to $end_wait_seconds, then kills it and says so; its
+# status is the program's.
+end_wait_seconds=1
+alive() { kill -0 "$pid" 2>/dev/null; }
+ended_with_status_0() {
+  for _ in $(seq $((end_wait_seconds * 20))); do alive || break; sleep 0.05; done
+  if alive; then kill "$pid"; wait "$pid" 2>/dev/null; echo "still running"; return 1; fi
+  wait "$pid"
+}
+
+# A sound device that takes the sound and keeps none of it, so that the program has sound and
+# says nothing about a missing device. SDL's disk driver announces itself on stderr: those two
+# lines are SDL's, not the program's, and program_stderr leaves them out of the file given.
+use_discarding_sound_device() { export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null; }
+program_stderr() {
+  grep -v -e '^CRITICAL: You are using the SDL disk i/o audio driver!$' \
+    -e '^CRITICAL:  Writing to file \[/dev/null\]\.$' "$1"
+}
+
 # Waits until the program's windows are on the screen, and a moment for the first frame.
 wait_for_windows() {
   for _ in $(seq 50); do

@@ -9,17 +9,10 @@ shots=$2
 source "$(dirname "$0")/common.sh"
 # The main window is centred: its client origin on the screen.
 
-alive() { kill -0 "$pid" 2>/dev/null; }
 start() {
   "$program" &
   pid=$!
   wait_for_windows
-}
-# Waits up to a second for the program to end; prints its exit status.
-ended_within_a_second() {
-  for _ in $(seq 20); do alive || break; sleep 0.05; done
-  if alive; then kill "$pid"; wait "$pid" 2>/dev/null; echo "still running"; return 1; fi
-  wait "$pid"
 }
 
 # The program's window of the size given, e.g. 800x600.
@@ -63,13 +56,13 @@ shot 5-back
 check "a click on the backdrop brings the main window back" test "$(pixel 5-back $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
 
 click 781 21    # the close glyph
-check "the close glyph ends the program with status 0 within a second" ended_within_a_second
+check "the close glyph ends the program with status 0 within a second" ended_with_status_0
 
 # Alt+F4 is the window manager's close request.
 if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
   start
   xdotool key --clearmodifiers alt+F4
-  check "Alt+F4 ends the program with status 0 within a second" ended_within_a_second
+  check "Alt+F4 ends the program with status 0 within a second" ended_with_status_0
 fi
 
 # Without a display: one clear line and a failure status, not a crash.

@@ -35,7 +35,6 @@ unsharp() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 click() { xdotool mousemove "$(sx "$1")" "$(sy "$2")"; sleep 0.1; xdotool click 1; sleep 0.3; }
-alive() { kill -0 "$pid" 2>/dev/null; }
 
 "$program" &
 pid=$!
@@ -64,14 +63,7 @@ check "the window changed" test "${changed%% *}" -gt 0
 check "the moving picture stays sharp" test "$(unsharp 2-moving 100 60 560 380)" -eq 0
 
 click 781 21    # the close glyph
-for _ in $(seq 20); do alive || break; sleep 0.05; done
-if alive; then
-  kill "$pid"; wait "$pid" 2>/dev/null
-  check "the close glyph ends the program" false
-else
-  wait "$pid"
-  check "the close glyph ends the program with status 0" test $? -eq 0
-fi
+check "the close glyph ends the program with status 0" ended_with_status_0
 
 echo "screenshots in $shots"
 exit $((failures > 0))

@@ -16,13 +16,9 @@ if [ "${screen_w}x${screen_h}" != 640x480 ]; then
 fi
 # Four screen pixels for five client pixels, each way: the shrunk window fills the screen.
 click() { xdotool mousemove $(($1 * 4 / 5)) $(($2 * 4 / 5)); sleep 0.1; xdotool click 1; sleep 0.3; }
-alive() { kill -0 "$pid" 2>/dev/null; }
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
-# A sound device that takes the sound and keeps none of it (see closing.sh); its two lines on
-# stderr are SDL's, not the program's.
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-program_stderr() { grep -v -e '^CRITICAL: You are using the SDL disk i/o audio driver!$' -e '^CRITICAL:  Writing to file \[/dev/null\]\.$' "$errors"; }
+use_discarding_sound_device
 
 "$program" 2>"$errors" &
 pid=$!
@@ -43,16 +39,8 @@ changed=$(compare -metric AE -fuzz 1% "$shots/1-start.png" "$shots/2-moving.png"
 check "Start at its shrunk place starts the animation" test "${changed%% *}" -gt 0
 
 click 781 21    # the close glyph
-for _ in $(seq 20); do alive || break; sleep 0.05; done
-if alive; then
-  kill "$pid"; wait "$pid" 2>/dev/null
-  check "the close glyph at its shrunk place ends the program" false
-else
-  wait "$pid"
-  status=$?
-  check "the close glyph at its shrunk place ends the program with status 0" test "$status" -eq 0
-  check "nothing on stderr" test -z "$(program_stderr)"
-fi
+check "the close glyph at its shrunk place ends the program with status 0" ended_with_status_0
+check "nothing on stderr" test -z "$(program_stderr "$errors")"
 
 echo "screenshots in $shots"
 exit $((failures > 0))

@@ -8,11 +8,5 @@ start_program() {
   pid=$!
   wait_for_windows
 }
-alive() { kill -0 "$pid" 2>/dev/null; }
-# Waits up to five seconds (Wine ends a process more slowly than Linux) for the program to end
-# with status 0.
-ended_with_status_0() {
-  for _ in $(seq 100); do alive || break; sleep 0.05; done
-  if alive; then kill "$pid"; wait "$pid" 2>/dev/null; echo "still running"; return 1; fi
-  wait "$pid"
-}
+# Wine ends a process more slowly than Linux.
+end_wait_seconds=5
