@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -15,7 +16,7 @@ void zakon_page_create_canvas(int width, int height);
 void zakon_page_place_canvas(int width, int height, int scale);
 void zakon_page_show_canvas(int shown);
 void zakon_page_remove_canvas();
-void zakon_page_present(const TColor* pixels, int width, int x, int y, int w, int h);
+void zakon_page_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
 int zakon_page_locate(double clientX, double clientY, int* x, int* y);
 void zakon_page_viewport(int* width, int* height);
 void zakon_page_set_title(const char* title);
@@ -88,13 +89,22 @@ public:
     // The canvas is always in front of the page.
     void RaiseWindow(WindowId) override {}
 
+    // The canvas takes RGBA with an opaque alpha, where TColor (R, G, B in memory) leaves zero:
+    // the damaged rectangles are made opaque here, in a copy the page puts straight from memory.
     void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override
     {
         if (window != canvas_) return;   // the backdrop is the page's own black
+        const int width = frame.Width(), height = frame.Height();
+        opaque_.resize(std::size_t(width) * height);
         for (const TRect& r : damage) {
             const TRect clipped = Intersect(r, frame.BoundsRect());
             if (clipped.Width() <= 0 || clipped.Height() <= 0) continue;
-            zakon_page_present(frame.Row(0), frame.Width(), clipped.Left, clipped.Top, clipped.Width(),
+            for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+                const TColor* from = frame.Row(y);
+                std::uint32_t* to = &opaque_[std::size_t(y) * width];
+                for (int x = clipped.Left; x < clipped.Right; ++x) to[x] = from[x] | kOpaque;
+            }
+            zakon_page_present(opaque_.data(), width, height, clipped.Left, clipped.Top, clipped.Width(),
                                clipped.Height());
         }
     }
@@ -133,12 +143,13 @@ public:
     }
 
 private:
-    // Schedules the next turn: on the next animation frame, after `ms` first, or (ms < 0) not
-    // until an event comes.
+    // Schedules the next turn: on the next animation frame when it is due by then, else after
+    // `ms` first, or (ms < 0) not until an event comes. A fast timer thus costs one animation
+    // frame callback per tick, with no timeout task in between.
     void RequestTurn(int ms)
     {
         if (ended_ || ms < 0 || frameRequested_) return;
-        if (ms == 0) {
+        if (ms <= kFrameMs) {
             if (timeout_) emscripten_clear_timeout(timeout_);
             timeout_ = 0;
             frameRequested_ = true;
@@ -293,10 +304,14 @@ private:
         zakon_page_place_canvas(canvasDesc_.clientWidth, canvasDesc_.clientHeight, scale.IsWhole() ? scale.screen : 1);
     }
 
+    static constexpr int kFrameMs = 16;                      // between animation frames at 60 Hz
+    static constexpr std::uint32_t kOpaque = 0xFF000000u;   // alpha 255, the fourth byte in memory
+
     WindowId nextId_ = 1;
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
     WindowDesc canvasDesc_;
+    std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
     std::deque<BackendEvent> events_;
     LoopTurn turn_;
     bool frameRequested_ = false;

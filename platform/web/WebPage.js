@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
   $zakonPage: {
     canvas: null,
     context: null,
+    image: null,    // the ImageData over the program's frame, see zakon_page_present
     audio: null,    // the AudioContext, made on the first gesture
     source: null,   // the sound playing
     // Where playback is: the sound's length and rate, and the context's time at its start.
@@ -62,21 +63,21 @@ mergeInto(LibraryManager.library, {
   zakon_page_remove_canvas__deps: ['$zakonPage'],
   zakon_page_remove_canvas: function () {
     zakonPage.canvas.remove();
-    zakonPage.canvas = zakonPage.context = null;
+    zakonPage.canvas = zakonPage.context = zakonPage.image = null;
   },
 
-  // TColor is 0x00BBGGRR: in memory R, G, B and a zero that the canvas needs as 255 (opaque).
+  // Puts the rectangle x, y, w × h of the canvas's opaque RGBA pixels, width × height at
+  // `pixels` in the program's memory, through an ImageData over that memory (no copy in script).
+  // Growing memory replaces the buffer, and with it the ImageData.
   zakon_page_present__deps: ['$zakonPage'],
-  zakon_page_present: function (pixels, width, x, y, w, h) {
-    var image = zakonPage.context.createImageData(w, h);
-    var out = new Uint32Array(image.data.buffer);
-    for (var row = 0; row < h; ++row) {
-      var from = (pixels >> 2) + (y + row) * width + x;
-      var line = HEAPU32.subarray(from, from + w);
-      var at = row * w;
-      for (var i = 0; i < w; ++i) out[at + i] = line[i] | 0xFF000000;
+  zakon_page_present: function (pixels, width, height, x, y, w, h) {
+    var image = zakonPage.image;
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels
+        || image.width !== width || image.height !== height) {
+      image = zakonPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                                              width, height);
     }
-    zakonPage.context.putImageData(image, x, y);
+    zakonPage.context.putImageData(image, 0, 0, x, y, w, h);
   },
 
   // Client pixels of the canvas under a page position; 0 when outside it.
