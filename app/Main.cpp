@@ -30,7 +30,6 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
 
     decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     PlaceOnCanvas(state_, View());
-    LoadCommentary();
 }
 
 TfrmMain::~TfrmMain()
@@ -176,6 +175,7 @@ void TfrmMain::Image1Click(TObject*)
 }
 
 // The recording stays in the executable; playback runs from a copy in a buffer of our own.
+// Loaded at the first click on the loudspeaker: the start needs nothing of it.
 void TfrmMain::LoadCommentary()
 {
     const auto recording = FindResource("SND_KOMENT", "WAVE");
@@ -195,6 +195,7 @@ void TfrmMain::PlayCommentary()
 
 void TfrmMain::imgVykladClick(TObject*)
 {
+    if (!captions_) LoadCommentary();
     // Stopping first means the buffer is never rewritten while the player reads it.
     PlaySound(nullptr, 0, 0);
     PlayCommentary();

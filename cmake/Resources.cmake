@@ -1,8 +1,16 @@
 # Resources compiled into a target, found at run time with FindResource(name, type):
-#   zakon_add_resources(<target> <NAME> <TYPE> <file> [<NAME> <TYPE> <file> …])
+#   zakon_add_resources(<target> [LATE] <NAME> <TYPE> <file> [<NAME> <TYPE> <file> …])
 # The files are embedded by the assembler's .incbin, so megabytes take no time, and each gets
 # a row in the table of the section ZAKON_RESOURCE_SECTION (Resources.h) that FindResource walks.
+# LATE files are looked up only after the program has shown its first frame. A browser page
+# carries them outside the program, behind it, so they do not delay that frame: their rows have
+# no bytes and the page's maker finds the files in the global property ZAKON_LATE_RESOURCES.
 function(zakon_add_resources target)
+  set(late OFF)
+  if(ARGV1 STREQUAL "LATE")
+    set(late ON)
+    list(POP_FRONT ARGN)
+  endif()
   list(LENGTH ARGN count)
   math(EXPR rest "${count} % 3")
   if(count EQUAL 0 OR NOT rest EQUAL 0)
@@ -41,6 +49,12 @@ function(zakon_add_resources target)
     if(NOT EXISTS "${path}")
       message(FATAL_ERROR "zakon_add_resources: no file ${path}")
     endif()
+    list(APPEND files "${path}")
+    if(late AND EMSCRIPTEN)
+      string(APPEND rows "    {\"${name}\", \"${type}\", nullptr, nullptr},\n")
+      set_property(GLOBAL APPEND PROPERTY ZAKON_LATE_RESOURCES "${name}" "${type}" "${path}")
+      continue()
+    endif()
     set(symbol "${prefix}_${index}")
     string(APPEND asm ".balign 16\n.globl ${symbol}_begin\n${symbol}_begin:\n")
     string(APPEND asm ".incbin \"${path}\"\n.globl ${symbol}_end\n${symbol}_end:\n")
@@ -52,7 +66,6 @@ function(zakon_add_resources target)
     endif()
     string(APPEND table "extern \"C\" const std::uint8_t ${symbol}_begin[], ${symbol}_end[];\n")
     string(APPEND rows "    {\"${name}\", \"${type}\", ${symbol}_begin, ${symbol}_end},\n")
-    list(APPEND files "${path}")
     math(EXPR index "${index} + 1")
   endwhile()
   if(NOT WIN32 AND NOT EMSCRIPTEN)

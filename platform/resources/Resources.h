@@ -20,7 +20,8 @@ std::span<const std::uint8_t> FindResource(std::string_view name, std::string_vi
 
 // One row of the table, as the generated sources write it into ZAKON_RESOURCE_SECTION. Every
 // row starts on the same boundary, whatever file it comes from, so the linker leaves no gap
-// between the rows of different files.
+// between the rows of different files. A file a browser page carries outside the program
+// (zakon_add_resources … LATE) has a row without bytes: FindResource asks the page for them.
 struct alignas(32) TResourceEntry {
     const char* Name;
     const char* Type;

@@ -26,6 +26,7 @@ char* zakon_page_decimal_separator();
 void zakon_page_unlock_audio();
 void zakon_page_show_error(const char* title, const char* message);
 void zakon_page_ended();
+void zakon_page_when_loaded(void (*callback)(void*), void* arg);
 }
 
 namespace {
@@ -127,10 +128,14 @@ public:
         zakon_page_show_error(title.c_str(), message.c_str());
     }
 
+    // The first turn shows the first frame at once. The next ones wait until the page has
+    // unpacked the files the program looks up late (a moment after that frame), so that no
+    // lookup finds them missing; events that come meanwhile wait in the queue.
     void HostLoop(LoopTurn turn) override
     {
         turn_ = std::move(turn);
         RequestTurn(0);
+        zakon_page_when_loaded(&WebBackend::OnPageLoaded, this);
         emscripten_exit_with_live_runtime();   // main returns to the browser, the program lives on
     }
 
@@ -149,6 +154,10 @@ private:
     void RequestTurn(int ms)
     {
         if (ended_ || ms < 0 || frameRequested_) return;
+        if (turned_ && !pageLoaded_) {
+            turnAwaitsPage_ = true;
+            return;
+        }
         if (ms <= kFrameMs) {
             if (timeout_) emscripten_clear_timeout(timeout_);
             timeout_ = 0;
@@ -166,10 +175,18 @@ private:
         backend->RequestTurn(0);
     }
 
+    static void OnPageLoaded(void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        backend->pageLoaded_ = true;
+        if (backend->turnAwaitsPage_) backend->RequestTurn(0);   // the turn also finds the timers due
+    }
+
     static EM_BOOL OnFrame(double, void* self)
     {
         auto* backend = static_cast<WebBackend*>(self);
         backend->frameRequested_ = false;
+        backend->turned_ = true;
         const int next = backend->turn_();
         if (next == kLoopEnded) {
             backend->ended_ = true;
@@ -315,6 +332,9 @@ private:
     std::deque<BackendEvent> events_;
     LoopTurn turn_;
     bool frameRequested_ = false;
+    bool turned_ = false;           // the first turn has run
+    bool pageLoaded_ = false;       // the page has unpacked what the program looks up late
+    bool turnAwaitsPage_ = false;   // a turn was due before that
     long timeout_ = 0;
     bool ended_ = false;
     bool pointerOverCanvas_ = false;

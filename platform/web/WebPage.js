@@ -94,6 +94,13 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // Calls back once the page has unpacked the files the program looks up late (zakonLate in
+  // WebPage.html); at once where there are none to wait for.
+  zakon_page_when_loaded: function (callback, arg) {
+    var loaded = typeof zakonLate !== 'undefined' ? zakonLate.loaded : Promise.resolve();
+    loaded.then(function () { {{{ makeDynCall('vi', 'callback') }}}(arg); });
+  },
+
   zakon_page_viewport: function (width, height) {
     HEAP32[width >> 2] = window.innerWidth;
     HEAP32[height >> 2] = window.innerHeight;
