@@ -28,7 +28,6 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     BindLayout();
     LoadLayout("TfrmMain");
 
-    decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     PlaceOnCanvas(state_, View());
 }
 
@@ -119,6 +118,8 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 void TfrmMain::tmrMainTimer(TObject*)
 {
     shpPlaneta->SetVisible(true);
+    // Asked at the first tick: the start has no use for it, and a browser answers slowly.
+    if (decimalSeparator_.empty()) decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     OrbitView view = View();
     const TickResult tick = OrbitTick(state_, view, decimalSeparator_);
     shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),

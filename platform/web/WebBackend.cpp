@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -110,6 +111,12 @@ public:
         }
     }
 
+    // The backdrop is the page's own black: no frame to make for it.
+    void PresentColor(WindowId window, int width, int height, TColor color) override
+    {
+        if (window == canvas_) Backend::PresentColor(window, width, height, color);
+    }
+
     void SetCursor(TCursor cursor) override { zakon_page_set_cursor(cursor == TCursor::HandPoint); }
 
     std::uint64_t NowMs() override { return std::uint64_t(emscripten_get_now()); }
@@ -139,12 +146,16 @@ public:
         emscripten_exit_with_live_runtime();   // main returns to the browser, the program lives on
     }
 
+    // Asked once: the browser's first look at a language's number format takes a while, so the
+    // page looks it up before the first event after the first frame (OnPageLoaded).
     std::string DecimalSeparator() const override
     {
-        char* text = zakon_page_decimal_separator();
-        std::string separator = text;
-        std::free(text);
-        return separator;
+        if (decimalSeparator_.empty()) {
+            char* text = zakon_page_decimal_separator();
+            decimalSeparator_ = text;
+            std::free(text);
+        }
+        return decimalSeparator_;
     }
 
 private:
@@ -179,6 +190,7 @@ private:
     {
         auto* backend = static_cast<WebBackend*>(self);
         backend->pageLoaded_ = true;
+        backend->DecimalSeparator();
         if (backend->turnAwaitsPage_) backend->RequestTurn(0);   // the turn also finds the timers due
     }
 
@@ -329,6 +341,7 @@ private:
     WindowId backdrop_ = 0;
     WindowDesc canvasDesc_;
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
+    mutable std::string decimalSeparator_;
     std::deque<BackendEvent> events_;
     LoopTurn turn_;
     bool frameRequested_ = false;

@@ -53,13 +53,18 @@ async function open(browser, viewport, lang = 'cs') {
   await page.evaluateOnNewDocument(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      if (window.zakonFirstFrameMs === undefined) window.zakonFirstFrameMs = performance.now();
+      // The window's canvas, not the icon's.
+      if (this.canvas.id === 'zakon-window' && window.zakonFirstFrameMs === undefined) {
+        window.zakonFirstFrameMs = performance.now();
+      }
       return put.apply(this, args);
     };
     window.zakonSounds = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
-      const record = {duration: this.buffer.duration, stopped: false};
+      // Every 997th sample of the first channel, to compare with the recording's.
+      const samples = Array.from(this.buffer.getChannelData(0).filter((_, i) => i % 997 === 0));
+      const record = {duration: this.buffer.duration, samples, stopped: false};
       window.zakonSounds.push(record);
       const stop = this.stop;
       this.stop = function (...a) { record.stopped = true; return stop.apply(this, a); };
@@ -90,16 +95,19 @@ function crop(rgba, [x, y, w, h]) {
   return out;
 }
 
-// The length in seconds of the recording the program embeds (RIFF/WAVE PCM).
-function recordingSeconds() {
+// The recording the program embeds (RIFF/WAVE PCM, 16-bit): its length in seconds and every
+// 997th sample of its first channel as Web Audio holds it.
+function recording() {
   const wav = fs.readFileSync(path.join(__dirname, '../../res/komentar.wav'));
-  let rate = 0, frameBytes = 0, dataBytes = 0;
+  let rate = 0, frameBytes = 0, data = 0, dataBytes = 0;
   for (let at = 12; at + 8 <= wav.length; at += 8 + wav.readUInt32LE(at + 4) + (wav.readUInt32LE(at + 4) & 1)) {
     const id = wav.toString('latin1', at, at + 4);
     if (id === 'fmt ') { rate = wav.readUInt32LE(at + 12); frameBytes = wav.readUInt16LE(at + 20); }
-    if (id === 'data') dataBytes = wav.readUInt32LE(at + 4);
+    if (id === 'data') { data = at + 8; dataBytes = wav.readUInt32LE(at + 4); }
   }
-  return dataBytes / frameBytes / rate;
+  const frames = dataBytes / frameBytes, samples = [];
+  for (let i = 0; i < frames; i += 997) samples.push(wav.readInt16LE(data + i * frameBytes) / 32768);
+  return {seconds: frames / rate, samples};
 }
 
 function reference(name) {
@@ -226,8 +234,11 @@ const scenarios = {
     await frames(page, 3);
     let sounds = await page.evaluate(() => window.zakonSounds);
     assert.equal(sounds.length, 1, 'the first click plays');
-    const seconds = recordingSeconds();
+    const {seconds, samples} = recording();
     assert.ok(Math.abs(sounds[0].duration - seconds) < 0.01, `the ${seconds} s recording (${sounds[0].duration} s)`);
+    assert.equal(sounds[0].samples.length, samples.length, 'as many samples as the recording');
+    const wrong = samples.filter((s, i) => !(Math.abs(sounds[0].samples[i] - s) < 1e-6)).length;
+    assert.equal(wrong, 0, `${wrong} of ${samples.length} samples differ from the recording's`);
     assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
