@@ -4,8 +4,10 @@
 //    largest whole-number scale that fits, shrunk to fit a viewport smaller than the window;
 //    the maximised window is the page's black background and gets the clicks beside the canvas
 //  - mouse, touch (the first finger acts as the mouse) and keyboard, in client pixels
+//  - frames as the damaged rectangles only, made opaque in the program and put from its memory
 //  - the browser owns the loop: one turn per animation frame while work is due, none at all
-//    while nothing is (no timer running, no event)
+//    while nothing is (no timer running, no event); the first turn shows the first frame at
+//    once, the next ones wait until the page has unpacked the files looked up late
 //  - the clock (performance.now), the page's title and icon, the hand cursor
 //  - the decimal separator of the browser's language
 //  - the end of the program: the picture goes and the page offers to start it again

@@ -77,6 +77,8 @@ async function open(browser, viewport, lang = 'cs') {
     const c = document.getElementById('zakon-window');
     return c && c.style.visibility === 'visible';
   });
+  // Events wait until the page has unpacked what the program looks up late.
+  await page.evaluate(() => zakonLate.loaded);
   assert.equal(await page.evaluate(() => navigator.language), lang);
   return {page, errors};
 }
