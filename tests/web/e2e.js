@@ -42,8 +42,10 @@ async function close(browser) {
 }
 
 // Opens the page in the browser's language `lang`; records console errors and the Web Audio
-// buffers started and stopped.
-async function open(browser, viewport, lang = 'cs') {
+// buffers started and stopped. Returns once the first frame is shown and the page has unpacked
+// what the program looks up late; with `holdLate`, before that, and the page unpacks it only
+// when the test calls window.zakonUnpack().
+async function open(browser, viewport, lang = 'cs', holdLate = false) {
   const page = await browser.newPage();
   const session = await page.createCDPSession();
   await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: lang});
@@ -71,6 +73,20 @@ async function open(browser, viewport, lang = 'cs') {
       return start.apply(this, args);
     };
   });
+  if (holdLate) {
+    await page.evaluateOnNewDocument(() => {
+      let late;
+      Object.defineProperty(window, 'zakonLate', {
+        configurable: true,
+        get: () => late,
+        set: value => {
+          late = value;
+          const unpack = value.unpack;
+          value.unpack = () => { window.zakonUnpack = unpack; };
+        },
+      });
+    });
+  }
   await page.setViewport(viewport);
   await page.goto('file://' + path.resolve(pageFile));
   await page.waitForFunction(() => {
@@ -78,7 +94,7 @@ async function open(browser, viewport, lang = 'cs') {
     return c && c.style.visibility === 'visible';
   });
   // Events wait until the page has unpacked what the program looks up late.
-  await page.evaluate(() => zakonLate.loaded);
+  if (!holdLate) await page.evaluate(() => zakonLate.loaded);
   assert.equal(await page.evaluate(() => navigator.language), lang);
   return {page, errors};
 }
@@ -247,6 +263,23 @@ const scenarios = {
     sounds = await page.evaluate(() => window.zakonSounds);
     assert.equal(sounds.length, 2, 'the second click plays again');
     assert.ok(sounds[0].stopped && !sounds[1].stopped, 'from the start, the first playback stopped');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // A click on the loudspeaker while the page still holds the recording packed waits, and plays
+  // it once unpacked. The test holds the unpacking back until it has clicked.
+  async earlyClick() {
+    const browser = await launch();
+    const {page: held, errors} = await open(browser, {width: 1000, height: 700}, 'cs', true);
+    await click(held, at.speaker);
+    await frames(held, 5);
+    assert.deepEqual(await held.evaluate(() => window.zakonSounds), [], 'nothing plays before the recording is in');
+    await held.evaluate(() => { window.zakonUnpack(); return zakonLate.loaded; });
+    await frames(held, 3);
+    const sounds = await held.evaluate(() => window.zakonSounds);
+    assert.equal(sounds.length, 1, 'the click played once the recording was in');
+    assert.ok(Math.abs(sounds[0].duration - recording().seconds) < 0.01, 'the whole recording');
     assert.deepEqual(errors, []);
     await close(browser);
   },
