@@ -118,7 +118,7 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 void TfrmMain::tmrMainTimer(TObject*)
 {
     shpPlaneta->SetVisible(true);
-    // Asked at the first tick: the start has no use for it, and a browser answers slowly.
+    // Asked at the first tick, when it is first needed: some systems take a while to answer.
     if (decimalSeparator_.empty()) decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     OrbitView view = View();
     const TickResult tick = OrbitTick(state_, view, decimalSeparator_);
