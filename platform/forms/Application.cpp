@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <iostream>
+#include <cstdio>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Timer.h"
@@ -86,7 +86,7 @@ void TApplication::PostQuit(int exitCode)
 void TApplication::ShowException(const std::exception& e)
 {
     if (backend_) backend_->ShowError(title_, e.what());
-    else std::cerr << title_ << ": " << e.what() << '\n';
+    else std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
 }
 
 void TApplication::ShowCursor(TCursor cursor)

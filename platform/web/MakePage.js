@@ -33,7 +33,7 @@ for (let i = 0; i < late.length; i += 3) {
              + `${packed(planes(fs.readFileSync(file)))}</script>\n`;
 }
 const html = fs.readFileSync(template, 'utf8')
-  .replace('@WASM_GZIP_BASE64@', () => packed(fs.readFileSync(wasm)))
+  .replace('@WASM_BASE64@', () => fs.readFileSync(wasm).toString('base64'))
   .replace('@GLUE_JS@', () => script)
   .replace('@LATE_FILES@\n', () => lateFiles);
 fs.writeFileSync(page, html);

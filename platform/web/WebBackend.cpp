@@ -135,14 +135,13 @@ public:
         zakon_page_show_error(title.c_str(), message.c_str());
     }
 
-    // The first turn shows the first frame at once. The next ones wait until the page has
-    // unpacked the files the program looks up late (a moment after that frame), so that no
-    // lookup finds them missing; events that come meanwhile wait in the queue.
+    // The first turn shows the first frame at once; only then does the page unpack the files
+    // the program looks up late. The next turns wait until it has, so that no lookup finds them
+    // missing; events that come meanwhile wait in the queue.
     void HostLoop(LoopTurn turn) override
     {
         turn_ = std::move(turn);
         RequestTurn(0);
-        zakon_page_when_loaded(&WebBackend::OnPageLoaded, this);
         emscripten_exit_with_live_runtime();   // main returns to the browser, the program lives on
     }
 
@@ -198,8 +197,10 @@ private:
     {
         auto* backend = static_cast<WebBackend*>(self);
         backend->frameRequested_ = false;
+        const bool first = !backend->turned_;
         backend->turned_ = true;
         const int next = backend->turn_();
+        if (first) zakon_page_when_loaded(&WebBackend::OnPageLoaded, backend);
         if (next == kLoopEnded) {
             backend->ended_ = true;
             zakon_page_ended();

@@ -94,10 +94,14 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // Calls back once the page has unpacked the files the program looks up late (zakonLate in
-  // WebPage.html); at once where there are none to wait for.
+  // Has the page unpack the files the program looks up late (zakonLate in WebPage.html) and calls
+  // back once it has; at once where there are none to wait for.
   zakon_page_when_loaded: function (callback, arg) {
-    var loaded = typeof zakonLate !== 'undefined' ? zakonLate.loaded : Promise.resolve();
+    var loaded = Promise.resolve();
+    if (typeof zakonLate !== 'undefined') {
+      zakonLate.start();
+      loaded = zakonLate.loaded;
+    }
     loaded.then(function () { {{{ makeDynCall('vi', 'callback') }}}(arg); });
   },
 
@@ -110,18 +114,20 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  // The icon is encoded as PNG once the first frame is out (its animation frame callback comes
+  // after this one), as the encoding takes a while.
   zakon_page_set_icon: function (pixels, width, height) {
-    var canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    var context = canvas.getContext('2d');
-    var image = context.createImageData(width, height);
-    image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
-    context.putImageData(image, 0, 0);
-    var link = document.querySelector('link[rel=icon]') || document.createElement('link');
-    link.rel = 'icon';
-    link.href = canvas.toDataURL('image/png');
-    document.head.appendChild(link);
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4)), width, height);
+    requestAnimationFrame(function () { setTimeout(function () {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      var link = document.querySelector('link[rel=icon]') || document.createElement('link');
+      link.rel = 'icon';
+      link.href = canvas.toDataURL('image/png');
+      document.head.appendChild(link);
+    }); });
   },
 
   zakon_page_set_cursor: function (hand) {

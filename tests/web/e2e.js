@@ -198,7 +198,8 @@ const scenarios = {
     await close(browser);
   },
 
-  // The first frame equals the off-screen backend's, pixel for pixel.
+  // The first frame equals the off-screen backend's, pixel for pixel; the tab has the program's
+  // title and its 32 × 32 icon.
   async firstFrame() {
     const browser = await launch();
     const {page, errors} = await open(browser, {width: 1000, height: 700});
@@ -207,6 +208,16 @@ const scenarios = {
     let differ = 0;
     for (let i = 0; i < got.length; i += 4) differ += got.compare(want, i, i + 4, i, i + 4) !== 0;
     assert.equal(differ, 0, `${differ} pixels differ from the off-screen backend's first frame`);
+    assert.equal(await page.title(), '2. tesvarův zákon');
+    const icon = await page.evaluate(() => new Promise((resolve, reject) => {
+      const link = document.querySelector('link[rel=icon]');
+      if (!link) return reject(new Error('no icon'));
+      const image = new Image();
+      image.onload = () => resolve([link.href.slice(0, 22), image.width, image.height]);
+      image.onerror = reject;
+      image.src = link.href;
+    }));
+    assert.deepEqual(icon, ['data:image/png;base64,', 32, 32]);
     assert.deepEqual(errors, []);
     await close(browser);
   },
