@@ -15,5 +15,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${ZAKON_EMCC_ENV})
 
 # The toolkit reports errors as exceptions, which Emscripten leaves off unless asked. The C++
 # library of this release lacks a few C++20 pieces; StdCompat.h supplies them.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/emscripten/StdCompat.h")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
+# Bulk memory operations (in every browser since 2019) copy and fill whole rows in one
+# instruction, where this release's memcpy would call out to JavaScript for each row.
+set(CMAKE_C_FLAGS_INIT "-mbulk-memory")
+set(CMAKE_CXX_FLAGS_INIT "-mbulk-memory -fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/emscripten/StdCompat.h")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-mbulk-memory -fexceptions -sALLOW_MEMORY_GROWTH=1")

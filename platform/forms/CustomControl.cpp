@@ -21,7 +21,7 @@ void TCustomControl::PrepareCompose()
         Paint();
         TWinControl::Invalidate();
     }
-    InvalidateRect(canvas_.TakeDamage());
+    for (const TRect& r : canvas_.TakeDamage()) InvalidateRect(r);
 }
 
 void TCustomControl::PaintTo(TBitmap& target, TPoint origin)

@@ -3,10 +3,17 @@
 #include "platform/forms/Form.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/forms/Application.h"
 #include "platform/resources/Resources.h"
 #include "platform/forms/WinControl.h"
+
+namespace {
+// More rectangles than this in one frame are composed as their union. A tick's drawing brings a
+// few per band of rows it touched (BitmapCanvas.h), a dozen or two.
+constexpr std::size_t kMostRects = 64;
+}  // namespace
 
 TForm::TForm(TComponent* owner) : TComponent(owner) {}
 
@@ -341,7 +348,10 @@ void TForm::Compose()
     }
     if (frame_.Empty()) frame_ = TBitmap(clientWidth_, clientHeight_, color_);
 
-    // Overlapping rectangles become one, so no pixel is composed twice; many become their union.
+    // Overlapping rectangles become one where that composes no more pixels than the two would,
+    // so that few pixels are composed twice and a staircase of bands stays a staircase; many
+    // become their union.
+    auto area = [](const TRect& r) { return std::int64_t(r.Width()) * r.Height(); };
     std::vector<TRect> rects;
     for (const TRect& r : damage_) {
         TRect merged = Intersect(r, frame_.BoundsRect());   // the window keeps the size it was made with
@@ -349,7 +359,7 @@ void TForm::Compose()
         for (bool again = true; again;) {
             again = false;
             for (auto it = rects.begin(); it != rects.end(); ++it)
-                if (!Intersect(*it, merged).IsEmpty()) {
+                if (!Intersect(*it, merged).IsEmpty() && area(Union(*it, merged)) <= area(*it) + area(merged)) {
                     merged = Union(merged, *it);
                     rects.erase(it);
                     again = true;
@@ -358,7 +368,7 @@ void TForm::Compose()
         }
         rects.push_back(merged);
     }
-    if (rects.size() > 16) {
+    if (rects.size() > kMostRects) {
         TRect all;
         for (const TRect& r : rects) all = Union(all, r);
         rects.assign(1, all);

@@ -2,6 +2,7 @@
 #include "platform/forms/Image.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
@@ -53,16 +54,18 @@ void TImage::SetBounds(int left, int top, int width, int height)
 
 void TImage::PrepareCompose()
 {
-    const TRect damage = canvas_ ? canvas_->TakeDamage() : TRect{};
+    const std::vector<TRect> damage = canvas_ ? canvas_->TakeDamage() : std::vector<TRect>{};
     if (!transparent_) {
-        InvalidateRect(damage);
+        for (const TRect& r : damage) InvalidateRect(r);
         return;
     }
-    if (damage.IsEmpty() && !moved_) return;
+    TRect drawnOn;
+    for (const TRect& r : damage) drawnOn = Union(drawnOn, r);
+    if (drawnOn.IsEmpty() && !moved_) return;
     // Only opaque pixels show, so a change can only be where they were or where they are now;
     // unless the image moved, only where it was drawn on, too.
     const TRect opaque = OpaqueRect();
-    const TRect drawn{damage.Left + Left(), damage.Top + Top(), damage.Right + Left(), damage.Bottom + Top()};
+    const TRect drawn{drawnOn.Left + Left(), drawnOn.Top + Top(), drawnOn.Right + Left(), drawnOn.Bottom + Top()};
     auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
     if (Parent() && Visible()) {
         Parent()->InvalidateRect(changed(shownOpaque_));

@@ -16,7 +16,7 @@ void TBitmapCanvas::FillRect(const TRect& rect)
         TColor* row = target_.Row(y);
         std::fill(row + area.Left, row + area.Right, Brush.Color);
     }
-    damage_ = Union(damage_, area);
+    AddDamage(area);
 }
 
 void TBitmapCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -55,22 +55,36 @@ void TBitmapCanvas::Draw(int x, int y, const TBitmap& picture)
         const TColor* source = picture.Row(row - y) + (area.Left - x);
         std::copy(source, source + area.Width(), target_.Row(row) + area.Left);
     }
-    damage_ = Union(damage_, area);
+    AddDamage(area);
 }
 
-TRect TBitmapCanvas::TakeDamage() { return std::exchange(damage_, TRect{}); }
+std::vector<TRect> TBitmapCanvas::TakeDamage()
+{
+    std::vector<TRect> taken;
+    for (TRect& band : damage_)
+        if (!band.IsEmpty()) taken.push_back(std::exchange(band, TRect{}));
+    return taken;
+}
+
+void TBitmapCanvas::AddDamage(const TRect& area)
+{
+    if (area.IsEmpty()) return;
+    damage_.resize((target_.Height() + kDamageBandRows - 1) / kDamageBandRows);
+    for (int band = area.Top / kDamageBandRows; band * kDamageBandRows < area.Bottom; ++band) {
+        const int top = band * kDamageBandRows;
+        const TRect part{area.Left, std::max(area.Top, top), area.Right, std::min(area.Bottom, top + kDamageBandRows)};
+        damage_[band] = Union(damage_[band], part);
+    }
+}
 
 void TBitmapCanvas::Paint(TColor color, TPenMode mode)
 {
-    if (spans_.empty()) return;
-    TRect touched{spans_.front().X0, spans_.front().Y, spans_.front().X1, spans_.front().Y + 1};
     for (const TSpan& span : spans_) {
         TColor* row = target_.Row(span.Y);
         if (mode == TPenMode::Xor)
             for (int x = span.X0; x < span.X1; ++x) row[x] ^= color;
         else
             std::fill(row + span.X0, row + span.X1, color);
-        touched = Union(touched, {span.X0, span.Y, span.X1, span.Y + 1});
+        AddDamage({span.X0, span.Y, span.X1, span.Y + 1});
     }
-    damage_ = Union(damage_, touched);
 }

@@ -2,6 +2,8 @@
 // applied once per pixel, so an exclusive-or primitive drawn twice restores the bitmap.
 #pragma once
 
+#include <vector>
+
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Raster.h"
 
@@ -17,15 +19,19 @@ public:
 
     TBitmap& Target() { return target_; }
 
-    // The area changed since the last call, so that only it is composed again.
-    TRect TakeDamage();
+    // The area changed since the last call, so that only it is composed again: for each band of
+    // kDamageBandRows rows, the rectangle around the pixels changed in it. A long slanted line
+    // thus costs a staircase of small rectangles, not its whole bounding box.
+    std::vector<TRect> TakeDamage();
+    static constexpr int kDamageBandRows = 16;
 
 private:
     // Applies spans_ to the target with the colour and mode, once per pixel.
     void Paint(TColor color, TPenMode mode);
+    void AddDamage(const TRect& area);
 
     TBitmap& target_;
     TPoint penPos_;
-    TRect damage_;
+    std::vector<TRect> damage_;   // one per band, empty where nothing changed
     TSpanList spans_;   // kept between calls so that drawing does not allocate
 };

@@ -9,6 +9,7 @@
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+#define STBI_NO_THREAD_LOCALS   // pictures are read on the program's one thread
 #include <stb/stb_image.h>
 
 TBitmap LoadImage(std::span<const std::uint8_t> bytes)

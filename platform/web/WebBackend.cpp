@@ -92,23 +92,28 @@ public:
     void RaiseWindow(WindowId) override {}
 
     // The canvas takes RGBA with an opaque alpha, where TColor (R, G, B in memory) leaves zero:
-    // the damaged rectangles are made opaque here, in a copy the page puts straight from memory.
+    // the damaged rectangles are made opaque here, in a copy that keeps what the canvas shows.
+    // The page puts the rectangle around them in one call, straight from memory: a call costs
+    // the browser more than the pixels it copies.
     void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override
     {
         if (window != canvas_) return;   // the backdrop is the page's own black
         const int width = frame.Width(), height = frame.Height();
-        opaque_.resize(std::size_t(width) * height);
+        if (opaque_.size() != std::size_t(width) * height)
+            opaque_.assign(std::size_t(width) * height, kOpaque);   // a new canvas is black
+        TRect put;
         for (const TRect& r : damage) {
             const TRect clipped = Intersect(r, frame.BoundsRect());
-            if (clipped.Width() <= 0 || clipped.Height() <= 0) continue;
+            if (clipped.IsEmpty()) continue;
             for (int y = clipped.Top; y < clipped.Bottom; ++y) {
                 const TColor* from = frame.Row(y);
                 std::uint32_t* to = &opaque_[std::size_t(y) * width];
                 for (int x = clipped.Left; x < clipped.Right; ++x) to[x] = from[x] | kOpaque;
             }
-            zakon_page_present(opaque_.data(), width, height, clipped.Left, clipped.Top, clipped.Width(),
-                               clipped.Height());
+            put = Union(put, clipped);
         }
+        if (!put.IsEmpty())
+            zakon_page_present(opaque_.data(), width, height, put.Left, put.Top, put.Width(), put.Height());
     }
 
     // The backdrop is the page's own black: no frame to make for it.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -34,15 +35,20 @@ std::string Art(const TBitmap& bitmap, TColor paper = clBlack)
     return art;
 }
 
-// The smallest rectangle holding every pixel that differs.
-TRect Changed(const TBitmap& before, const TBitmap& after)
+// For each band of the canvas's damage rows, the smallest rectangle holding every pixel in it
+// that differs.
+std::vector<TRect> ChangedBands(const TBitmap& before, const TBitmap& after)
 {
-    TRect changed;
-    for (int y = 0; y < before.Height(); ++y)
-        for (int x = 0; x < before.Width(); ++x)
-            if (before.Pixel(x, y) != after.Pixel(x, y))
-                changed = Union(changed, {x, y, x + 1, y + 1});
-    return changed;
+    const int rows = TBitmapCanvas::kDamageBandRows;
+    std::vector<TRect> bands;
+    for (int top = 0; top < before.Height(); top += rows) {
+        TRect changed;
+        for (int y = top; y < std::min(top + rows, before.Height()); ++y)
+            for (int x = 0; x < before.Width(); ++x)
+                if (before.Pixel(x, y) != after.Pixel(x, y)) changed = Union(changed, {x, y, x + 1, y + 1});
+        if (!changed.IsEmpty()) bands.push_back(changed);
+    }
+    return bands;
 }
 
 // Lines from inside, across the edges and from far outside, in every direction.
@@ -280,12 +286,12 @@ TEST(BitmapCanvas, DrawCopiesThePictureClipped)
     TBitmapCanvas canvas(bitmap);
     canvas.Draw(0, 0, TBitmap());
     EXPECT_EQ(bitmap, TBitmap(5, 3, clBlack));
-    EXPECT_TRUE(canvas.TakeDamage().IsEmpty());
+    EXPECT_TRUE(canvas.TakeDamage().empty());
 }
 
-TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCall)
+TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCallBandByBand)
 {
-    const TBitmap original(40, 30, clWhite);
+    const TBitmap original(40, 50, clWhite);   // more than two bands high
     struct Case {
         const char* name;
         void (*draw)(TCanvas&);
@@ -294,9 +300,10 @@ TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCall)
         {"thin line", [](TCanvas& c) { c.MoveTo(3, 4); c.LineTo(20, 9); }},
         {"wide line", [](TCanvas& c) { c.Pen.Width = 5; c.MoveTo(3, 4); c.LineTo(20, 9); }},
         {"line off the edge", [](TCanvas& c) { c.Pen.Width = 2; c.MoveTo(-10, 29); c.LineTo(100, 29); }},
+        {"slanted line across the bands", [](TCanvas& c) { c.Pen.Width = 2; c.MoveTo(1, 1); c.LineTo(38, 48); }},
         {"polygon", [](TCanvas& c) {
              c.Brush.Color = clRed;
-             c.Polygon(std::vector<TPoint>{{5, 5}, {30, 8}, {12, 25}});
+             c.Polygon(std::vector<TPoint>{{5, 5}, {30, 8}, {12, 45}});
          }},
         {"rectangle and line", [](TCanvas& c) {
              c.Brush.Color = clRed;
@@ -304,24 +311,33 @@ TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCall)
              c.MoveTo(2, 20);
              c.LineTo(2, 28);
          }},
-        {"picture", [](TCanvas& c) { c.Draw(35, 25, TBitmap(10, 10, clBlack)); }},
+        {"picture", [](TCanvas& c) { c.Draw(35, 25, TBitmap(10, 30, clBlack)); }},
     };
     for (const Case& c : cases) {
         TBitmap bitmap = original;
         TBitmapCanvas canvas(bitmap);
         c.draw(canvas);
-        EXPECT_EQ(canvas.TakeDamage(), Changed(original, bitmap)) << c.name;
-        EXPECT_TRUE(canvas.TakeDamage().IsEmpty()) << c.name;
+        EXPECT_EQ(canvas.TakeDamage(), ChangedBands(original, bitmap)) << c.name;
+        EXPECT_TRUE(canvas.TakeDamage().empty()) << c.name;
     }
 
-    // Nothing drawn, nothing damaged.
+    // A slanted line is damaged as a staircase, far smaller than its bounding box.
     TBitmap bitmap = original;
     TBitmapCanvas canvas(bitmap);
-    canvas.Pen.Style = TPenStyle::Clear;
-    canvas.LineTo(20, 20);
-    canvas.FillRect({50, 50, 60, 60});
-    canvas.Polygon(std::vector<TPoint>{{-9, -9}, {-1, -9}, {-5, -1}});
-    EXPECT_TRUE(canvas.TakeDamage().IsEmpty());
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(39, 49);
+    int area = 0;
+    for (const TRect& r : canvas.TakeDamage()) area += r.Width() * r.Height();
+    EXPECT_LT(area, 40 * 50 / 2);
+
+    // Nothing drawn, nothing damaged.
+    bitmap = original;
+    TBitmapCanvas idle(bitmap);
+    idle.Pen.Style = TPenStyle::Clear;
+    idle.LineTo(20, 20);
+    idle.FillRect({50, 50, 60, 60});
+    idle.Polygon(std::vector<TPoint>{{-9, -9}, {-1, -9}, {-5, -1}});
+    EXPECT_TRUE(idle.TakeDamage().empty());
 }
 
 }  // namespace
