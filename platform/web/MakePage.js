@@ -1,5 +1,5 @@
 // Writes the one self-contained page: the template with the program's JavaScript, its
-// WebAssembly and the files it looks up late inlined (gzip-compressed, in base64).
+// WebAssembly (in base64) and the files it looks up late (gzip-compressed, in base64) inlined.
 // Usage: node MakePage.js <template> <program.js> <program.wasm> <page> [<name> <type> <file>]…
 'use strict';
 const fs = require('fs');
