@@ -15,6 +15,13 @@ read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x");
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
 
+# Ends the script as failed unless the screen is WxH: a test that depends on the screen's size.
+needs_screen() {
+  [ "${screen_w}x${screen_h}" = "$1" ] && return
+  echo "FAILED: this test needs a ${1/x/ × } screen, not ${screen_w} × ${screen_h}"
+  exit 1
+}
+
 shot() { import -window root "$shots/$1.png"; }
 # The colour of one screen pixel of a screenshot, as #RRGGBB.
 pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }

@@ -8,10 +8,7 @@ set -uo pipefail
 program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
-if [ "${screen_w}x${screen_h}" != 3840x2160 ]; then
-  echo "FAILED: this test needs a 3840 × 2160 screen, not ${screen_w} × ${screen_h}"
-  exit 1
-fi
+needs_screen 3840x2160
 s=3
 # The enlarged 2400 × 1800 window, centred.
 ox=$(((screen_w - 800 * s) / 2))

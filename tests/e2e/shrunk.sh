@@ -10,10 +10,7 @@ program=$1
 golden=$2
 shots=$3
 source "$(dirname "$0")/common.sh"
-if [ "${screen_w}x${screen_h}" != 640x480 ]; then
-  echo "FAILED: this test needs a 640 × 480 screen, not ${screen_w} × ${screen_h}"
-  exit 1
-fi
+needs_screen 640x480
 # Four screen pixels for five client pixels, each way: the shrunk window fills the screen.
 click() { xdotool mousemove $(($1 * 4 / 5)) $(($2 * 4 / 5)); sleep 0.1; xdotool click 1; sleep 0.3; }
 errors=$(mktemp)

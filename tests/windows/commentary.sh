@@ -5,12 +5,7 @@
 # Usage: commentary.sh <zakon2.exe> <Wine prefix> <folder for screenshots and the audio file>
 set -uo pipefail
 
-program=$1
-prefix=$2
-shots=$3
-here=$(dirname "$0")
-source "$here/../e2e/common.sh"
-source "$here/wine-common.sh"
+source "$(dirname "$0")/wine-common.sh" "$@"
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT

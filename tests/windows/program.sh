@@ -6,12 +6,8 @@
 # Usage: program.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 set -uo pipefail
 
-program=$1
-prefix=$2
-shots=$3
 here=$(dirname "$0")
-source "$here/../e2e/common.sh"
-source "$here/wine-common.sh"
+source "$here/wine-common.sh" "$@"
 export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 # A HOME without ALSA settings: no sound device here.
 HOME=$(mktemp -d)

@@ -1,5 +1,10 @@
-# Shared by the scripts that run the Windows program under Wine (sourced after
-# tests/e2e/common.sh): starting it and waiting for its end. The script sets $program, $prefix.
+# Shared by the scripts that run the Windows program under Wine, with tests/e2e/common.sh:
+# their arguments, starting the program and waiting for its end.
+# Usage: source wine-common.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
+program=$1
+prefix=$2
+shots=$3
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 
 # What the program writes (through Wine) goes to one file per script run.
 rm -f "$shots/program-output.txt"
