@@ -16,6 +16,7 @@ TImage::TImage(TComponent* owner) : TControl(owner)
 
 void TImage::PictureChanged()
 {
+    if (canvas_) canvas_->Forget();
     if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
     Invalidate();
 }
@@ -33,6 +34,7 @@ void TImage::SetTransparent(bool transparent)
 {
     if (transparent == transparent_) return;
     transparent_ = transparent;
+    shownOpaque_.reset();
     Invalidate();
 }
 
@@ -61,14 +63,14 @@ void TImage::PrepareCompose()
     }
     TRect drawnOn;
     for (const TRect& r : damage) drawnOn = Union(drawnOn, r);
-    if (drawnOn.IsEmpty() && !moved_) return;
+    if (drawnOn.IsEmpty() && !moved_ && shownOpaque_) return;
     // Only opaque pixels show, so a change can only be where they were or where they are now;
     // unless the image moved, only where it was drawn on, too.
     const TRect opaque = OpaqueRect();
     const TRect drawn{drawnOn.Left + Left(), drawnOn.Top + Top(), drawnOn.Right + Left(), drawnOn.Bottom + Top()};
     auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
     if (Parent() && Visible()) {
-        Parent()->InvalidateRect(changed(shownOpaque_));
+        if (shownOpaque_) Parent()->InvalidateRect(changed(*shownOpaque_));
         Parent()->InvalidateRect(changed(opaque));
     }
     shownOpaque_ = opaque;
@@ -79,14 +81,19 @@ TRect TImage::OpaqueRect() const
 {
     const TBitmap& graphic = picture_.Graphic();
     if (graphic.Empty()) return {};
-    const TColor key = graphic.Pixel(0, graphic.Height() - 1);
+    const TPoint keyAt{0, graphic.Height() - 1};
+    const TColor key = graphic.Pixel(keyAt.X, keyAt.Y);
+    // Where the transparent colour is the one the canvas last cleared the picture to, opaque
+    // pixels can only be where it has drawn since.
+    TRect scan = graphic.BoundsRect();
+    if (canvas_ && !canvas_->DrawnRect().Contains(keyAt)) scan = canvas_->DrawnRect();
     TRect found{graphic.Width(), graphic.Height(), 0, 0};
-    for (int y = 0; y < graphic.Height(); ++y) {
+    for (int y = scan.Top; y < scan.Bottom; ++y) {
         const TColor* row = graphic.Row(y);
-        int x = 0;
-        while (x < graphic.Width() && row[x] == key) ++x;
-        if (x == graphic.Width()) continue;
-        int right = graphic.Width();
+        int x = scan.Left;
+        while (x < scan.Right && row[x] == key) ++x;
+        if (x == scan.Right) continue;
+        int right = scan.Right;
         while (row[right - 1] == key) --right;
         found = {std::min(found.Left, x), std::min(found.Top, y), std::max(found.Right, right), y + 1};
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Picture.h"
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<TBitmapCanvas> canvas_;
     bool transparent_ = false;
     bool autoSize_ = false;
-    TRect shownOpaque_;   // a transparent image's opaque pixels at the last compose, form pixels
+    // A transparent image's opaque pixels at the last compose, form pixels; none while the whole
+    // image is to be composed anew (a new picture or transparency).
+    std::optional<TRect> shownOpaque_;
     bool moved_ = false;
 };

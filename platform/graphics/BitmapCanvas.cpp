@@ -10,13 +10,20 @@
 void TBitmapCanvas::FillRect(const TRect& rect)
 {
     // Always copies: the pen mode is for lines and outlines only.
-    const TRect area = Intersect(rect, target_.BoundsRect());
+    TRect area = Intersect(rect, target_.BoundsRect());
     if (area.IsEmpty()) return;
+    const bool whole = area == target_.BoundsRect();
+    // Clearing a bitmap to the colour it had before it was drawn on changes only what was drawn.
+    if (whole && blank_ == Brush.Color) area = drawn_;
     for (int y = area.Top; y < area.Bottom; ++y) {
         TColor* row = target_.Row(y);
         std::fill(row + area.Left, row + area.Right, Brush.Color);
     }
     AddDamage(area);
+    if (whole) {
+        blank_ = Brush.Color;
+        drawn_ = {};
+    }
 }
 
 void TBitmapCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -69,6 +76,7 @@ std::vector<TRect> TBitmapCanvas::TakeDamage()
 void TBitmapCanvas::AddDamage(const TRect& area)
 {
     if (area.IsEmpty()) return;
+    drawn_ = Union(drawn_, area);
     damage_.resize((target_.Height() + kDamageBandRows - 1) / kDamageBandRows);
     for (int band = area.Top / kDamageBandRows; band * kDamageBandRows < area.Bottom; ++band) {
         const int top = band * kDamageBandRows;

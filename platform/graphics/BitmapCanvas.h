@@ -2,6 +2,7 @@
 // applied once per pixel, so an exclusive-or primitive drawn twice restores the bitmap.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
@@ -25,6 +26,12 @@ public:
     std::vector<TRect> TakeDamage();
     static constexpr int kDamageBandRows = 16;
 
+    // The rectangle outside which every pixel still has the colour the whole bitmap was last
+    // filled with; the whole bitmap when that is not known.
+    TRect DrawnRect() const { return blank_ ? drawn_ : target_.BoundsRect(); }
+    // The bitmap was changed behind the canvas (a new picture): nothing is known of it.
+    void Forget() { blank_.reset(); }
+
 private:
     // Applies spans_ to the target with the colour and mode, once per pixel.
     void Paint(TColor color, TPenMode mode);
@@ -33,5 +40,7 @@ private:
     TBitmap& target_;
     TPoint penPos_;
     std::vector<TRect> damage_;   // one per band, empty where nothing changed
+    std::optional<TColor> blank_;   // the colour of the last fill of the whole bitmap
+    TRect drawn_;                   // what changed since that fill
     TSpanList spans_;   // kept between calls so that drawing does not allocate
 };

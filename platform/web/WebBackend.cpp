@@ -93,15 +93,14 @@ public:
 
     // The canvas takes RGBA with an opaque alpha, where TColor (R, G, B in memory) leaves zero:
     // the damaged rectangles are made opaque here, in a copy that keeps what the canvas shows.
-    // The page puts the rectangle around them in one call, straight from memory: a call costs
-    // the browser more than the pixels it copies.
+    // The page puts each rectangle straight from memory: a tick's bands are small and far apart,
+    // and the rectangle around them all would copy about ten times their pixels.
     void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override
     {
         if (window != canvas_) return;   // the backdrop is the page's own black
         const int width = frame.Width(), height = frame.Height();
         if (opaque_.size() != std::size_t(width) * height)
             opaque_.assign(std::size_t(width) * height, kOpaque);   // a new canvas is black
-        TRect put;
         for (const TRect& r : damage) {
             const TRect clipped = Intersect(r, frame.BoundsRect());
             if (clipped.IsEmpty()) continue;
@@ -110,10 +109,9 @@ public:
                 std::uint32_t* to = &opaque_[std::size_t(y) * width];
                 for (int x = clipped.Left; x < clipped.Right; ++x) to[x] = from[x] | kOpaque;
             }
-            put = Union(put, clipped);
+            zakon_page_present(opaque_.data(), width, height, clipped.Left, clipped.Top, clipped.Width(),
+                               clipped.Height());
         }
-        if (!put.IsEmpty())
-            zakon_page_present(opaque_.data(), width, height, put.Left, put.Top, put.Width(), put.Height());
     }
 
     // The backdrop is the page's own black: no frame to make for it.

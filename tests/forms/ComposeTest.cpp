@@ -91,6 +91,34 @@ TEST_F(ComposeTest, AMovingTransparentImageRecomposesOnlyItsOpaquePixels)
     EXPECT_NE(At(was.X, was.Y), clBlack);
 }
 
+TEST_F(ComposeTest, AnImageClearedAndRedrawnEveryTickLeavesNoTrace)
+{
+    // The velocity arrow's way: clear the picture to its transparent colour, draw, move. The
+    // first move also takes the picture's own opaque pixels off their first place.
+    TImage* img = form->imgKey;
+    TCanvas& canvas = img->Canvas();
+    const TColor key = img->Picture().Graphic().Pixel(0, img->Height() - 1);
+    const TRect whole{0, 0, img->Width(), img->Height()};
+    for (int tick = 0; tick < 4; ++tick) {
+        canvas.Brush.Color = key;
+        canvas.FillRect(whole);
+        canvas.Brush.Color = clBlack;
+        canvas.FillRect({2 + tick, 1 + 2 * tick, 4 + tick, 3 + 2 * tick});
+        img->SetLeft(img->Left() + 3);
+        Process();
+    }
+    const TBitmap partial = backend.Frame(id);
+    form->Invalidate();
+    Process();
+    EXPECT_EQ(backend.Frame(id), partial);
+
+    // A new picture replaces what the canvas knew: a clear covers all of it.
+    img->Picture().SetBitmap(TBitmap(img->Width(), img->Height(), clBlack));
+    canvas.Brush.Color = key;
+    canvas.FillRect(whole);
+    EXPECT_EQ(img->Picture().Graphic(), TBitmap(img->Width(), img->Height(), key));
+}
+
 TEST_F(ComposeTest, HidingAControlRecomposesWhatWasBeneath)
 {
     form->shpYellow->Hide();

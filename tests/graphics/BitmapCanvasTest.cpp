@@ -340,4 +340,47 @@ TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCallBandByBand)
     EXPECT_TRUE(idle.TakeDamage().empty());
 }
 
+TEST(BitmapCanvas, ClearingToTheLastWholeFillsColourChangesOnlyWhatWasDrawnSince)
+{
+    TBitmap bitmap = Noise(40, 50, 7);
+    const TRect whole = bitmap.BoundsRect();
+    TBitmapCanvas canvas(bitmap);
+    EXPECT_EQ(canvas.DrawnRect(), whole) << "nothing is known of a bitmap before its first fill";
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    EXPECT_EQ(bitmap, TBitmap(40, 50, clWhite));
+    EXPECT_TRUE(canvas.DrawnRect().IsEmpty());
+    canvas.TakeDamage();
+
+    canvas.Pen.Width = 2;
+    canvas.MoveTo(3, 4);
+    canvas.LineTo(20, 30);
+    canvas.Brush.Color = clRed;
+    canvas.FillRect({30, 40, 33, 42});
+    TRect changed;
+    for (const TRect& band : ChangedBands(TBitmap(40, 50, clWhite), bitmap)) changed = Union(changed, band);
+    EXPECT_EQ(canvas.DrawnRect(), changed);
+    canvas.TakeDamage();
+
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(whole);
+    EXPECT_EQ(bitmap, TBitmap(40, 50, clWhite));
+    TRect damaged;
+    for (const TRect& band : canvas.TakeDamage()) damaged = Union(damaged, band);
+    EXPECT_EQ(damaged, changed) << "only the rectangle drawn on is cleared";
+
+    // Another colour changes every pixel.
+    canvas.Brush.Color = clRed;
+    canvas.FillRect(whole);
+    EXPECT_EQ(bitmap, TBitmap(40, 50, clRed));
+    EXPECT_EQ(canvas.TakeDamage(), ChangedBands(TBitmap(40, 50, clWhite), bitmap));
+
+    // Once told that the bitmap changed behind it, the canvas clears all of it again.
+    bitmap.Pixel(5, 45) = clBlack;
+    canvas.Forget();
+    EXPECT_EQ(canvas.DrawnRect(), whole);
+    canvas.FillRect(whole);
+    EXPECT_EQ(bitmap, TBitmap(40, 50, clRed));
+}
+
 }  // namespace
