@@ -1,5 +1,5 @@
-// One tick and one whole revolution, against the plain fill of the 300 × 300 velocity overlay
-// that every tick must do anyway. Run: build/bench/tick_bench
+// One tick and one whole revolution, against one plain fill of the whole 300 × 300 velocity
+// overlay as the yardstick. Run: build/bench/tick_bench
 #include <benchmark/benchmark.h>
 
 #include "platform/graphics/BitmapCanvas.h"
@@ -23,11 +23,14 @@ struct Scene {
     }
 };
 
+// Two colours in turn: a fill of the colour the overlay already has would rewrite nothing.
 void OverlayFill(benchmark::State& bench)
 {
     Scene scene;
+    TColor colour = 0;
     for (auto _ : bench) {
-        ClearArrowCanvas(scene.view);
+        scene.arrow.Brush.Color = colour ^= 1;
+        scene.arrow.FillRect({0, 0, kArrowBounds.Width(), kArrowBounds.Height()});
         benchmark::DoNotOptimize(scene.arrowBitmap.Row(0));
     }
 }
