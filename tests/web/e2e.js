@@ -174,6 +174,28 @@ async function busy(page, seconds) {
   return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
 }
 
+// Chrome's own cost of an animation: a page with no program that puts a 300 × 250 rectangle on
+// an 800 × 600 canvas in every animation frame.
+async function bareCanvasBusy(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1000, height: 700});
+  await page.setContent(`<body style="margin:0;background:#000"><canvas width="800" height="600"></canvas><script>
+    const context = document.querySelector('canvas').getContext('2d', {alpha: false});
+    const image = context.createImageData(800, 600);
+    let n = 0;
+    (function frame() {
+      n++;
+      image.data.fill(n & 255, 4 * (800 * 200 + 300), 4 * (800 * 200 + 400));
+      context.putImageData(image, 0, 0, 150 + n % 50, 100, 300, 250);
+      requestAnimationFrame(frame);
+    })();
+  </script></body>`);
+  await new Promise(r => setTimeout(r, 2000));
+  const result = await busy(page, 10);
+  await page.close();
+  return result;
+}
+
 const scenarios = {
   // Not a check: the figures the README gives, measured in this run.
   async figures() {
@@ -188,12 +210,15 @@ const scenarios = {
     const fast = await busy(page, 10);
     const metrics = await page.metrics();
     const wasm = await page.evaluate(() => wasmMemory.buffer.byteLength);
+    await page.close();
+    const floor = await bareCanvasBusy(browser);
     const mib = bytes => (bytes / 1048576).toFixed(1) + ' MiB';
     console.log(`page size: ${mib(fs.statSync(pageFile).size)}`);
     console.log(`navigation to first frame: ${Math.round(firstFrame)} ms`);
     console.log(`main thread busy while idle (10 s): ${idle.toFixed(2)} % of a core`);
     console.log(`main thread busy at the fast speed (10 s): ${fast.toFixed(1)} % of a core`);
     console.log(`memory: WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)}`);
+    console.log(`a bare page changing an 800 × 600 canvas every frame (10 s): ${floor.toFixed(1)} % of a core`);
     assert.deepEqual(errors, []);
     await close(browser);
   },
