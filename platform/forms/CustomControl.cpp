@@ -17,6 +17,7 @@ void TCustomControl::PrepareCompose()
     if (paintDue_ || surface_.Width() != Width() || surface_.Height() != Height()) {
         paintDue_ = false;
         surface_ = TBitmap(Width(), Height(), Parent() ? Parent()->Color() : clBtnFace);
+        canvas_.Forget();
         canvas_.TakeDamage();
         Paint();
         TWinControl::Invalidate();

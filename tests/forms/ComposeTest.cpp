@@ -119,6 +119,16 @@ TEST_F(ComposeTest, AnImageClearedAndRedrawnEveryTickLeavesNoTrace)
     EXPECT_EQ(img->Picture().Graphic(), TBitmap(img->Width(), img->Height(), key));
 }
 
+TEST_F(ComposeTest, ACustomControlRepaintedInFullShowsWhatItPaintsAgain)
+{
+    // The probe paints itself black over a fresh white surface every time.
+    for (int paint = 0; paint < 3; ++paint) {
+        form->probe->Invalidate();
+        Process();
+        EXPECT_EQ(At(75, 55), clBlack) << "paint " << paint;
+    }
+}
+
 TEST_F(ComposeTest, HidingAControlRecomposesWhatWasBeneath)
 {
     form->shpYellow->Hide();
