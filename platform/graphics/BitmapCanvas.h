@@ -18,8 +18,6 @@ public:
     void Polygon(std::span<const TPoint> points) override;
     void Draw(int x, int y, const TBitmap& picture) override;
 
-    TBitmap& Target() { return target_; }
-
     // The area changed since the last call, so that only it is composed again: for each band of
     // kDamageBandRows rows, the rectangle around the pixels changed in it. A long slanted line
     // thus costs a staircase of small rectangles, not its whole bounding box.
@@ -29,7 +27,8 @@ public:
     // The rectangle outside which every pixel still has the colour the whole bitmap was last
     // filled with; the whole bitmap when that is not known.
     TRect DrawnRect() const { return blank_ ? drawn_ : target_.BoundsRect(); }
-    // The bitmap was changed behind the canvas (a new picture): nothing is known of it.
+    // Whoever changes the bitmap other than through the canvas (a new picture, a fresh surface)
+    // says so here: nothing is known of it any more.
     void Forget() { blank_.reset(); }
 
 private:
