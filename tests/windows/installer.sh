@@ -6,13 +6,9 @@
 # Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <Wine prefix, made anew> <folder for screenshots>
 set -uo pipefail
 
-program=$1
 setup=$2
-prefix=$3
-shots=$4
 here=$(dirname "$0")
-source "$here/../e2e/common.sh"
-source "$here/wine-common.sh"
+source "$here/wine-common.sh" "$1" "$3" "$4"
 wine() { "$here/../../tools/wine.sh" "$prefix" "$@"; }
 wait_for_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -w; }
 
