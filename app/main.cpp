@@ -1,16 +1,26 @@
-// The program's entry point: the platform's window system and sound output, and the error box.
+// The program's entry point: its command line, the platform's window system and sound output,
+// and the error box.
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <span>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/Platform.h"
 #include "platform/forms/Application.h"
 #include "platform/sound/PlaySound.h"
 
-int main()
+int main(int argc, char* argv[])
 {
+    const char* const* arguments = argv;
+    const CommandLineAnswer answer =
+        AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>());
+    std::fputs(answer.output.c_str(), stdout);
+    std::fputs(answer.error.c_str(), stderr);
+    if (!answer.run) return answer.exitCode;
+
     // The readouts follow the user's decimal separator.
     std::setlocale(LC_ALL, "");
 
