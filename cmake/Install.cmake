@@ -12,7 +12,9 @@ else()
 endif()
 install(FILES res/zakon2.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${ZAKON_APP_ID}.desktop)
-install(FILES res/${ZAKON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo names the project's version, filled in here.
+configure_file(res/${ZAKON_APP_ID}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 16 32 48 128 256)
   install(FILES res/icons/zakon2-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zakon2.png)

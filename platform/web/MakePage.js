@@ -1,11 +1,12 @@
 // Writes the one self-contained page: the template with the program's JavaScript, its
-// WebAssembly (in base64) and the files it looks up late (gzip-compressed, in base64) inlined.
-// Usage: node MakePage.js <template> <program.js> <program.wasm> <page> [<name> <type> <file>]…
+// WebAssembly (in base64), the files it looks up late (gzip-compressed, in base64) and its version
+// inlined.
+// Usage: node MakePage.js <template> <program.js> <program.wasm> <page> <version> [<name> <type> <file>]…
 'use strict';
 const fs = require('fs');
 const zlib = require('zlib');
 
-const [template, glue, wasm, page, ...late] = process.argv.slice(2);
+const [template, glue, wasm, page, version, ...late] = process.argv.slice(2);
 if (late.length % 3) throw new Error('late files come as <name> <type> <file>');
 const packed = bytes => zlib.gzipSync(bytes, {level: 9}).toString('base64');
 
@@ -33,6 +34,7 @@ for (let i = 0; i < late.length; i += 3) {
              + `${packed(planes(fs.readFileSync(file)))}</script>\n`;
 }
 const html = fs.readFileSync(template, 'utf8')
+  .replace('@VERSION@', () => version)
   .replace('@WASM_BASE64@', () => fs.readFileSync(wasm).toString('base64'))
   .replace('@GLUE_JS@', () => script)
   .replace('@LATE_FILES@\n', () => lateFiles);

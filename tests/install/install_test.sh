@@ -41,7 +41,7 @@ validate_desktop_entry() {
 
 check_metadata() {
   validate_desktop_entry "$src/res/zakon2.desktop"
-  appstreamcli validate --no-net --strict "$src/res/$id.metainfo.xml" ||
+  appstreamcli validate --no-net --strict "$build/$id.metainfo.xml" ||
     fail "appstreamcli validate $id.metainfo.xml"
   echo "PASS: desktop entry and metainfo validate"
 }
