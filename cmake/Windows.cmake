@@ -16,8 +16,10 @@ set_target_properties(zakon2 PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(zakon2 PRIVATE -s)
 
 find_program(MAKENSIS makensis REQUIRED)
+# The installer keeps no file dates (SetDateSave off), so it does not depend on when the program
+# was linked: the installed program's date is that of its installation.
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zakon2-setup.exe
-  COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+  COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 "-XSetDateSave off"
           "-DTITLE=${ZAKON_TITLE}" "-DPUBLISHER=${ZAKON_PUBLISHER}" -DVERSION=${PROJECT_VERSION}
           -DPROGRAM=$<TARGET_FILE:zakon2> -DICON=${ZAKON_ICO} -DOUTFILE=${PROJECT_BINARY_DIR}/zakon2-setup.exe
           ${PROJECT_SOURCE_DIR}/res/windows/installer.nsi
