@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds a release into dist/: the Debian package, the Windows program and its installer and the
+# browser page, each named with the project's version (CMakeLists.txt), and their SHA256SUMS.
+# Two runs from the same commit give the same bytes (tools/check_reproducible.sh compares them).
+# It builds into build-release/ (linux, win, web), the Windows and browser libraries there too,
+# once; --win-prefix and --web-prefix reuse libraries already built by tools/windows.sh
+# (build-win/prefix) and tools/web.sh (build-web/third-party/freetype).
+# Usage: tools/release.sh [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage="usage: tools/release.sh [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]"
+dist=dist build=build-release win_prefix= web_prefix=
+while (($#)); do
+  [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+  case $1 in
+    --dist) dist=$2 ;;
+    --build) build=$2 ;;
+    --win-prefix) win_prefix=$(realpath "$2") ;;
+    --web-prefix) web_prefix=$(realpath "$2") ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+build=$(realpath -m "$build")
+
+# What a build may not depend on: the time (the package's file dates, the Windows program's
+# link time come from the last commit) and the file mode creation mask (the package's folders).
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+umask 022
+[ -z "$(git status --porcelain --untracked-files=no)" ] ||
+  echo "warning: the working tree has changes that are not committed; the release holds them" >&2
+
+tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt
+# Each build maps its own folder and the source folder out of what it makes (ZAKON_REPRODUCIBLE).
+configure() { cmake -S . -B "$@" -DZAKON_REPRODUCIBLE=ON >/dev/null; }
+
+echo "== Linux: the program and its Debian package =="
+configure "$build/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build/linux" -j2 --target zakon2
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/linux/CMakeCache.txt")
+rm -rf "$build/linux/package"
+cpack --config "$build/linux/CPackConfig.cmake" -G DEB -B "$build/linux/package" >/dev/null
+deb=zakon2_${version}_$(dpkg --print-architecture).deb
+
+echo "== Windows: the program and its installer =="
+if [ -z "$win_prefix" ]; then
+  tools/windows-libraries.sh "$build/win"
+  win_prefix=$build/win/prefix
+fi
+configure "$build/win" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DZAKON_WIN_PREFIX="$win_prefix" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build/win" -j2 --target installer
+
+echo "== the browser page =="
+if [ -z "$web_prefix" ]; then
+  web_prefix=$build/web-freetype
+  tools/web-libraries.sh "$web_prefix"
+fi
+configure "$build/web" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" -DZAKON_WEB_PREFIX="$web_prefix" \
+  -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build/web" -j2 --target zakon2_page
+
+echo "== every file names version $version =="
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The Windows files' version resource: the string after ProductVersion (UTF-16).
+product_version() { strings -el -n 3 "$1" | grep -A1 -x ProductVersion | sed -n 2p; }
+[ "$("$build/linux/zakon2" --version)" = "2. tesvarův zákon $version" ] || fail "zakon2 --version"
+[ "$(dpkg-deb -f "$build/linux/package/$deb" Version)" = "$version" ] || fail "the package's Version"
+dpkg-deb --fsys-tarfile "$build/linux/package/$deb" | tar -xO ./usr/share/metainfo/cz.tesvaruv.zakon2.metainfo.xml |
+  grep -q "<release version=\"$version\"" || fail "the metainfo's release"
+[ "$(product_version "$build/win/zakon2.exe")" = "$version" ] || fail "zakon2.exe's ProductVersion"
+[ "$(product_version "$build/win/zakon2-setup.exe")" = "$version" ] || fail "zakon2-setup.exe's ProductVersion"
+grep -q "<meta name=\"version\" content=\"$version\">" "$build/web/zakon2.html" || fail "the page's version"
+
+rm -rf "$dist"
+mkdir -p "$dist"
+files=("$deb" "zakon2-$version-setup.exe" "zakon2-$version.exe" "zakon2-$version.html")
+cp "$build/linux/package/$deb" "$dist/${files[0]}"
+cp "$build/win/zakon2-setup.exe" "$dist/${files[1]}"
+cp "$build/win/zakon2.exe" "$dist/${files[2]}"
+cp "$build/web/zakon2.html" "$dist/${files[3]}"
+(cd "$dist" && sha256sum "${files[@]}" >SHA256SUMS)
+
+# The sizes as the README's table of the release's files shows them.
+echo "| file | size |"
+echo "| --- | --- |"
+for file in "${files[@]}"; do
+  bytes=$(stat -c %s "$dist/$file")
+  grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$bytes")
+  echo "| \`$file\` | $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB ($grouped bytes) |"
+done
+echo "$(realpath "$dist"):"
+cat "$dist/SHA256SUMS"
