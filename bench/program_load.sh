@@ -4,11 +4,14 @@
 # animation, and its peak resident memory. With --wine the Windows program runs under Wine in
 # the given prefix; Wine's server, which passes its window messages, is counted with it. All of
 # it on a 1280 × 800 screen, then on a 3840 × 2160 one (the window shown three times enlarged).
+# Prints the rows of the README's table of the program's figures.
 # Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
 #        (starts its own X servers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
+  echo "| where | start-up to the first frame | processor while idle, 10 s | processor at the fast speed, 10 s | peak resident memory |"
+  echo "| --- | --- | --- | --- | --- |"
   for screen in 1280x800x24 3840x2160x24; do
     ZAKON_IN_XSERVER=1 tools/with-xserver.sh --wm --screen "$screen" bash "$0" "$@"
   done
@@ -73,8 +76,7 @@ sleep 1
 fast=$(measure 10)
 peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 
-echo "on a ${screen_w} × ${screen_h} screen:"
-echo "start-up to the first frame:  ${first_frame_ms} ms"
-echo "idle CPU over 10 s:          ${idle} % of one core"
-echo "fast animation CPU over 10 s: ${fast} % of one core"
-echo "peak resident memory:         $((peak_kb / 1024)) MiB"
+where="Linux"
+[ -z "$prefix" ] || where="Wine (with Wine's server)"
+first_frame=$(awk -v ms="$first_frame_ms" 'BEGIN { printf "%.1f", ms / 1000 }')
+echo "| $where, ${screen_w} × ${screen_h} screen | ${first_frame} s | ${idle} % of one core | ${fast} % of one core | $((peak_kb / 1024)) MiB |"
