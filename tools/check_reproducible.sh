@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that a release is reproducible: builds it twice with tools/release.sh, from scratch, in
+# Checks that a release is reproducible: builds the last commit twice with tools/release.sh, in
 # two build folders and into two dist folders under build-reproducible/, and compares the two
 # byte for byte. The third-party libraries are inputs, built once (as release.sh builds them,
 # under build-release/) or taken from the prefixes given. As long as two releases: not a test of
@@ -22,11 +22,11 @@ done
 
 tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt
 if [ -z "$win_prefix" ]; then
-  tools/windows-libraries.sh build-release/win
-  win_prefix=$PWD/build-release/win/prefix
+  tools/windows-libraries.sh build-release/third-party-win
+  win_prefix=$PWD/build-release/third-party-win/prefix
 fi
 if [ -z "$web_prefix" ]; then
-  web_prefix=$PWD/build-release/web-freetype
+  web_prefix=$PWD/build-release/third-party-web/freetype
   tools/web-libraries.sh "$web_prefix"
 fi
 

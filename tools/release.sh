@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds a release into dist/: the Debian package, the Windows program and its installer and the
 # browser page, each named with the project's version (CMakeLists.txt), and their SHA256SUMS.
-# Two runs from the same commit give the same bytes (tools/check_reproducible.sh compares them).
-# It builds into build-release/ (linux, win, web), the Windows and browser libraries there too,
-# once; --win-prefix and --web-prefix reuse libraries already built by tools/windows.sh
-# (build-win/prefix) and tools/web.sh (build-web/third-party/freetype).
+# A release is the last commit, built from scratch: changes not committed are left out. Two runs
+# from the same commit give the same bytes (tools/check_reproducible.sh compares them).
+# It builds under build-release/ (source, linux, win, web), the Windows and browser libraries
+# there too, once; --win-prefix and --web-prefix reuse libraries already built by
+# tools/windows.sh (build-win/prefix) and tools/web.sh (build-web/third-party/freetype).
 # Usage: tools/release.sh [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,11 +30,15 @@ build=$(realpath -m "$build")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 umask 022
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
-  echo "warning: the working tree has changes that are not committed; the release holds them" >&2
+  echo "note: the changes not committed are not in the release" >&2
 
 tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt
+source=$build/source
+rm -rf "$source" "$build/linux" "$build/win" "$build/web"
+mkdir -p "$source"
+git archive HEAD | tar -x -C "$source"
 # Each build maps its own folder and the source folder out of what it makes (ZAKON_REPRODUCIBLE).
-configure() { cmake -S . -B "$@" -DZAKON_REPRODUCIBLE=ON >/dev/null; }
+configure() { cmake -S "$source" -B "$@" -DZAKON_REPRODUCIBLE=ON >/dev/null; }
 
 echo "== Linux: the program and its Debian package =="
 configure "$build/linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -45,19 +50,19 @@ deb=zakon2_${version}_$(dpkg --print-architecture).deb
 
 echo "== Windows: the program and its installer =="
 if [ -z "$win_prefix" ]; then
-  tools/windows-libraries.sh "$build/win"
-  win_prefix=$build/win/prefix
+  "$source/tools/windows-libraries.sh" "$build/third-party-win"
+  win_prefix=$build/third-party-win/prefix
 fi
-configure "$build/win" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DZAKON_WIN_PREFIX="$win_prefix" \
+configure "$build/win" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64.cmake" -DZAKON_WIN_PREFIX="$win_prefix" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build/win" -j2 --target installer
 
 echo "== the browser page =="
 if [ -z "$web_prefix" ]; then
-  web_prefix=$build/web-freetype
-  tools/web-libraries.sh "$web_prefix"
+  web_prefix=$build/third-party-web/freetype
+  "$source/tools/web-libraries.sh" "$web_prefix"
 fi
-configure "$build/web" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/emscripten.cmake" -DZAKON_WEB_PREFIX="$web_prefix" \
+configure "$build/web" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/emscripten.cmake" -DZAKON_WEB_PREFIX="$web_prefix" \
   -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build/web" -j2 --target zakon2_page
 
