@@ -2,6 +2,7 @@
 #include "app/Captions.h"
 
 #include "platform/sound/PlaySound.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::uint64_t CommentaryCaptions::Position(std::uint64_t nowMs) const
 
 bool CommentaryCaptions::Running(std::uint64_t nowMs) const
 {
-    return started_ && !captions_.empty() && Position(nowMs) < frames_;
+    return started_ && Position(nowMs) < frames_;
 }
 
 const std::string& CommentaryCaptions::Current(std::uint64_t nowMs) const
@@ -42,4 +43,13 @@ const std::string& CommentaryCaptions::Current(std::uint64_t nowMs) const
     if (!Running(nowMs)) return kNoCaption;
     const WaveCaption* caption = CaptionAt(captions_, Position(nowMs));
     return caption ? caption->text : kNoCaption;
+}
+
+TFont CaptionFont(std::string_view caption, TFont designed, int width, int height)
+{
+    TFont font = designed;
+    while (-font.Height > kSmallestCaptionEm &&
+           static_cast<int>(WrapText(caption, font, width).size()) * TextHeight(font) > height)
+        ++font.Height;
+    return font;
 }

@@ -7,25 +7,27 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sound/Wave.h"
+#include "platform/text/Font.h"
 
 class CommentaryCaptions {
 public:
     // The captions of a RIFF/WAVE recording; none when it has none or cannot be read.
     explicit CommentaryCaptions(std::span<const std::uint8_t> recording);
 
-    bool Empty() const { return captions_.empty(); }
-
     // The recording has just been started with PlaySound, at `nowMs` on the program's clock.
     void Start(std::uint64_t nowMs);
+    // The recording was stopped before its end: no caption until the next Start.
+    void Stop() { started_ = false; }
 
     // The caption to show at `nowMs`: the sentence being spoken, or "" before Start and once
     // the recording is over.
     const std::string& Current(std::uint64_t nowMs) const;
 
-    // Whether the captions still change: from Start until the recording is over.
+    // Whether the recording still plays: from Start until it is over or stopped.
     bool Running(std::uint64_t nowMs) const;
 
 private:
@@ -38,3 +40,10 @@ private:
     bool onClock_ = false;        // no output plays the recording: follow the clock
     std::uint64_t startMs_ = 0;
 };
+
+// The smallest letters a caption shrinks to (the em in pixels), still readable in a classroom.
+inline constexpr int kSmallestCaptionEm = 12;
+
+// The lettering of a caption in a band of width × height pixels: the designed font where its
+// lines fit the band, else the largest smaller size at which they do, at least kSmallestCaptionEm.
+TFont CaptionFont(std::string_view caption, TFont designed, int width, int height);

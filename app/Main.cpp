@@ -3,12 +3,9 @@
 #include "app/Main.h"
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/forms/Application.h"
-#include "platform/resources/Resources.h"
-#include "platform/sound/PlaySound.h"
+#include "platform/text/Text.h"
 #include "render/OrbitTick.h"
 #include "sim/Orbit.h"
 #include "sim/Sectors.h"
@@ -29,14 +26,13 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     LoadLayout("TfrmMain");
 
     PlaceOnCanvas(state_, View());
+    captionFont_ = lblVyklad->Font();
+    // Esc silences the commentary whichever control has the keyboard.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }
 
-TfrmMain::~TfrmMain()
-{
-    PlaySound(nullptr, 0, 0);
-    std::free(state_.soundCopy);
-    state_.soundCopy = nullptr;
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::BindLayout()
 {
@@ -115,13 +111,29 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = true;
 }
 
+void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState)
+{
+    if (Key != TKey::Escape || !commentary_ || !commentary_->Playing(Application->NowMs())) return;
+    StopCommentary();
+    Key = TKey::None;
+}
+
+// Asked when first needed, not at start-up: some systems take a while to answer. A separator
+// the readouts' font cannot draw would show as a missing-glyph box: the point stands in for it.
+const std::string& TfrmMain::DecimalSeparator()
+{
+    if (decimalSeparator_.empty()) {
+        decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
+        if (!CanDrawText(decimalSeparator_, lblT1->Font())) decimalSeparator_ = ".";
+    }
+    return decimalSeparator_;
+}
+
 void TfrmMain::tmrMainTimer(TObject*)
 {
     shpPlaneta->SetVisible(true);
-    // Asked at the first tick, when it is first needed: some systems take a while to answer.
-    if (decimalSeparator_.empty()) decimalSeparator_ = Application->CurrentBackend().DecimalSeparator();
     OrbitView view = View();
-    const TickResult tick = OrbitTick(state_, view, decimalSeparator_);
+    const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
     shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),
                           shpPlaneta->Height());
     imgVektor->SetBounds(tick.placement.overlay.X, tick.placement.overlay.Y, imgVektor->Width(),
@@ -139,8 +151,12 @@ void TfrmMain::btnStartClick(TObject*)
     // A running animation always offers to pause, even when it was paused before Start.
     btnPauza->SetCaption("Pauza");
     ResetOrbit(state_);
-    for (TLabel* readout : {lblT1, lblT2, lblT3}) readout->SetCaption(std::string(kResetReadout));
+    // In the separator the running readouts use, so that one window never shows both.
+    const std::string reset = ReadoutText(0, DecimalSeparator());
+    for (TLabel* readout : {lblT1, lblT2, lblT3}) readout->SetCaption(reset);
     ClearCanvases();
+    // Space and Enter then pause and continue: no key wipes the picture unless Start has the focus.
+    btnPauza->SetFocus();
 }
 
 void TfrmMain::btnPauzaClick(TObject*)
@@ -158,6 +174,7 @@ void TfrmMain::btnResetClick(TObject*)
 {
     tmrMain->SetEnabled(false);
     btnPauza->SetEnabled(false);
+    btnStart->SetFocus();
 }
 
 void TfrmMain::trbRychlostChange(TObject*)
@@ -175,34 +192,24 @@ void TfrmMain::Image1Click(TObject*)
     PostQuitMessage(0);
 }
 
-// The recording stays in the executable; playback runs from a copy in a buffer of our own.
-// Loaded at the first click on the loudspeaker: the start needs nothing of it.
-void TfrmMain::LoadCommentary()
-{
-    const auto recording = FindResource("SND_KOMENT", "WAVE");
-    state_.soundData = recording.data();
-    state_.soundSize = static_cast<std::int32_t>(recording.size());
-    if (!recording.empty()) state_.soundCopy = static_cast<std::uint8_t*>(std::calloc(recording.size(), 1));
-    captions_.emplace(recording);
-}
-
-void TfrmMain::PlayCommentary()
-{
-    // Without the recording or its buffer the program stays silent.
-    if (!state_.soundCopy) return;
-    std::memcpy(state_.soundCopy, state_.soundData, state_.soundSize);
-    PlaySound(state_.soundCopy, state_.soundSize, SND_MEMORY | SND_ASYNC);
-}
-
+// The loudspeaker switches the commentary on and off.
 void TfrmMain::imgVykladClick(TObject*)
 {
-    if (!captions_) LoadCommentary();
-    // Stopping first means the buffer is never rewritten while the player reads it.
-    PlaySound(nullptr, 0, 0);
-    PlayCommentary();
-    if (captions_->Empty()) return;
-    captions_->Start(Application->NowMs());
+    if (!commentary_) commentary_.emplace();
+    const std::uint64_t now = Application->NowMs();
+    if (commentary_->Playing(now)) {
+        StopCommentary();
+        return;
+    }
+    commentary_->Play(now);
     tmrVyklad->SetEnabled(true);
+    ShowCaption();
+    ShowLoudspeaker();
+}
+
+void TfrmMain::StopCommentary()
+{
+    commentary_->Stop();
     ShowCaption();
 }
 
@@ -215,17 +222,32 @@ void TfrmMain::tmrVykladTimer(TObject*)
 void TfrmMain::ShowCaption()
 {
     const std::uint64_t now = Application->NowMs();
-    const std::string& caption = captions_->Current(now);
-    if (caption != lblVyklad->Caption()) lblVyklad->SetCaption(caption);
-    if (!captions_->Running(now)) tmrVyklad->SetEnabled(false);
+    const std::string& caption = commentary_->Caption(now);
+    if (caption != lblVyklad->Caption()) {
+        lblVyklad->SetFont(CaptionFont(caption, captionFont_, lblVyklad->Width(), lblVyklad->Height()));
+        lblVyklad->SetCaption(caption);
+    }
+    if (!commentary_->Playing(now)) {
+        tmrVyklad->SetEnabled(false);
+        ShowLoudspeaker();
+    }
+}
+
+// Red under the pointer, and all the while the commentary plays, so the room sees it is on.
+void TfrmMain::ShowLoudspeaker()
+{
+    const bool playing = commentary_ && commentary_->Playing(Application->NowMs());
+    imgVyklad->SetPicture((pointerOnLoudspeaker_ || playing ? imgVykladOn : imgVykladOff)->Picture());
 }
 
 void TfrmMain::imgVykladMouseEnter(TObject*)
 {
-    imgVyklad->SetPicture(imgVykladOn->Picture());
+    pointerOnLoudspeaker_ = true;
+    ShowLoudspeaker();
 }
 
 void TfrmMain::imgVykladMouseLeave(TObject*)
 {
-    imgVyklad->SetPicture(imgVykladOff->Picture());
+    pointerOnLoudspeaker_ = false;
+    ShowLoudspeaker();
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Captions.h"
+#include "app/Commentary.h"
 #include "controls/Hoverimage.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
@@ -54,6 +54,7 @@ public:
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void tmrMainTimer(TObject* Sender);
     void btnStartClick(TObject* Sender);
     void btnPauzaClick(TObject* Sender);
@@ -70,15 +71,19 @@ public:
 
 private:
     void BindLayout();
-    void LoadCommentary();
-    void PlayCommentary();
+    void StopCommentary();
     void ShowCaption();
+    void ShowLoudspeaker();
     void ClearCanvases();
+    const std::string& DecimalSeparator();
     OrbitView View();
 
     OrbitState state_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
-    std::optional<CommentaryCaptions> captions_;
+    // Made at the first click on the loudspeaker: the start needs nothing of the recording.
+    std::optional<Commentary> commentary_;
+    TFont captionFont_;               // the caption's designed lettering
+    bool pointerOnLoudspeaker_ = false;
 };
 
 extern TfrmMain* frmMain;

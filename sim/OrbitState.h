@@ -30,7 +30,4 @@ struct OrbitState {
     std::int32_t sunY = 0;
     std::int32_t arrowCx = 0;        // centre of the arrow overlay
     std::int32_t arrowCy = 0;
-    std::uint8_t* soundCopy = nullptr;        // playback buffer, owned by the main window
-    std::int32_t soundSize = 0;               // commentary size in bytes
-    const std::uint8_t* soundData = nullptr;  // commentary bytes in the executable
 };

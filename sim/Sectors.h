@@ -22,10 +22,8 @@ inline constexpr std::array<Sector, 3> kSectors{{
 // The tick visits the sectors in this order.
 inline constexpr std::array<int, 3> kSectorDrawOrder{1, 0, 2};
 
-inline constexpr std::string_view kResetReadout = "0,000 T";
-
 bool SectorContains(const Sector& sector, std::int32_t stepCount);
 
-// Time spent in a sector after sectorStep of its steps, in periods of 540 steps: "%1.3f T"
+// Time spent in a sector after sectorStep of its steps (0 before it is reached), in periods of 540 steps: "%1.3f T"
 // with the given decimal separator.
 std::string ReadoutText(std::int32_t sectorStep, std::string_view decimalSeparator);

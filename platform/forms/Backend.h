@@ -17,7 +17,8 @@ using WindowId = std::uint32_t;
 
 enum class TCursor { Default, HandPoint };
 
-enum class TKey { Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown, F4 };
+// None: no key, or one a handler has already used.
+enum class TKey { None, Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown, F4 };
 
 struct TShiftState {
     bool Shift = false;

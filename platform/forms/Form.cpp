@@ -322,17 +322,22 @@ void TForm::MouseEvent(const BackendEvent& event)
 void TForm::KeyEvent(const BackendEvent& event)
 {
     const bool down = event.kind == BackendEvent::Kind::KeyDown;
-    if (down && event.key == TKey::F4 && event.shift.Alt) {
+    TKey key = event.key;
+    if (down && keyPreview_ && OnKeyDown) {
+        OnKeyDown(this, key, event.shift);
+        if (key == TKey::None) return;
+    }
+    if (down && key == TKey::F4 && event.shift.Alt) {
         Close();
         return;
     }
-    if (down && event.key == TKey::Tab) {
+    if (down && key == TKey::Tab) {
         SelectNext(activeControl_, !event.shift.Shift);
         return;
     }
     if (!activeControl_ || !activeControl_->CanFocus()) return;
-    if (down) activeControl_->KeyDown(event.key, event.shift);
-    else activeControl_->KeyUp(event.key, event.shift);
+    if (down) activeControl_->KeyDown(key, event.shift);
+    else activeControl_->KeyUp(key, event.shift);
 }
 
 void TForm::Compose()

@@ -16,6 +16,9 @@
 
 class TWinControl;
 
+// A key going down, with the modifiers held; a handler that uses the key sets it to TKey::None.
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
+
 enum class TFormBorderStyle { None };
 inline constexpr TFormBorderStyle bsNone = TFormBorderStyle::None;
 // Windows that are not maximised always appear centred on the screen, enlarged by the largest
@@ -90,9 +93,14 @@ public:
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void SetShowInTaskbar(bool value) { showInTaskbar_ = value; }
 
+    // With KeyPreview the form sees each key going down before the focused control does.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool value) { keyPreview_ = value; }
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
     TCloseQueryEvent OnCloseQuery;
+    TKeyEvent OnKeyDown;
 
     bool Visible() const { return visible_; }
     // Shows the window, in front, and makes it the active one.
@@ -163,6 +171,7 @@ private:
     TFont font_;
     bool doubleBuffered_ = false;
     bool showInTaskbar_ = true;
+    bool keyPreview_ = false;
     bool visible_ = false;
 
     std::vector<TControl*> controls_;

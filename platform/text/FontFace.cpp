@@ -103,3 +103,8 @@ const TGlyph& TFontFace::Glyph(char32_t code)
     }
     return glyph;
 }
+
+bool TFontFace::Has(char32_t code) const
+{
+    return FT_Get_Char_Index(TFreeType::Instance().Face(bold_), FT_ULong(code)) != 0;
+}

@@ -25,6 +25,8 @@ public:
     int Ascent() const { return ascent_; }    // pixels above the baseline
     int Descent() const { return descent_; }  // pixels below it
     const TGlyph& Glyph(char32_t code);
+    // Whether the face has a glyph of its own for the character.
+    bool Has(char32_t code) const;
 
     TFontFace(const TFontFace&) = delete;
     TFontFace& operator=(const TFontFace&) = delete;

@@ -85,3 +85,11 @@ int TextHeight(const TFont& font)
     const TFontFace& face = TFontFace::Of(font);
     return face.Ascent() + face.Descent();
 }
+
+bool CanDrawText(std::string_view utf8, const TFont& font)
+{
+    TFontFace& face = TFontFace::Of(font);
+    while (!utf8.empty())
+        if (!face.Has(PopCodePoint(utf8))) return false;
+    return true;
+}

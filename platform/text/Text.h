@@ -21,3 +21,6 @@ int TextWidth(std::string_view utf8, const TFont& font);
 
 // The height of a line: ascent plus descent in pixels (24 for a 21-pixel em).
 int TextHeight(const TFont& font);
+
+// Whether the font has a glyph for every character of the text, not its missing-glyph box.
+bool CanDrawText(std::string_view utf8, const TFont& font);

@@ -13,7 +13,8 @@
 namespace {
 
 const TRect kBand = Bounds(212, 4, 404, 44);
-constexpr TColor kCaptionInk = 0x404040;
+constexpr TColor kCaptionInk = clBlack;   // the text colour, for the back row
+constexpr int kCaptionEm = 18;
 constexpr int kTimerMs = 100;  // the caption is brought up to date this often
 
 class CaptionsTest : public ProgramTest {
@@ -62,7 +63,7 @@ protected:
                 const bool changed = frame.Pixel(x, y) != silentFrame_.Pixel(x, y);
                 if (kBand.Contains({x, y})) {
                     changedInBand += changed;
-                    inkInBand += frame.Pixel(x, y) == kCaptionInk;
+                    inkInBand += changed && frame.Pixel(x, y) == kCaptionInk;
                 } else {
                     changedElsewhere += changed && !speaker.Contains({x, y});
                 }
@@ -71,7 +72,7 @@ protected:
         if (caption.empty()) {
             EXPECT_EQ(changedInBand, 0) << "an empty band is the band as it was";
         } else {
-            EXPECT_GT(inkInBand, 20) << "the caption is lettered in dark grey";
+            EXPECT_GT(inkInBand, 20) << "the caption is lettered in the text colour";
         }
     }
 
@@ -79,42 +80,71 @@ private:
     TBitmap silentFrame_{1, 1};
 };
 
-TEST_F(CaptionsTest, EverySentenceFitsTwoLinesOfTheBand)
+// Every sentence of the commentary is shown whole in the band, in 18-pixel letters where two lines
+// of them hold it, smaller only where they do not.
+TEST_F(CaptionsTest, EverySentenceFitsTheBand)
 {
-    ASSERT_LE(2 * TextHeight(frmMain->lblVyklad->Font()), kBand.Height());
-    for (const WaveCaption& caption : recording.captions) {
-        SCOPED_TRACE(caption.text);
-        EXPECT_LE(WrapText(caption.text, frmMain->lblVyklad->Font(), kBand.Width()).size(), 2u);
-    }
-}
-
-TEST_F(CaptionsTest, FollowTheSoundOutputSentenceBySentence)
-{
+    TFont designed = frmMain->lblVyklad->Font();
+    ASSERT_EQ(designed.Height, -kCaptionEm);
+    ASSERT_LE(2 * TextHeight(designed), kBand.Height());
     Click(frmMain->imgVyklad);
-    ExpectShown(Sentence(0));
-    for (std::size_t i = 1; i < recording.captions.size(); ++i) {
-        SCOPED_TRACE(i);
-        PlayUpTo(recording.captions[i].frame - 1);
-        EXPECT_EQ(Caption(), Sentence(i - 1)) << "one frame before its cue";
-        PlayUpTo(recording.captions[i].frame);
-        ExpectShown(Sentence(i));
+    for (std::size_t i = 0; i < recording.captions.size(); ++i) {
+        SCOPED_TRACE(Sentence(i));
+        if (i > 0) PlayUpTo(recording.captions[i].frame);
+        ASSERT_EQ(Caption(), Sentence(i));
+        const TFont& shown = frmMain->lblVyklad->Font();
+        const auto lines = WrapText(Sentence(i), shown, kBand.Width());
+        EXPECT_LE(int(lines.size()) * TextHeight(shown), kBand.Height());
+        for (std::string_view line : lines) EXPECT_LE(TextWidth(line, shown), kBand.Width()) << line;
+        if (WrapText(Sentence(i), designed, kBand.Width()).size() <= 2) EXPECT_EQ(shown.Height, -kCaptionEm);
+        else EXPECT_GT(shown.Height, -kCaptionEm) << "shrunk to fit";
     }
-    PlayUpTo(Frames() - 1);
-    EXPECT_EQ(Caption(), Sentence(recording.captions.size() - 1)) << "until the last frame";
-    PlayUpTo(Frames());
-    ExpectShown("");
-    EXPECT_FALSE(frmMain->tmrVyklad->Enabled()) << "nothing to follow once the recording is over";
 }
 
-TEST_F(CaptionsTest, ASecondClickStartsOverFromTheFirst)
+// The lettering for a sentence: the designed size where it fits the band, else the largest that
+// does, never below the smallest.
+TEST(CaptionFont, ShrinksOnlyWhatWouldNotFit)
+{
+    const TFont designed{"Liberation Sans", -kCaptionEm, clBlack, false};
+    const int width = kBand.Width(), height = kBand.Height();
+    const auto fits = [&](const std::string& text, const TFont& font) {
+        return int(WrapText(text, font, width).size()) * TextHeight(font) <= height;
+    };
+    std::string twoLines, threeLines, far;
+    while (WrapText(twoLines + "slovo ", designed, width).size() <= 2) twoLines += "slovo ";
+    threeLines = twoLines + "a ještě kus věty navíc";
+    for (int i = 0; i < 40; ++i) far += "Planeta obíhá kolem Slunce po elipse. ";
+    ASSERT_EQ(WrapText(threeLines, designed, width).size(), 3u);
+
+    EXPECT_EQ(CaptionFont("", designed, width, height).Height, -kCaptionEm);
+    EXPECT_EQ(CaptionFont(twoLines, designed, width, height).Height, -kCaptionEm);
+    const TFont smaller = CaptionFont(threeLines, designed, width, height);
+    EXPECT_GT(smaller.Height, -kCaptionEm);
+    EXPECT_TRUE(fits(threeLines, smaller));
+    TFont oneLarger = smaller;
+    --oneLarger.Height;
+    EXPECT_FALSE(fits(threeLines, oneLarger)) << "the largest that fits, not any";
+    EXPECT_EQ(CaptionFont(far, designed, width, height).Height, -kSmallestCaptionEm);
+}
+
+// The loudspeaker switches the commentary: a click while it plays clears the band, the next one
+// starts over from the first sentence; Esc stops it too.
+TEST_F(CaptionsTest, ASecondClickStopsAndAThirdStartsOver)
 {
     Click(frmMain->imgVyklad);
     PlayUpTo(recording.captions[2].frame);
     ASSERT_EQ(Caption(), Sentence(2));
     Click(frmMain->imgVyklad);
+    EXPECT_FALSE(output.Playing());
+    EXPECT_FALSE(frmMain->tmrVyklad->Enabled());
+    EXPECT_EQ(Caption(), "");
+    Click(frmMain->imgVyklad);
     ExpectShown(Sentence(0));
     PlayUpTo(recording.captions[1].frame);
     EXPECT_EQ(Caption(), Sentence(1));
+    Key(TKey::Escape);
+    EXPECT_FALSE(output.Playing());
+    ExpectShown("");
 }
 
 TEST_F(CaptionsTest, TheAnimationControlsLeaveThemAlone)

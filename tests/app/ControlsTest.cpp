@@ -1,4 +1,5 @@
 // The animation controls: Start, Pause/Continue, Stop, the speed track bar and the check box.
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -132,10 +133,10 @@ TEST_F(ControlsTest, StartWhileRunningStartsAFreshRevolution)
 {
     Click(frmMain->btnStart);
     Ticks(210);
-    ASSERT_NE(frmMain->lblT1->Caption(), std::string(kResetReadout));
+    ASSERT_NE(frmMain->lblT1->Caption(), "0.000 T");
     Click(frmMain->btnStart);
     for (TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
-        EXPECT_EQ(readout->Caption(), kResetReadout);
+        EXPECT_EQ(readout->Caption(), "0.000 T") << "in the C locale's separator, as the running readouts";
     EXPECT_EQ(frmMain->Orbit().stepCount, 0);
     // The canvas is cleared to the window colour.
     const TBitmap& canvas = frmMain->imgPaint->Picture().Graphic();
@@ -216,8 +217,6 @@ TEST_F(ControlsTest, TabOrderAndKeyboard)
     frmMain->btnStart->SetFocus();
     Key(TKey::Space);
     EXPECT_TRUE(frmMain->tmrMain->Enabled());
-    Key(TKey::Tab);
-    EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnPauza);
     Key(TKey::Enter);
     EXPECT_FALSE(frmMain->tmrMain->Enabled());
     EXPECT_EQ(frmMain->btnPauza->Caption(), "Pokračovat");
@@ -228,5 +227,76 @@ TEST_F(ControlsTest, TabOrderAndKeyboard)
     Key(TKey::Left);
     EXPECT_EQ(frmMain->tmrMain->Interval(), 50u);
 }
+
+// The focus follows the lesson: once the animation runs, Space and Enter pause and continue it,
+// and only Start, pointed at or given the focus on purpose, begins a new revolution.
+TEST_F(ControlsTest, TheFocusFollowsStartPauseAndStop)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        TWinControl* focused;
+        bool running;
+    };
+    const std::vector<Step> steps{
+        {"click Start", [&] { Click(frmMain->btnStart); }, frmMain->btnPauza, true},
+        {"Space", [&] { Key(TKey::Space); }, frmMain->btnPauza, false},
+        {"Space again", [&] { Key(TKey::Space); }, frmMain->btnPauza, true},
+        {"Enter", [&] { Key(TKey::Enter); }, frmMain->btnPauza, false},
+        {"click Pauza", [&] { Click(frmMain->btnPauza); }, frmMain->btnPauza, true},
+        {"click Stop", [&] { Click(frmMain->btnReset); }, frmMain->btnStart, false},
+        {"Enter on Start", [&] { Key(TKey::Enter); }, frmMain->btnPauza, true},
+        {"Space on Pauza", [&] { Key(TKey::Space); }, frmMain->btnPauza, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(frmMain->ActiveControl(), step.focused) << step.what;
+        EXPECT_EQ(frmMain->tmrMain->Enabled(), step.running) << step.what;
+    }
+}
+
+TEST_F(ControlsTest, NoKeyWipesARunningRevolution)
+{
+    Click(frmMain->btnStart);
+    Ticks(160);   // into the first sector
+    for (TKey key : {TKey::Space, TKey::Enter, TKey::Space, TKey::Enter, TKey::Escape}) {
+        const int before = frmMain->Orbit().stepCount;
+        Key(key);
+        Wait(60);
+        EXPECT_GE(frmMain->Orbit().stepCount, before) << "the revolution went on from where it was";
+    }
+    EXPECT_NE(frmMain->lblT1->Caption(), "0.000 T");
+}
+
+// One window never shows two separators: the reset readouts take the one the running readouts
+// use, and a separator the font has no letter for gives way to the point.
+struct SeparatorCase {
+    const char* locale;
+    const char* shown;
+};
+
+class SeparatorTest : public ProgramTest, public ::testing::WithParamInterface<SeparatorCase> {
+protected:
+    void SetUp() override
+    {
+        backend.SetDecimalSeparator(GetParam().locale);
+        ProgramTest::SetUp();
+    }
+};
+
+TEST_P(SeparatorTest, ReadoutsShareOneDrawableSeparator)
+{
+    const std::string shown = GetParam().shown;
+    Click(frmMain->btnStart);
+    Ticks(155);   // into the first sector, not the others
+    EXPECT_EQ(frmMain->lblT1->Caption(), "0" + shown + "009 T");
+    EXPECT_EQ(frmMain->lblT2->Caption(), "0" + shown + "000 T");
+    EXPECT_EQ(frmMain->lblT3->Caption(), "0" + shown + "000 T");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SeparatorTest,
+                         ::testing::Values(SeparatorCase{",", ","}, SeparatorCase{".", "."},
+                                           SeparatorCase{"\u066B", "."},   // Arabic: not in the font
+                                           SeparatorCase{"\u00A0", "\u00A0"}));
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(ProgramTest, ARevolutionThroughTheTimerDrawsTheOrbitOnScreen)
     EXPECT_EQ(frame.Pixel(marker.Left + 12, marker.Top + 6), clWhite);
     // Sectors 1 and 2 are complete, sector 3 not yet begun.
     EXPECT_EQ(frmMain->lblT1->Caption(), frmMain->lblT2->Caption());
-    EXPECT_EQ(frmMain->lblT3->Caption(), "0,000 T");
+    EXPECT_EQ(frmMain->lblT3->Caption(), "0.000 T");   // the C locale's separator, as theirs
 }
 
 }  // namespace

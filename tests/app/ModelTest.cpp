@@ -141,6 +141,7 @@ struct Model {
     bool arrow = true;
     bool pointerOnSpeaker = false;
     int commentaryStarts = 0;
+    bool commentaryPlaying = false;   // the test's output never plays it out
 
     // The timer's countdown as the toolkit's timer keeps it, and the ticks it gives.
     std::uint64_t now = 0;
@@ -187,7 +188,11 @@ struct Model {
         case Kind::SpeedDrag: SetSpeed(a.arg); break;
         case Kind::CheckClick:
         case Kind::CheckKey: arrow = !arrow; break;
-        case Kind::Speaker: ++commentaryStarts; break;
+        case Kind::Speaker:
+            // A switch: on from the start, or off.
+            commentaryPlaying = !commentaryPlaying;
+            commentaryStarts += commentaryPlaying;
+            break;
         case Kind::Wait:
             for (int ms = 0; ms < a.arg; ++ms) {
                 ++now;
@@ -379,13 +384,14 @@ private:
         const TBitmap& shown = frmMain->imgVyklad->Picture().Graphic();
         const bool red = shown == frmMain->imgVykladOn->Picture().Graphic();
         const bool black = shown == frmMain->imgVykladOff->Picture().Graphic();
-        compare("loudspeaker red", red, m.pointerOnSpeaker);
-        compare("loudspeaker black", black, !m.pointerOnSpeaker);
+        // Red under the pointer and while the commentary plays.
+        compare("loudspeaker red", red, m.pointerOnSpeaker || m.commentaryPlaying);
+        compare("loudspeaker black", black, !m.pointerOnSpeaker && !m.commentaryPlaying);
         compare("steps into the revolution", frmMain->Orbit().stepCount, m.steps);
         int starts = 0;
         for (const std::string& call : speaker_->Calls()) starts += call.rfind("Start ", 0) == 0;
         compare("commentary starts", starts, m.commentaryStarts);
-        compare("commentary playing", speaker_->Playing(), m.commentaryStarts > 0);
+        compare("commentary playing", speaker_->Playing(), m.commentaryPlaying);
         return d.str();
     }
 

@@ -1,5 +1,6 @@
 // Start-up, the backdrop, ending the program and the loudspeaker button.
 #include <algorithm>
+#include <limits>
 
 #include "platform/sound/PlaySound.h"
 #include "tests/app/ProgramFixture.h"
@@ -81,7 +82,9 @@ protected:
     }
 };
 
-TEST_F(CommentaryTest, EachClickPlaysTheRecordingFromTheStart)
+// The loudspeaker is a switch: a click while the commentary plays stops it, the next plays it
+// from the start again, never two at once.
+TEST_F(CommentaryTest, ClicksSwitchItOffAndOnFromTheStart)
 {
     Click(frmMain->imgVyklad);
     ASSERT_TRUE(output.Playing());
@@ -90,11 +93,36 @@ TEST_F(CommentaryTest, EachClickPlaysTheRecordingFromTheStart)
     const std::vector<std::uint8_t> opening = output.Heard();
 
     Click(frmMain->imgVyklad);
-    EXPECT_EQ(Count("Start " + output.Calls().back().substr(6)), 2);
+    EXPECT_FALSE(output.Playing());
+    EXPECT_EQ(output.Calls().back(), "Stop");
+
+    Click(frmMain->imgVyklad);
+    ASSERT_TRUE(output.Playing());
     output.Pull(20000);
     const std::vector<std::uint8_t>& heard = output.Heard();
-    // The second playing begins again where the first began: never two at once.
     EXPECT_TRUE(std::equal(opening.begin(), opening.end(), heard.begin() + opening.size()));
+}
+
+// Red all the while it plays, so the room sees it is on; under the pointer red as ever.
+TEST_F(CommentaryTest, TheLoudspeakerStaysRedWhileItPlays)
+{
+    const TBitmap& red = frmMain->imgVykladOn->Picture().Graphic();
+    const TBitmap& black = frmMain->imgVykladOff->Picture().Graphic();
+    const auto shown = [&] { return frmMain->imgVyklad->Picture().Graphic(); };
+    Click(frmMain->imgVyklad);
+    backend.MouseMove(Main(), 300, 300);
+    Application->ProcessMessages();
+    EXPECT_EQ(shown(), red) << "playing, the pointer gone";
+
+    Key(TKey::Escape);
+    EXPECT_FALSE(output.Playing()) << "Esc stops it";
+    EXPECT_EQ(shown(), black);
+
+    Click(frmMain->imgVyklad);
+    backend.MouseMove(Main(), 300, 300);
+    output.Pull(std::numeric_limits<std::size_t>::max());
+    Wait(200);
+    EXPECT_EQ(shown(), black) << "played out";
 }
 
 TEST_F(CommentaryTest, TheAnimationControlsLeaveItAlone)

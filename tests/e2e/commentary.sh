@@ -28,8 +28,16 @@ shot 2-away
 check "and black again when the pointer leaves" test "$(red_in_speaker 2-away)" -eq 0
 
 xdotool mousemove $((ox + 638)) $((oy + 27)) click 1
-sleep 2
-xdotool click 1   # again: starts over from the beginning
+sleep 1.5
+xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
+shot 3-playing
+check "it stays red while the commentary plays" test "$(red_in_speaker 3-playing)" -gt 30
+xdotool mousemove $((ox + 638)) $((oy + 27)) click 1   # again: stops it
+sleep 1
+xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
+shot 4-stopped
+check "and black once stopped" test "$(red_in_speaker 4-stopped)" -eq 0
+xdotool mousemove $((ox + 638)) $((oy + 27)) click 1   # once more: starts over from the beginning
 sleep 1.5
 xdotool mousemove $((ox + 781)) $((oy + 21)) click 1   # the close glyph
 check "the program ended with status 0" ended_with_status_0
@@ -61,11 +69,12 @@ def check(what, ok):
     failures += not ok
 
 check('the click played the recording from its beginning', first >= 0)
-check('the second click started it over', second > first >= 0)
+check('the third click started it over', second > first >= 0)
 if second > first >= 0:
     run = played[first:second].rstrip(b'\0')
-    check('the first playing was the recording itself, unmixed, until the restart',
+    check('the first playing was the recording itself, unmixed, until the second click',
           len(run) > 44100 and samples.startswith(run))
+    check('the second click stopped it: silence until the third', second - first - len(run) > 44100)
     rest = played[second:].rstrip(b'\0')
     check('the second playing is the recording, cut off when the program ended',
           len(rest) > 44100 and samples.startswith(rest) and len(rest) < len(samples) // 4)

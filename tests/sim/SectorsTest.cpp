@@ -66,7 +66,8 @@ TEST(Sectors, ReadoutCountsUpByThousandths)
     EXPECT_EQ(ReadoutText(1, ","), "0,002 T");    // 0.00185… rounds up
     EXPECT_EQ(ReadoutText(27, ","), "0,050 T");
     EXPECT_EQ(ReadoutText(53, ","), "0,098 T");
-    EXPECT_EQ(kResetReadout, "0,000 T");
+    EXPECT_EQ(ReadoutText(0, ","), "0,000 T");
+    EXPECT_EQ(ReadoutText(0, "."), "0.000 T");
 }
 
 }  // namespace

@@ -252,8 +252,8 @@ const scenarios = {
   async revolutionCs() { await revolution('cs', 'revolution-cs.rgba'); },
   async revolutionEn() { await revolution('en-US', 'revolution-en.rgba'); },
 
-  // The check box hides the arrow; the loudspeaker turns red under the pointer and plays the
-  // recording from the start at every click.
+  // The check box hides the arrow; the loudspeaker turns red under the pointer and stays red
+  // while the recording plays; a click plays it from the start, the next stops it, and so does Esc.
   async arrowAndSpeaker() {
     const browser = await launch();
     const {page, errors} = await open(browser, {width: 1000, height: 700});
@@ -294,11 +294,53 @@ const scenarios = {
     const wrong = samples.filter((s, i) => !(Math.abs(sounds[0].samples[i] - s) < 1e-6)).length;
     assert.equal(wrong, 0, `${wrong} of ${samples.length} samples differ from the recording's`);
     assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
+    await page.mouse.move(0, 0);
+    await frames(page, 3);
+    assert.ok(red(await pixels(page, [624, 13, 30, 30])) > 20, 'red while it plays, the pointer gone');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
     sounds = await page.evaluate(() => window.zakonSounds);
-    assert.equal(sounds.length, 2, 'the second click plays again');
-    assert.ok(sounds[0].stopped && !sounds[1].stopped, 'from the start, the first playback stopped');
+    assert.equal(sounds.length, 1, 'the second click plays nothing');
+    assert.ok(sounds[0].stopped, 'the second click stopped it');
+    await page.mouse.click(sx, sy);
+    await frames(page, 3);
+    sounds = await page.evaluate(() => window.zakonSounds);
+    assert.equal(sounds.length, 2, 'the third click plays again');
+    assert.ok(!sounds[1].stopped, 'from the start');
+    await page.mouse.move(0, 0);
+    await page.keyboard.press('Escape');
+    await frames(page, 3);
+    sounds = await page.evaluate(() => window.zakonSounds);
+    assert.ok(sounds.length === 2 && sounds[1].stopped, 'Esc stopped it');
+    assert.equal(red(await pixels(page, [624, 13, 30, 30])), 0, 'grey again once silent');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // After a click on Start the keyboard pauses and continues: Space and Enter never start the
+  // revolution again and wipe the picture.
+  async keyboardPause() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await click(page, at.start);
+    await frames(page, 20);
+    const still = async () => {
+      const a = await pixels(page, orbit);
+      await frames(page, 10);
+      return a.equals(await pixels(page, orbit));
+    };
+    for (const key of ['Space', 'Enter']) {
+      await page.keyboard.press(key);
+      await frames(page, 3);
+      assert.ok(await still(), `${key} paused`);
+      const paused = await pixels(page, orbit);
+      await page.keyboard.press(key);
+      await frames(page, 10);
+      const resumed = await pixels(page, orbit);
+      assert.ok(!(await still()), `${key} again continued`);
+      const traced = rgba => count(rgba, (r, g, b) => r === 0x5B && g === 0x99 && b === 0xF7);
+      assert.ok(traced(resumed) >= traced(paused), `${key} kept the trace drawn so far`);
+    }
     assert.deepEqual(errors, []);
     await close(browser);
   },
