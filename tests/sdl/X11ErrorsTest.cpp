@@ -3,6 +3,7 @@
 // SDL has put back the handler it found); every other X error still does. Each case runs in a
 // child process, since the errors that count end it. Needs DISPLAY.
 #include "platform/sdl/SdlBackend.h"
+#include "tests/sdl/XDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,11 @@ void AfterBackend(When when, void (*request)(Display*))
 
 class X11Errors : public testing::TestWithParam<When> {
 protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override
+    {
+        if (!HasXDisplay()) GTEST_SKIP() << kNoXDisplay;
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
 };
 
 TEST_P(X11Errors, AWakeUpMessageToAGoneWindowIsHarmless)
