@@ -3,6 +3,7 @@
 // Needs DISPLAY (tools/with-xserver.sh provides one, with or without a window manager);
 // input is sent with xdotool and the screen read back with ImageMagick's import.
 #include "platform/sdl/SdlBackend.h"
+#include "tests/sdl/XDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,7 @@ class SdlBackend : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display (DISPLAY is not set)";
+        if (!HasXDisplay()) GTEST_SKIP() << kNoXDisplay;
         backend = CreateSdlBackend();
         screen = backend->ScreenRect();
     }
