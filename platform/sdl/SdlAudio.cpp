@@ -1,15 +1,21 @@
-// The sound output on SDL2's audio: the device's callback pulls the playing sound through an
-// SDL_AudioStream that converts it to the device's format.
+// The sound output on SDL2's audio: a thread of its own opens the device, since an open may block
+// for as long as the device likes (a hung sound server, a file device on a pipe nobody reads); the
+// device's callback pulls the playing sound through an SDL_AudioStream that converts it to the
+// device's format.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,72 +33,46 @@ void ReportSilence(const std::string& reason)
     std::fprintf(stderr, "Sound: %s; the program stays silent.\n", reason.c_str());
 }
 
-// Expects SDL's audio subsystem started; quits it when destroyed.
-class SdlAudioOutput final : public AudioOutput {
+// The sound and its device, shared by the program's thread, the thread that opens the device and
+// SDL's audio thread. Expects SDL's audio started.
+class SdlSound {
 public:
-    ~SdlAudioOutput() override
+    ~SdlSound()
     {
         // Closing waits for the audio thread to end, so the callback is no longer running.
         if (device_)
             SDL_CloseAudioDevice(device_);
         if (stream_)
             SDL_FreeAudioStream(stream_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Opens the default playback device, paused; false with the reason in SDL_GetError().
-    bool OpenDevice()
+    // On the program's thread, as AudioOutput; none of them waits for the device.
+
+    void Open(const WaveFormat& format)
     {
-        SDL_AudioSpec want{};
-        want.freq = PreferredRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = PreferredChannels;
-        want.samples = DeviceFrames;
-        want.callback = Callback;
-        want.userdata = this;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_ANY_CHANGE);
-        return device_ != 0;
+        const std::lock_guard lock(mutex_);
+        format_ = format;
+        // A device that went away, or none at the last try: each new sound tries again.
+        if (state_ == Device::Missing || (state_ == Device::Open && DeviceGone())) {
+            state_ = Device::Opening;
+            wake_.notify_one();
+        }
     }
 
-    bool Open(const WaveFormat& format) override
+    void Start(std::span<const std::uint8_t> samples)
     {
-        if (DeviceGone() && !Reopen())
-            return false;
-        const SDL_AudioFormat sampleFormat = format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-        SDL_AudioStream* stream =
-            SDL_NewAudioStream(sampleFormat, static_cast<Uint8>(format.channels), static_cast<int>(format.sampleRate),
-                               spec_.format, spec_.channels, spec_.freq);
-        if (!stream)
-            return false;
-        // Silence in the sound's own encoding: 8-bit samples are unsigned around 128.
-        std::vector<Uint8> tail(format.sampleRate / 10 * FrameBytes(format), format.bitsPerSample == 8 ? 0x80 : 0);
-        SDL_LockAudioDevice(device_);
-        std::swap(stream_, stream);
-        frameBytes_ = FrameBytes(format);
-        rate_ = format.sampleRate;
-        tail_.swap(tail);
-        SDL_UnlockAudioDevice(device_);
-        if (stream)
-            SDL_FreeAudioStream(stream);
-        return true;
+        const std::lock_guard lock(mutex_);
+        sound_ = samples;
+        if (state_ == Device::Open)
+            Begin();
     }
 
-    void Start(std::span<const std::uint8_t> samples) override
+    void Stop()
     {
-        assert(stream_ && "Start follows a successful Open");
-        SDL_LockAudioDevice(device_);
-        SDL_AudioStreamClear(stream_);
-        samples_ = samples;
-        fed_ = 0;
-        deviceBytes_ = 0;
-        playedFrames_ = 0;
-        playing_ = true;
-        SDL_UnlockAudioDevice(device_);
-        SDL_PauseAudioDevice(device_, 0);
-    }
-
-    void Stop() override
-    {
+        const std::lock_guard lock(mutex_);
+        sound_ = {};  // a device that answers later starts nothing
+        if (state_ != Device::Open)
+            return;
         SDL_LockAudioDevice(device_);
         playing_ = false;
         samples_ = {};
@@ -101,45 +81,153 @@ public:
         SDL_PauseAudioDevice(device_, 1);
     }
 
-    std::uint64_t PlayedFrames() const override
+    std::uint64_t PlayedFrames() const
     {
+        const std::lock_guard lock(mutex_);
+        if (sound_.empty())
+            return 0;
+        const std::uint64_t length = sound_.size() / FrameBytes(format_);
+        switch (state_) {
+        case Device::Opening:
+            return 0;  // the sound starts once the device answers
+        case Device::Missing: {
+            // Nowhere to play: the sound goes by unheard at its own pace, so whoever follows it
+            // (the captions) keeps the recording's time, as with no sound device at all.
+            const std::chrono::duration<double> unheard = std::chrono::steady_clock::now() - silentSince_;
+            return std::min(static_cast<std::uint64_t>(unheard.count() * format_.sampleRate), length);
+        }
+        case Device::Open:
+            break;
+        }
         // A sound that can no longer be heard is over for whoever follows it.
-        if (DeviceGone())
-            return samples_.size() / frameBytes_;
-        return playedFrames_;
+        return DeviceGone() ? length : playedFrames_.load();
+    }
+
+    // The opening thread: opens the default device whenever the program asks for it, until Quit.
+    void OpenDevices()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return quitting_ || state_ == Device::Opening; });
+            if (quitting_)
+                return;
+            insideSdl_ = true;
+            const SDL_AudioDeviceID lost = std::exchange(device_, 0);
+            lock.unlock();
+            // The program stopped its sound before asking again: the lost device's callback, which
+            // SDL keeps calling, reads nothing of ours, and the fields are ours alone once it is closed.
+            if (lost)
+                SDL_CloseAudioDevice(lost);
+            SDL_AudioSpec spec{};
+            const SDL_AudioDeviceID opened = OpenDefaultDevice(spec);
+            const std::string failure = opened ? std::string() : SDL_GetError();
+            lock.lock();
+            insideSdl_ = false;
+            if (quitting_) {
+                // The output is gone: the device was opened paused, so its callback never ran.
+                if (opened)
+                    SDL_CloseAudioDevice(opened);
+                return;
+            }
+            Answered(opened, spec, failure);
+        }
+    }
+
+    // Tells the opening thread to end. False while it is inside SDL opening or closing a device,
+    // from where it may never come back.
+    bool Quit()
+    {
+        const std::lock_guard lock(mutex_);
+        quitting_ = true;
+        wake_.notify_one();
+        return !insideSdl_;
     }
 
 private:
+    enum class Device {
+        Opening,  // asked for, the opening thread at work
+        Open,     // device_ plays (or went away, which SDL says through its status)
+        Missing,  // the last open failed
+    };
+
+    // Opens the default playback device, paused; 0 with the reason in SDL_GetError().
+    SDL_AudioDeviceID OpenDefaultDevice(SDL_AudioSpec& spec)
+    {
+        SDL_AudioSpec want{};
+        want.freq = PreferredRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = PreferredChannels;
+        want.samples = DeviceFrames;
+        want.callback = Callback;
+        want.userdata = this;
+        return SDL_OpenAudioDevice(nullptr, 0, &want, &spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    }
+
+    // The device's answer, on the opening thread with the lock held. A sound stopped while the
+    // device was being opened stays stopped.
+    void Answered(SDL_AudioDeviceID opened, const SDL_AudioSpec& spec, const std::string& failure)
+    {
+        if (!opened) {
+            state_ = Device::Missing;
+            silentSince_ = std::chrono::steady_clock::now();
+            ReportSilenceOnce("no audio device (" + failure + ")");
+            return;
+        }
+        device_ = opened;
+        spec_ = spec;
+        state_ = Device::Open;
+        silenceReported_ = false;
+        if (!sound_.empty())
+            Begin();
+    }
+
     // A device that goes away (unplugged, its server gone; SDL posts SDL_AUDIODEVICEREMOVED) is
-    // stopped by SDL, which keeps calling back with nowhere to play. Said once, when first seen.
+    // stopped by SDL, which keeps calling back with nowhere to play.
     bool DeviceGone() const
     {
         const bool gone = SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
-        if (gone && !goneReported_) {
-            goneReported_ = true;
-            ReportSilence("the sound device went away");
-        }
+        if (gone)
+            ReportSilenceOnce("the sound device went away");
         return gone;
     }
 
-    // Replaces a device that went away by the default one as it is now; false when there is none.
-    bool Reopen()
+    // Said once until a device plays again: a device that stays away is not said at every sound.
+    void ReportSilenceOnce(const std::string& reason) const
     {
-        if (device_)
-            SDL_CloseAudioDevice(device_);  // the callback has ended: the fields are ours alone
-        device_ = 0;
-        playing_ = false;
-        samples_ = {};
+        if (silenceReported_)
+            return;
+        silenceReported_ = true;
+        ReportSilence(reason);
+    }
+
+    // Plays sound_ on the open device from its first frame; with the lock held.
+    void Begin()
+    {
+        const SDL_AudioFormat sampleFormat = format_.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+        SDL_AudioStream* stream =
+            SDL_NewAudioStream(sampleFormat, static_cast<Uint8>(format_.channels), static_cast<int>(format_.sampleRate),
+                               spec_.format, spec_.channels, spec_.freq);
+        // Silence in the sound's own encoding: 8-bit samples are unsigned around 128.
+        std::vector<Uint8> tail(format_.sampleRate / 10 * FrameBytes(format_), format_.bitsPerSample == 8 ? 0x80 : 0);
+        SDL_LockAudioDevice(device_);
+        std::swap(stream_, stream);
+        frameBytes_ = FrameBytes(format_);
+        rate_ = format_.sampleRate;
+        tail_.swap(tail);
+        samples_ = sound_;
+        fed_ = 0;
+        deviceBytes_ = 0;
         playedFrames_ = 0;
-        if (!OpenDevice())
-            return false;
-        goneReported_ = false;
-        return true;
+        playing_ = stream_ != nullptr;  // without a converter the sound is over at the first callback
+        SDL_UnlockAudioDevice(device_);
+        if (stream)
+            SDL_FreeAudioStream(stream);
+        SDL_PauseAudioDevice(device_, 0);
     }
 
     static void SDLCALL Callback(void* self, Uint8* out, int len)
     {
-        static_cast<SdlAudioOutput*>(self)->Fill(out, len);
+        static_cast<SdlSound*>(self)->Fill(out, len);
     }
 
     // Runs on SDL's audio thread with the device locked.
@@ -183,8 +271,19 @@ private:
         playedFrames_ = playing_ ? std::min(played, soundFrames) : soundFrames;
     }
 
+    // Between the program's thread and the opening thread.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;  // the opening thread waits for Opening or quitting_
+    Device state_ = Device::Opening;
+    bool insideSdl_ = false;  // the opening thread is in SDL, without the lock
+    bool quitting_ = false;
+    mutable bool silenceReported_ = false;
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};  // the format the device plays
+    SDL_AudioSpec spec_{};                  // the format the device plays
+    WaveFormat format_{};                   // of the sound the program gave
+    std::span<const std::uint8_t> sound_;   // what the program wants played; empty once stopped
+    std::chrono::steady_clock::time_point silentSince_;  // Missing: when the open failed
+
     // The playing sound: read by the callback, written only under the device lock.
     SDL_AudioStream* stream_ = nullptr;
     std::uint32_t frameBytes_ = 1;
@@ -195,7 +294,40 @@ private:
     std::uint64_t deviceBytes_ = 0;    // of the sound, converted, handed to the device
     bool playing_ = false;
     std::atomic<std::uint64_t> playedFrames_ = 0;  // read on the program's thread
-    mutable bool goneReported_ = false;
+};
+
+// Expects SDL's audio started; quits it when destroyed, unless an open still blocks in it.
+class SdlAudioOutput final : public AudioOutput {
+public:
+    SdlAudioOutput() : sound_(std::make_shared<SdlSound>()), opener_([sound = sound_] { sound->OpenDevices(); }) {}
+
+    ~SdlAudioOutput() override
+    {
+        if (sound_->Quit()) {
+            opener_.join();
+            sound_.reset();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        // An open that blocks may never return, and waiting for it would keep the program from
+        // ending. The opening thread keeps the sound alive and closes what it opens, if it ever
+        // returns; SDL's audio stays up under it, since quitting it would free what the open uses.
+        opener_.detach();
+    }
+
+    bool Open(const WaveFormat& format) override
+    {
+        sound_->Open(format);
+        return true;
+    }
+
+    void Start(std::span<const std::uint8_t> samples) override { sound_->Start(samples); }
+    void Stop() override { sound_->Stop(); }
+    std::uint64_t PlayedFrames() const override { return sound_->PlayedFrames(); }
+
+private:
+    std::shared_ptr<SdlSound> sound_;
+    std::thread opener_;
 };
 
 } // namespace
@@ -212,12 +344,5 @@ std::unique_ptr<AudioOutput> CreateSdlAudioOutput()
         ReportSilence("the audio driver \"dummy\" discards all sound");
         return nullptr;
     }
-    auto output = std::make_unique<SdlAudioOutput>();
-    if (!output->OpenDevice()) {
-        const std::string reason = std::string("no audio device (") + SDL_GetError() + ")";
-        output.reset();
-        ReportSilence(reason);
-        return nullptr;
-    }
-    return output;
+    return std::make_unique<SdlAudioOutput>();
 }

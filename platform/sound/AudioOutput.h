@@ -12,11 +12,12 @@ public:
     virtual ~AudioOutput() = default;
 
     // Prepares for samples in `format`; false when the device cannot take them. Only called
-    // while stopped.
+    // while stopped. An output still waiting for its device takes the format on trust.
     virtual bool Open(const WaveFormat& format) = 0;
 
     // Plays `samples`, whole frames in the opened format, from their first byte in the background
-    // and returns at once. The output reads them until they run out or until Stop.
+    // and returns at once. The output reads them until they run out or until Stop. On a device
+    // that has not answered yet, the sound begins once it does, unless Stop came first.
     virtual void Start(std::span<const std::uint8_t> samples) = 0;
 
     // Ends playback at once. On return the output no longer reads the samples it was given.
@@ -24,7 +25,8 @@ public:
 
     // Where playback is: the frames of the sound given to Start that the device has consumed so
     // far, in the sound's own format. It reaches the sound's whole length once the sound has
-    // played out, or once the output can no longer play it; 0 before the first Start and after
-    // Stop. Called on the program's thread while the device plays.
+    // played out, or once the output can no longer play it; 0 before the first Start, after
+    // Stop and while the device has not answered. Called on the program's thread while the
+    // device plays.
     virtual std::uint64_t PlayedFrames() const = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,24 +81,33 @@ TEST(SdlAudioLossTest, DeviceLostWhilePlaying)
     ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
     reader.join();
 
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (PlayedFrames() != length && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(PlayedFrames(), length) << "a sound that can no longer be heard is over";
+    // Whether the position comes to satisfy `reached` within a generous while.
+    const auto eventually = [](const auto& reached) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!reached(PlayedFrames()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        return reached(PlayedFrames());
+    };
+    const auto moved = [](std::optional<std::uint64_t> frames) { return frames.value_or(0) > 0; };
+    EXPECT_TRUE(eventually([&](std::optional<std::uint64_t> frames) { return frames == length; }))
+        << "a sound that can no longer be heard is over";
 
-    // A click while there is still no device plays nothing and says nothing more.
+    // A click while there is still no device tries it in the background and says nothing more;
+    // the sound goes by unheard at its own pace, as without any device.
     SetEnvironment("SDL_DISKAUDIOFILE", "/nonexistent-folder/zakon-audio.raw");
-    EXPECT_FALSE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
-    EXPECT_EQ(PlayedFrames(), std::nullopt);
+    EXPECT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    EXPECT_TRUE(eventually(moved)) << "the unheard sound does not go by";
+    EXPECT_LT(PlayedFrames().value_or(length), length);
     const std::vector<std::string> said = SoundLines(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("went away"), std::string::npos) << said[0];
 
-    // Once a device is there again, the next click plays on it.
+    // Once a device is there again, the next click plays on it. (The failed open has answered:
+    // the environment it reads is ours to change.)
     SetEnvironment("SDL_DISKAUDIOFILE", afterwards.c_str());
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(eventually(moved)) << "the sound does not play";
     EXPECT_LT(PlayedFrames().value_or(length), length);
     SetAudioOutput(nullptr);
     output.reset();

@@ -161,23 +161,15 @@ TEST_F(SdlAudioTest, PositionFollowsTheDevice)
     EXPECT_EQ(PlayedFrames(), length);
 }
 
-// Without a usable device the output is not created and the program says, once, that it is silent.
-TEST_F(SdlAudioTest, NoDeviceLeavesTheProgramSilent)
+// Without a driver that plays, the output is not created and the program says, once, that it is
+// silent.
+TEST_F(SdlAudioTest, NoDriverLeavesTheProgramSilent)
 {
-    struct Case {
-        const char* driver;
-        const char* diskFile;
-    };
-    const Case cases[] = {
-        {"dummy", nullptr},                                  // discards all sound
-        {"no-such-driver", nullptr},                         // SDL cannot start
-        {"disk", "/nonexistent-folder/zakon-audio.raw"},     // the device cannot be opened
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.driver);
-        SetEnvironment("SDL_AUDIODRIVER", c.driver);
-        if (c.diskFile)
-            SetEnvironment("SDL_DISKAUDIOFILE", c.diskFile);
+    for (const char* driver : {"dummy",            // discards all sound
+                               "no-such-driver"})  // SDL cannot start
+    {
+        SCOPED_TRACE(driver);
+        SetEnvironment("SDL_AUDIODRIVER", driver);
         ::testing::internal::CaptureStderr();
         const auto output = CreateSdlAudioOutput();
         const std::string message = ::testing::internal::GetCapturedStderr();
@@ -185,6 +177,38 @@ TEST_F(SdlAudioTest, NoDeviceLeavesTheProgramSilent)
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_NE(message.find("silent"), std::string::npos) << message;
     }
+}
+
+// A device that cannot be opened is found out in the background: the program says, once, that it
+// is silent, and each sound goes by unheard at its own pace, as the captions need.
+TEST_F(SdlAudioTest, NoDeviceLetsTheSoundGoByUnheard)
+{
+    constexpr std::uint32_t Rate = 22050;
+    const Bytes image = WaveFile({1, Rate, 8}, Tone({1, Rate, 8}, 440, 0.5, 0.5));
+    const std::uint64_t length = Rate / 2;
+    // Whether the position comes to satisfy `reached` within a generous while.
+    const auto eventually = [](const auto& reached) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!reached(PlayedFrames().value_or(0)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        return reached(PlayedFrames().value_or(0));
+    };
+
+    SetEnvironment("SDL_AUDIODRIVER", "disk");
+    SetEnvironment("SDL_DISKAUDIOFILE", "/nonexistent-folder/zakon-audio.raw");
+    ::testing::internal::CaptureStderr();
+    output_ = CreateSdlAudioOutput();
+    ASSERT_NE(output_, nullptr);
+    SetAudioOutput(output_.get());
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        EXPECT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+        EXPECT_TRUE(eventually([](std::uint64_t frames) { return frames > 0; })) << "the sound does not go by";
+        EXPECT_TRUE(eventually([&](std::uint64_t frames) { return frames == length; })) << "the sound is never over";
+    }
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("silent"), std::string::npos) << message;
 }
 
 } // namespace
