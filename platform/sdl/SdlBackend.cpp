@@ -11,6 +11,8 @@
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
 //  [x] activation from the window manager's focus, or from a click where no window manager
 //      gives focus; the first click on an inactive window still counts
+//  [x] a full-screen window is a backdrop: on Windows it owns the windows made after it, which
+//      Windows then keeps above it; raises one at a time, however many are asked for
 //  [x] close requests, exposure, quit (SIGINT/SIGTERM)
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
 //  [x] fatal errors in a message box and on stderr
@@ -23,6 +25,7 @@
 #include <SDL.h>
 #ifdef _WIN32
 #include "platform/sdl/WindowsLocale.h"
+#include "platform/sdl/WindowsStacking.h"
 #endif
 
 #include <cassert>
@@ -40,6 +43,11 @@
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+// How long a window manager may take to focus a window asked to come to the front before it
+// is asked again (one that ignores the request must not keep the window down for good), and
+// the pause after a raise before the next.
+constexpr std::uint64_t kRaiseAnswerMs = 250;
+constexpr std::uint64_t kRaisePauseMs = 50;
 
 TKey KeyOf(SDL_Keycode code)
 {
@@ -194,27 +202,39 @@ public:
         entry.scale = desc.scale;
         entry.scaling = WindowScaling(desc, screen);
         if (!desc.scale.IsWhole()) entry.averager.emplace(entry.scaling);
+        if (desc.maximized && backdrop_ == 0) {
+            backdrop_ = id;
+        } else if (backdrop_ != 0) {
+#ifdef _WIN32
+            KeepAboveBackdrop(window, Window(backdrop_).handle, desc.inTaskbar);
+#endif
+        }
         return id;
     }
 
     void DestroyWindow(WindowId id) override
     {
+        if (id == backdrop_) {
+            // Windows would take the windows it owns with it.
+#ifdef _WIN32
+            for (auto& [other, window] : windows_)
+                if (other != id) LeaveBackdrop(window.handle);
+#endif
+            backdrop_ = 0;
+        }
         SDL_DestroyWindow(Window(id).handle);
         windows_.erase(id);
         if (active_ == id) active_ = 0;
+        if (raising_ == id) raising_ = 0;
+        if (raiseWanted_ == id) raiseWanted_ = 0;
     }
 
     void ShowWindow(WindowId id) override { SDL_ShowWindow(Window(id).handle); }
 
     void RaiseWindow(WindowId id) override
     {
-        SDL_Window* window = Window(id).handle;
-        SDL_RaiseWindow(window);
-        // SDL_RaiseWindow asks the window manager; with none, the focus is set directly.
-        SDL_SetWindowInputFocus(window);
-        // SDL may have the focus already (from events not yet handed out, or because without a
-        // window manager a click moves no focus): no focus event will come, so report it now.
-        if (SDL_GetKeyboardFocus() == window) Activate(id);
+        raiseWanted_ = id;
+        RaiseWhenDue();
     }
 
     void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
@@ -265,15 +285,20 @@ public:
     {
         const std::uint64_t deadline = SDL_GetTicks64() + std::uint64_t(timeoutMs < 0 ? 0 : timeoutMs);
         while (pending_.empty()) {
-            SDL_Event e;
-            int got = 0;
-            if (timeoutMs < 0) {
-                got = SDL_WaitEvent(&e);
-            } else {
+            int wait = -1;   // ms, or -1: until an event comes
+            if (timeoutMs >= 0) {
                 const std::uint64_t now = SDL_GetTicks64();
-                got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, int(deadline - now));
+                wait = now >= deadline ? 0 : int(deadline - now);
             }
-            if (got == 0) return std::nullopt;
+            const int raiseIn = RaiseWhenDue();
+            const bool forRaise = raiseIn >= 0 && (wait < 0 || raiseIn < wait);
+            if (forRaise) wait = raiseIn;
+            SDL_Event e;
+            const int got = wait < 0 ? SDL_WaitEvent(&e) : wait == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+            if (got == 0) {
+                if (forRaise) continue;
+                return std::nullopt;
+            }
             Translate(e);
         }
         const BackendEvent event = pending_.front();
@@ -310,6 +335,34 @@ private:
         assert(it != windows_.end() && "a window this backend created and has not destroyed");
         static const WindowEntry none;  // SDL refuses a null window with an error
         return it == windows_.end() ? none : it->second;
+    }
+
+    // Raises the window asked for last once its turn has come, and returns the milliseconds
+    // until then, or -1 when no raise waits. A raise costs the window manager a restacking and
+    // a focus change, and a storm of clicks on the backdrop asks for one per click: one raise is
+    // in flight at a time (until the window has the focus, or the manager has had a while to
+    // give it), with a pause after each, and whatever was asked meanwhile becomes one raise.
+    int RaiseWhenDue()
+    {
+        if (raiseWanted_ == 0) return -1;
+        const std::uint64_t now = SDL_GetTicks64();
+        const std::uint64_t due = raisedAt_ + (raising_ != 0 ? kRaiseAnswerMs : kRaisePauseMs);
+        if (raisedAt_ != 0 && now < due) return int(due - now);
+        const WindowId id = raiseWanted_;
+        raiseWanted_ = 0;
+        raising_ = id;
+        raisedAt_ = now;
+        SDL_Window* window = Window(id).handle;
+        SDL_RaiseWindow(window);
+        // SDL_RaiseWindow asks the window manager; with none, the focus is set directly.
+        SDL_SetWindowInputFocus(window);
+        // SDL may have the focus already (from events not yet handed out, or because without a
+        // window manager a click moves no focus): no focus event will come, so report it now.
+        if (SDL_GetKeyboardFocus() == window) {
+            raising_ = 0;
+            Activate(id);
+        }
+        return -1;
     }
 
     // The shrunk window: each damaged client rectangle repaints the screen pixels it touches.
@@ -392,7 +445,10 @@ private:
         using Kind = BackendEvent::Kind;
         if (!windows_.contains(w.windowID)) return;
         switch (w.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Activate(w.windowID); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (raising_ == w.windowID) raising_ = 0;
+            Activate(w.windowID);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (active_ == w.windowID) active_ = 0;
             break;
@@ -448,6 +504,10 @@ private:
     std::vector<TColor> row_;           // one shrunk row on its way to a surface
     std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
     WindowId active_ = 0;               // the window last reported as Activated
+    WindowId backdrop_ = 0;             // the first full-screen window, if it is still there
+    WindowId raiseWanted_ = 0;          // the window to raise when the turn comes
+    WindowId raising_ = 0;              // a window raised and not yet focused
+    std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
 };
