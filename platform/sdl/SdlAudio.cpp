@@ -299,7 +299,15 @@ private:
 // Expects SDL's audio started; quits it when destroyed, unless an open still blocks in it.
 class SdlAudioOutput final : public AudioOutput {
 public:
-    SdlAudioOutput() : sound_(std::make_shared<SdlSound>()), opener_([sound = sound_] { sound->OpenDevices(); }) {}
+    SdlAudioOutput()
+        : sound_(std::make_shared<SdlSound>()), opener_([sound = sound_] {
+              sound->OpenDevices();
+              // SDL keeps an error text for each thread that meets an error; only its own
+              // threads free it when they end.
+              SDL_TLSCleanup();
+          })
+    {
+    }
 
     ~SdlAudioOutput() override
     {

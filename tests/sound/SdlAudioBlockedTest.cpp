@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -123,17 +124,24 @@ protected:
         return *readers_.emplace_back(std::make_unique<PipeReader>(pipe, readerKeeps));
     }
 
-    // Runs `call` on a thread of its own and fails the test unless it returns while nobody reads
-    // the pipe; a call that waits for a reader is given one after a generous while, so the test ends.
+    // Runs `call` and fails the test unless it returns while nobody reads the pipe; a call that
+    // waits for a reader is given one after a generous while, so the test ends.
     template <class Call>
     static auto WithoutReader(PipeReader& reader, Call call)
     {
-        auto result = std::async(std::launch::async, call);
-        if (result.wait_for(Generous) != std::future_status::ready) {
-            ADD_FAILURE() << "the call waited for the sound device";
+        std::promise<void> returned;
+        std::atomic<bool> waited = false;
+        std::thread watchdog([&reader, &waited, done = returned.get_future()] {
+            if (done.wait_for(Generous) == std::future_status::ready)
+                return;
+            waited = true;
             reader.Open();
-        }
-        return result.get();
+        });
+        auto result = call();
+        returned.set_value();
+        watchdog.join();
+        EXPECT_FALSE(waited) << "the call waited for the sound device";
+        return result;
     }
 
     void CreateOutput(PipeReader& reader)
