@@ -32,9 +32,10 @@ fi
 
 out=build-reproducible
 rm -rf "$out"
+commit=$(git rev-parse HEAD)   # both of the same commit, whatever is committed meanwhile
 for run in 1 2; do
   echo "== release $run of 2 =="
-  tools/release.sh --build "$out/build-$run" --dist "$out/dist-$run" \
+  tools/release.sh --commit "$commit" --build "$out/build-$run" --dist "$out/dist-$run" \
     --win-prefix "$win_prefix" --web-prefix "$web_prefix"
 done
 

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Builds a release into dist/: the Debian package, the Windows program and its installer and the
 # browser page, each named with the project's version (CMakeLists.txt), and their SHA256SUMS.
-# A release is the last commit, built from scratch: changes not committed are left out. Two runs
-# from the same commit give the same bytes (tools/check_reproducible.sh compares them).
+# A release is the last commit (or the one given), built from scratch: changes not committed are
+# left out. Two runs from the same commit give the same bytes (tools/check_reproducible.sh
+# compares them).
 # It builds under build-release/ (source, linux, win, web), the Windows and browser libraries
 # there too, once; --win-prefix and --web-prefix reuse libraries already built by
 # tools/windows.sh (build-win/prefix) and tools/web.sh (build-web/third-party/freetype).
-# Usage: tools/release.sh [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]
+# Usage: tools/release.sh [--commit REV] [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage="usage: tools/release.sh [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]"
-dist=dist build=build-release win_prefix= web_prefix=
+usage="usage: tools/release.sh [--commit REV] [--dist DIR] [--build DIR] [--win-prefix DIR] [--web-prefix DIR]"
+commit=HEAD dist=dist build=build-release win_prefix= web_prefix=
 while (($#)); do
   [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
   case $1 in
+    --commit) commit=$2 ;;
     --dist) dist=$2 ;;
     --build) build=$2 ;;
     --win-prefix) win_prefix=$(realpath "$2") ;;
@@ -24,19 +26,19 @@ while (($#)); do
   shift 2
 done
 build=$(realpath -m "$build")
+commit=$(git rev-parse --verify "$commit^{commit}")
 
 # What a build may not depend on: the time (the package's file dates, the Windows program's
-# link time come from the last commit) and the file mode creation mask (the package's folders).
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# link time come from the commit) and the file mode creation mask (the package's folders).
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct "$commit")}
 umask 022
-[ -z "$(git status --porcelain --untracked-files=no)" ] ||
-  echo "note: the changes not committed are not in the release" >&2
+echo "== the release of commit $commit =="
 
 tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt
 source=$build/source
 rm -rf "$source" "$build/linux" "$build/win" "$build/web"
 mkdir -p "$source"
-git archive HEAD | tar -x -C "$source"
+git archive "$commit" | tar -x -C "$source"
 # Each build maps its own folder and the source folder out of what it makes (ZAKON_REPRODUCIBLE).
 configure() { cmake -S "$source" -B "$@" -DZAKON_REPRODUCIBLE=ON >/dev/null; }
 
