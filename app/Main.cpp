@@ -18,6 +18,13 @@ namespace {
 // Timer interval for each position of the speed track bar: slow, normal, fast.
 constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
 
+// What screen readers hear of the controls whose captions do not say it.
+constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
+constexpr const char* kPlayName = "Přehrát komentář";
+constexpr const char* kStopName = "Zastavit komentář";
+// The sectors by their colours, as kSectors lists them.
+constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
+
 }  // namespace
 
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
@@ -27,6 +34,11 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
 
     PlaceOnCanvas(state_, View());
     captionFont_ = lblVyklad->Font();
+    Image1->SetAccessibleName("Zavřít program");
+    imgVyklad->SetAccessibleName(kPlayName);
+    trbRychlost->SetAccessibleName("Rychlost animace");
+    trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
+    lblVyklad->SetAccessibleLive(true);
     // Esc silences the commentary whichever control has the keyboard.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
@@ -141,6 +153,10 @@ void TfrmMain::tmrMainTimer(TObject*)
     if (tick.readout) {
         TLabel* readouts[] = {lblT1, lblT2, lblT3};
         readouts[tick.readout->sector]->SetCaption(tick.readout->text);
+        // Said once, when the sector is complete, for those who cannot see the boxes.
+        if (state_.sectorStep == kSectorSteps)
+            Application->CurrentBackend().Announce(std::string(kSectorNames.at(tick.readout->sector)) + ": " +
+                                                   tick.readout->text);
     }
 }
 
@@ -238,6 +254,7 @@ void TfrmMain::ShowLoudspeaker()
 {
     const bool playing = commentary_ && commentary_->Playing(Application->NowMs());
     imgVyklad->SetPicture((pointerOnLoudspeaker_ || playing ? imgVykladOn : imgVykladOff)->Picture());
+    imgVyklad->SetAccessibleName(playing ? kStopName : kPlayName);
 }
 
 void TfrmMain::imgVykladMouseEnter(TObject*)

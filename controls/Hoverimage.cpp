@@ -75,3 +75,17 @@ bool THoverImage::ReadProperty(const std::string& name, const TLayoutValue& valu
     else return TCustomControl::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> THoverImage::Describe() const
+{
+    if (AccessibleName().empty()) return std::nullopt;
+    TAccessible node;
+    node.role = TAccessRole::ImageButton;
+    node.name = AccessibleName();
+    return node;
+}
+
+void THoverImage::Act(TAccessAction action, int)
+{
+    if (action == TAccessAction::Press) Fire(OnClick, this);
+}

@@ -23,6 +23,9 @@ public:
     TNotifyEvent OnMouseLeave;
 
     void WndProc(TMessage& msg) override;
+    std::optional<TAccessible> Describe() const override;
+    // A press is a click, reported as the pointer's release over the control is.
+    void Act(TAccessAction action, int value) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "THoverImage"; }
 

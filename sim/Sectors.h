@@ -12,7 +12,10 @@ struct Sector {
     std::uint32_t color;   // fill colour, 0x00BBGGRR
 };
 
-// Left to right as their colour boxes stand on screen; each holds exactly 54 steps.
+// Steps in each sector: one tenth of the period's 540.
+inline constexpr std::int32_t kSectorSteps = 54;
+
+// Left to right as their colour boxes stand on screen; each holds exactly kSectorSteps steps.
 inline constexpr std::array<Sector, 3> kSectors{{
     {150, 204.3, 0x0080FF},   // orange: on the way in
     {243, 297.3, 0x49D000},   // green: around the perihelion

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "platform/forms/Accessible.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Scale.h"
 
@@ -38,6 +39,7 @@ struct BackendEvent {
         CloseRequested,   // the window manager asks to close the window (e.g. Alt+F4)
         Exposed,          // the window's contents were lost: present all of it again
         Quit,             // the session asks the whole program to end
+        Accessible,       // a screen reader asks `action` (with `value`) of the control `target`
     };
     Kind kind = Kind::MouseMove;
     WindowId window = 0;
@@ -45,6 +47,9 @@ struct BackendEvent {
     int button = 1;       // 1 left, 2 middle, 3 right
     TKey key = TKey::Other;
     TShiftState shift;
+    std::string target;   // a control's id in the window's description
+    TAccessAction action = TAccessAction::Press;
+    int value = 0;
 };
 
 struct WindowDesc {
@@ -126,6 +131,13 @@ public:
     }
 
     virtual void SetCursor(TCursor cursor) = 0;
+
+    // Screen readers. A backend that mirrors the windows in the platform's accessibility
+    // interface gets each window's description whenever it changes, and the program's
+    // announcements (a result worth hearing once); the others need not care.
+    virtual bool MirrorsAccessibility() const { return false; }
+    virtual void Describe(WindowId, std::span<const TAccessible>) {}
+    virtual void Announce(const std::string&) {}
 
     // Milliseconds on a monotonic clock.
     virtual std::uint64_t NowMs() = 0;

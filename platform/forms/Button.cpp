@@ -92,3 +92,11 @@ bool TButton::ReadProperty(const std::string& name, const TLayoutValue& value, T
     else return TWinControl::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> TButton::Describe() const
+{
+    TAccessible node;
+    node.role = TAccessRole::Button;
+    node.name = AccessibleName().empty() ? caption_ : AccessibleName();
+    return node;
+}

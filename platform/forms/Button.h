@@ -14,6 +14,7 @@ public:
     void KeyDown(TKey key, TShiftState shift) override;
     void KeyUp(TKey key, TShiftState shift) override;
     void DoExit() override;
+    std::optional<TAccessible> Describe() const override;
     void PaintTo(TBitmap& target, TPoint origin) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TButton"; }

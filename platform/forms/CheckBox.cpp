@@ -117,3 +117,12 @@ bool TCheckBox::ReadProperty(const std::string& name, const TLayoutValue& value,
     else return TWinControl::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> TCheckBox::Describe() const
+{
+    TAccessible node;
+    node.role = TAccessRole::CheckBox;
+    node.name = AccessibleName().empty() ? caption_ : AccessibleName();
+    node.checked = Checked();
+    return node;
+}

@@ -24,6 +24,7 @@ public:
 protected:
     // Toggles, then fires OnClick.
     void Click() override;
+    std::optional<TAccessible> Describe() const override;
     void MouseDown(TPoint pos) override;
     void MouseMove(TPoint pos) override;
     void MouseUp(TPoint pos) override;

@@ -134,3 +134,17 @@ bool TControl::ReadProperty(const std::string& name, const TLayoutValue& value, 
     } else return TComponent::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> TControl::Describe() const
+{
+    if (!OnClick || accessibleName_.empty()) return std::nullopt;
+    TAccessible node;
+    node.role = TAccessRole::ImageButton;
+    node.name = accessibleName_;
+    return node;
+}
+
+void TControl::Act(TAccessAction action, int)
+{
+    if (action == TAccessAction::Press) Click();
+}

@@ -2,8 +2,10 @@
 // messages and painting into the form's composed frame.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/forms/Accessible.h"
 #include "platform/forms/Backend.h"
 #include "platform/forms/Component.h"
 #include "platform/forms/Messages.h"
@@ -75,6 +77,20 @@ public:
     // Fired by a left click: press and release over the control.
     TNotifyEvent OnClick;
 
+    // For screen readers: the name of a control whose caption does not say what it is (a
+    // picture that works as a button), and whether its text is read out at every change.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    bool AccessibleLive() const { return accessibleLive_; }
+    void SetAccessibleLive(bool live) { accessibleLive_ = live; }
+    // The control as a screen reader should know it, nullopt for one it need not hear of (a
+    // picture nobody clicks, a shape); the form fills in the id, the focus and the bounds. By
+    // default a control with a click handler and an accessible name is an image button.
+    virtual std::optional<TAccessible> Describe() const;
+    // A screen reader's request, carried out as the click or the key would be. By default a
+    // press is a click.
+    virtual void Act(TAccessAction action, int value);
+
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TControl"; }
 
@@ -109,4 +125,6 @@ private:
     TCursor cursor_ = crDefault;
     TFont font_;
     bool parentFont_ = true;
+    std::string accessibleName_;
+    bool accessibleLive_ = false;
 };

@@ -122,6 +122,10 @@ public:
 
     // The controls in creation order (the order they are drawn in, windowed ones last).
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // The visible controls as a screen reader should know them, in the order they are read:
+    // the tab stops in tab order, then the other controls in creation order.
+    std::vector<TAccessible> Describe() const;
+
     // The control a pointer at the client point goes to: windowed first, later above earlier.
     TControl* ControlAt(TPoint point) const;
 
@@ -152,6 +156,7 @@ private:
     void DestroyHandle();
     void MouseEvent(const BackendEvent& event);
     void KeyEvent(const BackendEvent& event);
+    void AccessibleEvent(const BackendEvent& event);
     void SendMouse(TControl* control, unsigned msg, TPoint formPoint, bool leftHeld);
     void UpdateHover(TControl* hovered);
     // Sends WM_MOUSELEAVE to the controls that asked and are no longer under the pointer.
@@ -186,4 +191,5 @@ private:
     WindowId handle_ = 0;
     TBitmap frame_;
     std::vector<TRect> damage_;
+    std::vector<TAccessible> described_;   // what the backend was last told
 };

@@ -98,3 +98,13 @@ bool TLabel::ReadProperty(const std::string& name, const TLayoutValue& value, TL
     else return TControl::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> TLabel::Describe() const
+{
+    if (caption_.empty() && !AccessibleLive()) return std::nullopt;
+    TAccessible node;
+    node.role = TAccessRole::Text;
+    node.name = caption_;
+    node.live = AccessibleLive();
+    return node;
+}

@@ -164,3 +164,21 @@ bool TTrackBar::ReadProperty(const std::string& name, const TLayoutValue& value,
     else return TWinControl::ReadProperty(name, value, reader);
     return true;
 }
+
+std::optional<TAccessible> TTrackBar::Describe() const
+{
+    TAccessible node;
+    node.role = TAccessRole::Slider;
+    node.name = AccessibleName();
+    node.value = position_;
+    node.min = min_;
+    node.max = max_;
+    const std::size_t index = std::size_t(position_ - min_);
+    if (position_ >= min_ && index < valueTexts_.size()) node.valueText = valueTexts_[index];
+    return node;
+}
+
+void TTrackBar::Act(TAccessAction action, int value)
+{
+    if (action == TAccessAction::SetValue) SetPosition(value);
+}

@@ -3,6 +3,9 @@
 // PageUp and PageDown move it; OnChange follows every change of Position.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/WinControl.h"
 
 class TTrackBar : public TWinControl {
@@ -24,6 +27,12 @@ public:
 
     TNotifyEvent OnChange;
 
+    // The positions Min … Max in words, for screen readers ("slow", "normal", "fast").
+    void SetValueTexts(std::vector<std::string> texts) { valueTexts_ = std::move(texts); }
+    std::optional<TAccessible> Describe() const override;
+    // Setting a value moves the thumb as the keys do, OnChange included.
+    void Act(TAccessAction action, int value) override;
+
     // The thumb's rectangle and the x of a position, in the control's pixels.
     TRect ThumbRect() const;
     int PositionX(int position) const;
@@ -39,6 +48,7 @@ protected:
     void MouseUp(TPoint pos) override;
 
 private:
+    std::vector<std::string> valueTexts_;
     int PositionAt(int x) const;
 
     int min_ = 0;

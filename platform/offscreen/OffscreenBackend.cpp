@@ -76,6 +76,27 @@ void OffscreenBackend::KeyPress(WindowId window, TKey key, TShiftState shift)
     KeyUp(window, key, shift);
 }
 
+void OffscreenBackend::Accessible(WindowId window, const std::string& target, TAccessAction action, int value)
+{
+    BackendEvent event = Event(BackendEvent::Kind::Accessible, window);
+    event.target = target;
+    event.action = action;
+    event.value = value;
+    Post(event);
+}
+
+void OffscreenBackend::Describe(WindowId window, std::span<const TAccessible> nodes)
+{
+    Get(window).described.assign(nodes.begin(), nodes.end());
+}
+
+const TAccessible* OffscreenBackend::Node(WindowId window, const std::string& id) const
+{
+    for (const TAccessible& node : WindowOf(window).described)
+        if (node.id == id) return &node;
+    return nullptr;
+}
+
 void OffscreenBackend::CloseRequest(WindowId window)
 {
     Post(Event(BackendEvent::Kind::CloseRequested, window));

@@ -4,7 +4,9 @@
 //    order and the cursor last set; injected mouse positions are in client pixels;
 //  - a fixed screen, 1280 × 800 unless set; the decimal separator of the C locale unless set;
 //  - a clock that only moves when the test advances it, or when WaitEvent would wait;
-//  - events injected by the test, each due at a time (now by default).
+//  - events injected by the test, each due at a time (now by default);
+//  - screen readers: each window's last description, the announcements, and requests injected
+//    as a screen reader would make them.
 #pragma once
 
 #include <deque>
@@ -23,6 +25,7 @@ public:
         TBitmap frame;                  // the last presented frame
         std::vector<TRect> lastDamage;  // the rectangles of the last Present
         int presents = 0;
+        std::vector<TAccessible> described;
     };
     struct Error {
         std::string title;
@@ -49,6 +52,8 @@ public:
     void KeyPress(WindowId window, TKey key, TShiftState shift = {});
     void CloseRequest(WindowId window);
     void Activate(WindowId window);
+    // A screen reader's request of the control with that id.
+    void Accessible(WindowId window, const std::string& target, TAccessAction action, int value = 0);
 
     const Window& WindowOf(WindowId window) const;
     const TBitmap& Frame(WindowId window) const { return WindowOf(window).frame; }
@@ -57,6 +62,11 @@ public:
     const std::vector<WindowId>& Stacking() const { return stacking_; }
     TCursor Cursor() const { return cursor_; }
     const std::vector<Error>& Errors() const { return errors_; }
+    // The window's description as last told, and the program's announcements so far.
+    const std::vector<TAccessible>& Described(WindowId window) const { return WindowOf(window).described; }
+    // The node of that id in it, nullptr when there is none.
+    const TAccessible* Node(WindowId window, const std::string& id) const;
+    const std::vector<std::string>& Announcements() const { return announcements_; }
     // How often WaitEvent was called: a loop that polls calls it far more often than one that waits.
     int Waits() const { return waits_; }
 
@@ -69,6 +79,9 @@ public:
     // Kept as a frame of that colour, as the window system would show it.
     void PresentColor(WindowId window, int width, int height, TColor color) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+    bool MirrorsAccessibility() const override { return true; }
+    void Describe(WindowId window, std::span<const TAccessible> nodes) override;
+    void Announce(const std::string& text) override { announcements_.push_back(text); }
     std::uint64_t NowMs() override { return now_; }
     // Returns the first event due within the time-out, moving the clock to it; with none,
     // moves the clock by the time-out. Waiting for ever with nothing queued throws.
@@ -95,5 +108,6 @@ private:
     WindowId nextId_ = 1;
     TCursor cursor_ = TCursor::Default;
     std::vector<Error> errors_;
+    std::vector<std::string> announcements_;
     int waits_ = 0;
 };

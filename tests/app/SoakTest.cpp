@@ -1,5 +1,5 @@
 // A long run of the whole program: a hundred revolutions at the fast speed with the commentary
-// restarted every few seconds. Every revolution must close as the first one did, and the
+// switched off and on again every few seconds. Every revolution must close as the first one did, and the
 // process must not grow while it runs.
 #include <iostream>
 
@@ -32,9 +32,14 @@ protected:
         SetAudioOutput(nullptr);
     }
 
-    // A click on the loudspeaker, then the pointer goes away from it.
+    // A click on the loudspeaker that stops the commentary where it plays, one that starts it,
+    // then the pointer goes away from it.
     void RestartCommentary()
     {
+        if (speaker.Playing()) {
+            Click(frmMain->imgVyklad);
+            ASSERT_FALSE(speaker.Playing());
+        }
         const std::size_t callsBefore = speaker.Calls().size();
         Click(frmMain->imgVyklad);
         ASSERT_TRUE(speaker.Playing());
@@ -46,7 +51,8 @@ protected:
 
         backend.MouseMove(Main(), 400, 590);
         Application->ProcessMessages();
-        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOff->Picture().Graphic());
+        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOn->Picture().Graphic())
+            << "red while it plays";
     }
 
     RecordingAudioOutput speaker;

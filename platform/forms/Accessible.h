@@ -1,0 +1,34 @@
+// What a screen reader learns of a control, and what it may ask of it: the toolkit's description
+// of a form, which a backend may mirror in the platform's accessibility interface.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/Geometry.h"
+
+enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text };
+
+// Carried out through the same paths as a click or a key, so a control behaves the same
+// however it was reached.
+enum class TAccessAction {
+    Press,      // a button, an image button or a check box, as a click
+    SetValue,   // a slider to a position, as its keys move it
+    Focus,      // the keyboard focus to a control that takes it
+};
+
+struct TAccessible {
+    std::string id;             // the control's name, the same while it lives
+    TAccessRole role = TAccessRole::Text;
+    std::string name;           // what is read out: the caption, or the name a picture was given
+    bool enabled = true;
+    bool checked = false;       // a check box's state
+    int value = 0;              // a slider's position in min … max
+    int min = 0;
+    int max = 0;
+    std::string valueText;      // a slider's position in words, where it has them
+    bool live = false;          // text read out whenever it changes
+    bool focused = false;
+    TRect bounds;               // in the form's client pixels
+
+    bool operator==(const TAccessible&) const = default;
+};
