@@ -1,5 +1,13 @@
 // The browser backend: Emscripten's HTML5 events in, frames out to the page's canvas. The page
-// itself (canvas, scaling, audio unlock, the ended page) is WebPage.js.
+// itself (canvas, scaling, audio unlock, the ended page) is WebPage.js. It supports:
+//  - one canvas, filled with putImageData from the program's memory, damaged bands only;
+//  - mouse, touch (one finger works the mouse, two zoom the page) and keys;
+//  - the browser owns the loop: nothing runs while idle;
+//  - Web Audio, unlocked by the first gesture;
+//  - the decimal separator of the browser's language;
+//  - screen readers and keyboards: the main window mirrored in the page as real buttons, a
+//    check box and a slider over the picture, its caption and announcements in live regions;
+//  - the ended page, offering to start again.
 #include "platform/web/WebBackend.h"
 
 #include <emscripten.h>
@@ -28,14 +36,24 @@ void zakon_page_unlock_audio();
 void zakon_page_show_error(const char* title, const char* message);
 void zakon_page_ended();
 void zakon_page_when_loaded(void (*callback)(void*), void* arg);
+void zakon_page_twin_begin();
+void zakon_page_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
+                          int max, const char* valueText, int live, int focused, int x, int y, int w, int h);
+void zakon_page_twin_end();
+int zakon_page_twin_takes_key(const char* key);
+void zakon_page_announce(const char* text);
 }
 
 namespace {
+
+class WebBackend;
+WebBackend* theBackend = nullptr;   // for the page's calls into the program
 
 class WebBackend final : public Backend {
 public:
     WebBackend()
     {
+        theBackend = this;
         const char* document = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
         emscripten_set_mousedown_callback(document, this, false, &WebBackend::OnMouse);
         emscripten_set_mouseup_callback(document, this, false, &WebBackend::OnMouse);
@@ -121,6 +139,38 @@ public:
     }
 
     void SetCursor(TCursor cursor) override { zakon_page_set_cursor(cursor == TCursor::HandPoint); }
+
+    bool MirrorsAccessibility() const override { return true; }
+
+    // The page keeps its twin of the main window in step: one element a node, in this order.
+    void Describe(WindowId window, std::span<const TAccessible> nodes) override
+    {
+        if (window != canvas_) return;
+        twinIds_.clear();
+        zakon_page_twin_begin();
+        for (const TAccessible& n : nodes) {
+            twinIds_.push_back(n.id);
+            zakon_page_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
+                                 n.max, n.valueText.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
+                                 n.bounds.Width(), n.bounds.Height());
+        }
+        zakon_page_twin_end();
+    }
+
+    void Announce(const std::string& text) override { zakon_page_announce(text.c_str()); }
+
+    // A request from the twin's element `index`, in the order last described.
+    void TwinRequest(int index, TAccessAction action, int value)
+    {
+        if (index < 0 || std::size_t(index) >= twinIds_.size()) return;
+        BackendEvent event;
+        event.kind = BackendEvent::Kind::Accessible;
+        event.window = canvas_;
+        event.target = twinIds_[std::size_t(index)];
+        event.action = action;
+        event.value = value;
+        Post(event);
+    }
 
     std::uint64_t NowMs() override { return std::uint64_t(emscripten_get_now()); }
 
@@ -267,7 +317,9 @@ private:
         return EM_FALSE;
     }
 
-    // The first finger down works the mouse; the browser makes no mouse events of its own then.
+    // The first finger down works the mouse. The browser keeps its pinch zoom (the page's CSS
+    // takes over touch only on the slider, for its drag); the lifted finger's event is taken, so
+    // that the browser makes no mouse events of its own from the tap.
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
     {
         auto* backend = static_cast<WebBackend*>(self);
@@ -290,7 +342,7 @@ private:
                 }
             }
         }
-        return EM_TRUE;
+        return type == EMSCRIPTEN_EVENT_TOUCHEND ? EM_TRUE : EM_FALSE;
     }
 
     static TKey Key(const char* key)
@@ -309,8 +361,12 @@ private:
     }
 
     // Keys go to the main window. The ones it uses do not also scroll the page or move focus.
+    // Where the focus is on the twin, the keys its element answers itself (Tab, and Space,
+    // Enter or the arrows as the element takes them) stay the page's: the element's own
+    // events then reach the program as a screen reader's would.
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self)
     {
+        if (zakon_page_twin_takes_key(e->key)) return EM_FALSE;
         auto* backend = static_cast<WebBackend*>(self);
         BackendEvent event;
         event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
@@ -344,6 +400,7 @@ private:
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
     WindowDesc canvasDesc_;
+    std::vector<std::string> twinIds_;   // the controls of the twin's elements, in its order
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
     mutable std::string decimalSeparator_;
     std::deque<BackendEvent> events_;
@@ -359,6 +416,12 @@ private:
 };
 
 }  // namespace
+
+// Called by the page's twin: an element asks its control for `action` (TAccessAction's order).
+extern "C" EMSCRIPTEN_KEEPALIVE void zakon_twin_request(int index, int action, int value)
+{
+    if (theBackend) theBackend->TwinRequest(index, TAccessAction(action), value);
+}
 
 std::unique_ptr<Backend> CreateWebBackend()
 {

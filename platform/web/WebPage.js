@@ -2,6 +2,7 @@
 // the title and icon, audio, errors and the ended page. Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $zakonPage: {
+    main: null,     // the page's main landmark: the title, the canvas and its twin
     canvas: null,
     context: null,
     image: null,    // the ImageData over the program's frame, see zakon_page_present
@@ -15,10 +16,78 @@ mergeInto(LibraryManager.library, {
       var canvas = zakonPage.canvas;
       var fit = Math.min(1, window.innerWidth / width, window.innerHeight / height);
       var factor = fit < 1 ? fit : scale;
-      canvas.style.width = width * factor + 'px';
-      canvas.style.height = height * factor + 'px';
+      canvas.style.width = zakonPage.twin.root.style.width = width * factor + 'px';
+      canvas.style.height = zakonPage.twin.root.style.height = height * factor + 'px';
       // Whole-number enlargement stays crisp; shrinking averages.
       canvas.style.imageRendering = fit < 1 ? 'auto' : 'pixelated';
+    },
+    // The twin: an element for each control the program describes, over the control's place in
+    // the picture, invisible, kept in step with it. Screen readers and the keyboard work the
+    // program through it; its elements send their requests as TAccessAction's numbers.
+    twin: {
+      root: null,
+      grip: null,            // takes over touch above the slider, for its drag
+      announcer: null,       // the live region for the program's announcements
+      elements: {},          // by the control's id
+      order: [],             // the ids as last described
+      syncing: false,        // the page is moving the focus itself
+      focused: null,         // the element of the control with the program's focus, while described
+      position: 0,           // where the next element described goes
+      roles: ['button', 'checkbox', 'slider', 'image', 'text'],
+      // The slider is an ARIA one, as the browser reads no words for a native range's positions;
+      // its keys go to the program's track bar, which has the focus with it.
+      tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p'},
+      request: function (element, action, value) {
+        var index = zakonPage.twin.order.indexOf(element.dataset.id);
+        if (index >= 0) _zakon_twin_request(index, action, value | 0);
+      },
+      // Puts the element next in the order being described; one already there stays put, as
+      // moving it would take the focus off it.
+      next: function (element) {
+        var twin = zakonPage.twin;
+        var there = twin.root.children[twin.position++];
+        if (there !== element) twin.root.insertBefore(element, there || null);
+      },
+      make: function (id, role) {
+        var twin = zakonPage.twin;
+        var element = document.createElement(twin.tags[role]);
+        element.dataset.id = id;
+        element.dataset.role = role;
+        if (role === 'button' || role === 'image') {
+          element.type = 'button';
+          element.addEventListener('click', function () {
+            _zakon_page_unlock_audio();
+            twin.request(element, 0);
+          });
+        } else if (role === 'checkbox') {
+          element.type = 'checkbox';
+          // The program decides the state: the box follows its description.
+          element.addEventListener('click', function (e) { e.preventDefault(); twin.request(element, 0); });
+        } else if (role === 'slider') {
+          element.setAttribute('role', 'slider');
+          element.tabIndex = 0;
+        }
+        element.addEventListener('focus', function () { if (!twin.syncing) twin.request(element, 2); });
+        return element;
+      },
+      // Where a control sits, in percent of the window, so the twin follows the canvas's size.
+      place: function (element, x, y, w, h) {
+        var s = element.style;
+        s.left = x / 8 + '%';
+        s.top = y / 6 + '%';
+        s.width = w / 8 + '%';
+        s.height = h / 6 + '%';
+      },
+      // Whether the focused element answers the key itself.
+      takesKey: function (key) {
+        var element = document.activeElement;
+        if (!element || element.parentNode !== zakonPage.twin.root || !element.dataset.role) return false;
+        var role = element.dataset.role;
+        if (key === 'Tab') return true;
+        if (role === 'button' || role === 'image') return key === ' ' || key === 'Enter';
+        if (role === 'checkbox') return key === ' ';
+        return false;
+      },
     },
     message: function (lines, button) {
       var box = document.createElement('div');
@@ -38,14 +107,38 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The main landmark with the program's title as its heading, the canvas, described in a
+  // sentence, and the twin over it.
   zakon_page_create_canvas__deps: ['$zakonPage'],
   zakon_page_create_canvas: function (width, height) {
+    var main = document.createElement('main');
+    main.id = 'zakon-main';
+    var heading = document.createElement('h1');
+    heading.className = 'zakon-hidden';
+    heading.textContent = document.title;
+    main.appendChild(heading);
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
     canvas.id = 'zakon-window';
     canvas.style.visibility = 'hidden';
-    document.body.appendChild(canvas);
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', 'Planeta obíhá kolem Slunce po elipse. Úsečka od Slunce k planetě ' +
+                        'opíše za stejnou dobu stejně velkou plochu; tři takové plochy jsou vybarveny.');
+    main.appendChild(canvas);
+    var twin = zakonPage.twin;
+    twin.root = document.createElement('div');
+    twin.root.id = 'zakon-twin';
+    main.appendChild(twin.root);
+    twin.grip = document.createElement('div');
+    twin.grip.className = 'zakon-grip';
+    twin.grip.setAttribute('aria-hidden', 'true');
+    twin.announcer = document.createElement('p');
+    twin.announcer.className = 'zakon-hidden';
+    twin.announcer.setAttribute('aria-live', 'polite');
+    main.appendChild(twin.announcer);
+    document.body.appendChild(main);
+    zakonPage.main = main;
     zakonPage.canvas = canvas;
     zakonPage.context = canvas.getContext('2d', {alpha: false});
   },
@@ -62,8 +155,86 @@ mergeInto(LibraryManager.library, {
 
   zakon_page_remove_canvas__deps: ['$zakonPage'],
   zakon_page_remove_canvas: function () {
-    zakonPage.canvas.remove();
-    zakonPage.canvas = zakonPage.context = zakonPage.image = null;
+    zakonPage.main.remove();
+    zakonPage.main = zakonPage.canvas = zakonPage.context = zakonPage.image = null;
+    zakonPage.twin.elements = {};
+    zakonPage.twin.order = [];
+  },
+
+  zakon_page_twin_begin__deps: ['$zakonPage'],
+  zakon_page_twin_begin: function () {
+    zakonPage.twin.order = [];
+    zakonPage.twin.position = 0;
+  },
+
+  // One control, as TAccessible describes it; roles in TAccessRole's order.
+  zakon_page_twin_node__deps: ['$zakonPage'],
+  zakon_page_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, live, focused,
+                                  x, y, w, h) {
+    var twin = zakonPage.twin;
+    id = UTF8ToString(id);
+    role = twin.roles[role];
+    name = UTF8ToString(name);
+    var element = twin.elements[id];
+    if (!element || element.dataset.role !== role) element = twin.elements[id] = twin.make(id, role);
+    twin.order.push(id);
+    twin.next(element);   // in the order described: the reading and the Tab order
+    twin.place(element, x, y, w, h);
+    // Only what changed is written, so that a live region speaks only of changes.
+    if (role === 'button' || role === 'text') {
+      if (element.textContent !== name) element.textContent = name;
+    } else if (element.getAttribute('aria-label') !== name) {
+      element.setAttribute('aria-label', name);
+    }
+    if (role === 'button' || role === 'image' || role === 'checkbox') element.disabled = !enabled;
+    if (role === 'checkbox') element.checked = !!checked;
+    if (role === 'slider') {
+      element.setAttribute('aria-valuemin', min);
+      element.setAttribute('aria-valuemax', max);
+      element.setAttribute('aria-valuenow', value);
+      element.setAttribute('aria-valuetext', UTF8ToString(valueText) || value);
+      if (!enabled) element.setAttribute('aria-disabled', 'true');
+      else element.removeAttribute('aria-disabled');
+      twin.place(twin.grip, x, y, w, h);
+      twin.next(twin.grip);
+    }
+    if (live) element.setAttribute('aria-live', 'polite');
+    if (focused) twin.focused = element;
+  },
+
+  // Drops the controls no longer described, and moves the page's focus where the program's is,
+  // unless it is elsewhere on the page.
+  zakon_page_twin_end__deps: ['$zakonPage'],
+  zakon_page_twin_end: function () {
+    var twin = zakonPage.twin;
+    Object.keys(twin.elements).forEach(function (id) {
+      if (twin.order.indexOf(id) >= 0) return;
+      twin.elements[id].remove();
+      delete twin.elements[id];
+    });
+    var focused = twin.focused;
+    twin.focused = null;
+    var active = document.activeElement;
+    if (focused && active !== focused && !focused.disabled &&
+        (!active || active === document.body || active.parentNode === twin.root)) {
+      twin.syncing = true;
+      focused.focus({preventScroll: true});
+      twin.syncing = false;
+    }
+  },
+
+  zakon_page_twin_takes_key__deps: ['$zakonPage'],
+  zakon_page_twin_takes_key: function (key) {
+    return zakonPage.twin.takesKey(UTF8ToString(key)) ? 1 : 0;
+  },
+
+  // Said once by screen readers: the same text again is said again.
+  zakon_page_announce__deps: ['$zakonPage'],
+  zakon_page_announce: function (text) {
+    var announcer = zakonPage.twin.announcer;
+    if (!announcer) return;
+    announcer.textContent = '';
+    announcer.textContent = UTF8ToString(text);
   },
 
   // Puts the rectangle x, y, w × h of the canvas's opaque RGBA pixels, width × height at
@@ -110,8 +281,10 @@ mergeInto(LibraryManager.library, {
     HEAP32[height >> 2] = window.innerHeight;
   },
 
+  zakon_page_set_title__deps: ['$zakonPage'],
   zakon_page_set_title: function (title) {
     document.title = UTF8ToString(title);
+    if (zakonPage.main) zakonPage.main.querySelector('h1').textContent = document.title;
   },
 
   // The icon is encoded as PNG once the first frame is out (its animation frame callback comes

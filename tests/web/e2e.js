@@ -145,6 +145,17 @@ async function click(page, place) {
   await page.mouse.click(x, y);
 }
 
+// The twin's element of a control, by the control's name.
+const twin = id => `#zakon-twin [data-id="${id}"]`;
+
+// The id of the twin element with the page's focus, or the focused element's tag.
+async function focusedId(page) {
+  return page.evaluate(() => {
+    const e = document.activeElement;
+    return e && e.dataset && e.dataset.id ? e.dataset.id : e && e.tagName;
+  });
+}
+
 async function frames(page, n) {
   for (let i = 0; i < n; ++i) await page.evaluate(() => new Promise(r => requestAnimationFrame(r)));
 }
@@ -196,7 +207,166 @@ async function bareCanvasBusy(browser) {
   return result;
 }
 
+// An orbit picture that changes over ten frames: the animation runs.
+async function animating(page) {
+  const before = await pixels(page, orbit);
+  await frames(page, 10);
+  return !before.equals(await pixels(page, orbit));
+}
+
 const scenarios = {
+  // What a screen reader finds: the title as the heading of the main landmark, the picture
+  // described, every control by its Czech name with its state, the caption in a live region.
+  async a11yTree() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await frames(page, 2);
+    const nodes = [];
+    const walk = n => { nodes.push(n); (n.children || []).forEach(walk); };
+    walk(await page.accessibility.snapshot());
+    const find = (role, name) => nodes.find(n => n.role === role && n.name === name);
+    for (const [role, name] of [['heading', '2. tesvarův zákon'], ['main', ''], ['button', 'Start'],
+                                ['button', 'Pauza'], ['button', 'Stop'], ['slider', 'Rychlost animace'],
+                                ['checkbox', 'Zobrazit vektor rychlosti'], ['button', 'Přehrát komentář'],
+                                ['button', 'Zavřít program']]) {
+      assert.ok(find(role, name), `a ${role} named "${name}"`);
+    }
+    assert.ok(nodes.some(n => /^(img|image)$/.test(n.role) && /Planeta obíhá kolem Slunce/.test(n.name)),
+              'the picture is described');
+    assert.equal(find('slider', 'Rychlost animace').value, 1);
+    // The position in words: this Chromium's snapshot leaves aria-valuetext out, so from the page.
+    assert.equal(await page.$eval(twin('trbRychlost'), e => e.getAttribute('aria-valuetext')), 'střední');
+    assert.equal(find('checkbox', 'Zobrazit vektor rychlosti').checked, true);
+    assert.equal(find('button', 'Pauza').disabled, true, 'Pauza cannot be pressed before Start');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+    assert.equal(await page.$eval(twin('lblVyklad'), e => e.getAttribute('aria-live')), 'polite');
+    // The twin adds no pixel of its own to the picture, and lies over the controls.
+    assert.ok((await pixels(page)).equals(reference('first-frame.rgba')), 'the picture is unchanged');
+    const [canvas, start] = await Promise.all(['#zakon-window', twin('btnStart')].map(
+      s => page.$eval(s, e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })));
+    const scale = canvas[2] / 800;
+    assert.deepEqual(start.map(v => Math.round(v)),
+                     [canvas[0] + 647 * scale, canvas[1] + 480 * scale, 132 * scale, 25 * scale].map(v => Math.round(v)),
+                     'the Start element lies over the Start button');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // Every control worked through the twin's elements alone, as a screen reader works them,
+  // does what the mouse does.
+  async twinDrives() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const press = id => page.$eval(twin(id), e => e.click());
+    await press('btnStart');
+    await frames(page, 5);
+    assert.ok(await animating(page), 'Start started the animation');
+    await page.focus(twin('trbRychlost'));
+    await page.keyboard.press('End');
+    await frames(page, 3);
+    assert.equal(await page.$eval(twin('trbRychlost'), e => e.getAttribute('aria-valuetext')), 'rychlá');
+    await waitForRevolution(page, reference('revolution-cs.rgba'));
+    await press('btnPauza');
+    await frames(page, 3);
+    assert.ok(!(await animating(page)), 'Pauza paused it');
+    assert.equal(await page.$eval(twin('btnPauza'), e => e.textContent), 'Pokračovat');
+    await press('chbRychlost');
+    await frames(page, 3);
+    assert.equal(await page.$eval(twin('chbRychlost'), e => e.checked), false, 'the arrow is hidden');
+    await press('imgVyklad');
+    await frames(page, 5);
+    assert.equal((await page.evaluate(() => window.zakonSounds)).length, 1, 'the commentary plays');
+    assert.equal(await page.$eval(twin('imgVyklad'), e => e.getAttribute('aria-label')), 'Zastavit komentář');
+    assert.ok((await page.$eval(twin('lblVyklad'), e => e.textContent)).length > 10, 'its caption is in the live region');
+    await press('imgVyklad');
+    await frames(page, 3);
+    assert.ok((await page.evaluate(() => window.zakonSounds))[0].stopped, 'and stops');
+    assert.equal(await page.$eval(twin('lblVyklad'), e => e.textContent), '');
+    const announced = await page.evaluate(() => document.querySelector('#zakon-main > p[aria-live]').textContent);
+    assert.match(announced, /^(oranžová|zelená|červená) plocha: 0,100 T$/, 'a complete sector was announced');
+    await press('Image1');
+    await page.waitForFunction(() => document.body.innerText.includes('Program byl ukončen.'));
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // Keyboard only: Tab reaches every control in order, and Space, Enter and the arrows work
+  // each; the page's focus and the program's focus rectangle go together.
+  async keyboardOnly() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const visited = [];
+    for (let i = 0; i < 12; ++i) {
+      await page.keyboard.press('Tab');
+      await frames(page, 2);
+      visited.push(await focusedId(page));
+    }
+    for (const id of ['btnStart', 'btnReset', 'trbRychlost', 'chbRychlost', 'Image1', 'imgVyklad']) {
+      assert.ok(visited.includes(id), `Tab reaches ${id} (${visited.join(' ')})`);
+    }
+    assert.ok(!visited.includes('btnPauza'), 'the disabled Pauza is skipped');
+    const startButton = [646, 478, 141, 29];
+    await page.focus(twin('btnReset'));
+    await frames(page, 2);
+    const unfocused = await pixels(page, startButton);
+    await page.focus(twin('btnStart'));
+    await frames(page, 2);
+    assert.ok(!unfocused.equals(await pixels(page, startButton)), 'the program shows its focus on Start');
+    await page.keyboard.press('Enter');
+    await frames(page, 5);
+    assert.ok(await animating(page), 'Enter on Start started it');
+    assert.equal(await focusedId(page), 'btnPauza', 'the focus went on to Pauza, in the page too');
+    await page.keyboard.press(' ');
+    await frames(page, 3);
+    assert.ok(!(await animating(page)), 'Space paused it');
+    while (await focusedId(page) !== 'trbRychlost') await page.keyboard.press('Tab');
+    await page.keyboard.press('ArrowRight');
+    await frames(page, 3);
+    assert.equal(await page.$eval(twin('trbRychlost'), e => e.getAttribute('aria-valuetext')), 'rychlá');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'chbRychlost');
+    await page.keyboard.press(' ');
+    await frames(page, 3);
+    assert.equal(await page.$eval(twin('chbRychlost'), e => e.checked), false, 'Space unchecked the box');
+    while (await focusedId(page) !== 'imgVyklad') await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await frames(page, 5);
+    assert.equal((await page.evaluate(() => window.zakonSounds)).length, 1, 'Enter played the commentary');
+    await page.keyboard.press('Escape');
+    await frames(page, 3);
+    assert.ok((await page.evaluate(() => window.zakonSounds))[0].stopped, 'Esc stopped it');
+    while (await focusedId(page) !== 'Image1') await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.innerText.includes('Program byl ukončen.'));
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // axe-core finds no violation of WCAG 2.1 A and AA, and nothing serious or critical at all,
+  // at the start and with the animation and the commentary running.
+  async axe() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    await page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
+    const check = async when => {
+      const wcag = await page.evaluate(() => axe.run(document, {
+        runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}}));
+      const all = await page.evaluate(() => axe.run(document));
+      const list = vs => vs.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target).join(', ')}`).join('; ');
+      assert.equal(wcag.violations.length, 0, `${when}: ${list(wcag.violations)}`);
+      const grave = all.violations.filter(v => v.impact === 'serious' || v.impact === 'critical');
+      assert.equal(grave.length, 0, `${when}: ${list(grave)}`);
+      console.log(`${when}: ${wcag.passes.length} WCAG rules pass, ${all.violations.length} minor findings`);
+    };
+    await check('at the start');
+    await page.$eval(twin('btnStart'), e => e.click());
+    await page.$eval(twin('imgVyklad'), e => e.click());
+    await frames(page, 20);
+    await check('running, with the commentary');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // Not a check: the figures the README gives, measured in this run.
   async figures() {
     const browser = await launch();
