@@ -248,6 +248,14 @@ const scenarios = {
     assert.deepEqual(start.map(v => Math.round(v)),
                      [canvas[0] + 647 * scale, canvas[1] + 480 * scale, 132 * scale, 25 * scale].map(v => Math.round(v)),
                      'the Start element lies over the Start button');
+    // Pinch zoom stays the browser's; only the slider's place takes touch over, for the drag.
+    assert.equal(await page.$eval('body', e => getComputedStyle(e).touchAction), 'auto');
+    assert.equal(await page.$eval('#zakon-window', e => getComputedStyle(e).touchAction), 'manipulation');
+    assert.equal(await page.$eval('#zakon-twin .zakon-grip', e => getComputedStyle(e).touchAction), 'none');
+    // A click in the picture moves the page's focus with the program's.
+    await click(page, at.start);
+    await frames(page, 3);
+    assert.equal(await focusedId(page), 'btnPauza');
     assert.deepEqual(errors, []);
     await close(browser);
   },
