@@ -271,6 +271,7 @@ TEST_F(ControlsTest, NoKeyWipesARunningRevolution)
 // One window never shows two separators: the reset readouts take the one the running readouts
 // use, and a separator the font has no letter for gives way to the point.
 struct SeparatorCase {
+    const char* name;
     const char* locale;
     const char* shown;
 };
@@ -295,8 +296,9 @@ TEST_P(SeparatorTest, ReadoutsShareOneDrawableSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SeparatorTest,
-                         ::testing::Values(SeparatorCase{",", ","}, SeparatorCase{".", "."},
-                                           SeparatorCase{"\u066B", "."},   // Arabic: not in the font
-                                           SeparatorCase{"\u00A0", "\u00A0"}));
+                         ::testing::Values(SeparatorCase{"Comma", ",", ","}, SeparatorCase{"Point", ".", "."},
+                                           SeparatorCase{"ArabicNotInTheFont", "\u066B", "."},
+                                           SeparatorCase{"NoBreakSpace", "\u00A0", "\u00A0"}),
+                         [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
 
 }  // namespace
