@@ -299,6 +299,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, SeparatorTest,
                          ::testing::Values(SeparatorCase{"Comma", ",", ","}, SeparatorCase{"Point", ".", "."},
                                            SeparatorCase{"ArabicNotInTheFont", "\u066B", "."},
                                            SeparatorCase{"NoBreakSpace", "\u00A0", "\u00A0"}),
-                         [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<SeparatorCase>& param) { return param.param.name; });
 
 }  // namespace
