@@ -2,9 +2,15 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
+#ifdef _WIN32
+#include "platform/sdl/WindowsRunning.h"
+#endif
 
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
+#ifdef _WIN32
+    HoldRunningMutex();
+#endif
     return CreateSdlBackend();
 }
 

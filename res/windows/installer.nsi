@@ -1,11 +1,23 @@
 ; The Windows installer: the program in Program Files, a Start-menu entry with its icon, an
-; uninstaller registered with Windows. /S installs (and the uninstaller removes) silently.
-; makensis gets TITLE, PUBLISHER, VERSION, PROGRAM, ICON and OUTFILE from the build.
+; uninstaller registered with Windows. /S installs (and the uninstaller removes) silently. It
+; speaks Czech on a Czech Windows and English on any other. While the program runs, neither
+; changes a thing: interactive, they ask to close it and try again; silent, they end with status 2.
+; makensis gets TITLE, PUBLISHER, VERSION, PROGRAM, ICON, OUTFILE and RUNNING_MUTEX (the named
+; mutex the running program holds) from the build.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
+!include LogicLib.nsh
+
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\zakon2"
+!define SYNCHRONIZE 0x00100000
+
+; The first language is the one for a system that speaks neither.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\Czech.nlf"
+LangString ProgramRuns ${LANG_ENGLISH} "${TITLE} is running. Close it, then choose Retry."
+LangString ProgramRuns ${LANG_CZECH} "Program ${TITLE} je spuštěný. Zavřete ho a zvolte Opakovat."
 
 Name "${TITLE}"
 OutFile "${OUTFILE}"
@@ -29,7 +41,37 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; Waits until the program no longer runs: asks to close it (Cancel ends with status 1), or,
+; silent, ends at once with status 2. Used before anything is changed, and again right before
+; the files, in case the program was started while the pages were shown.
+!macro WaitUntilProgramEnds
+  ${Do}
+    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${RUNNING_MUTEX}") p.r0'
+    ${If} $0 P= 0
+      ${Break}
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r0)'
+    ${If} ${Silent}
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRuns)" IDCANCEL`
+      SetErrorLevel 1
+      Quit
+    ${EndIf}
+  ${Loop}
+!macroend
+
+Function .onInit
+  !insertmacro WaitUntilProgramEnds
+FunctionEnd
+
+Function un.onInit
+  !insertmacro WaitUntilProgramEnds
+FunctionEnd
+
 Section
+  !insertmacro WaitUntilProgramEnds
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=zakon2.exe" "${PROGRAM}"
@@ -47,6 +89,7 @@ Section
 SectionEnd
 
 Section "Uninstall"
+  !insertmacro WaitUntilProgramEnds
   SetShellVarContext all
   Delete "$SMPROGRAMS\${TITLE}.lnk"
   Delete "$INSTDIR\zakon2.exe"
