@@ -74,8 +74,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 product_version() { strings -el -n 3 "$1" | grep -A1 -x ProductVersion | sed -n 2p; }
 [ "$("$build/linux/zakon2" --version)" = "2. tesvarův zákon $version" ] || fail "zakon2 --version"
 [ "$(dpkg-deb -f "$build/linux/package/$deb" Version)" = "$version" ] || fail "the package's Version"
-dpkg-deb --fsys-tarfile "$build/linux/package/$deb" | tar -xO ./usr/share/metainfo/cz.tesvaruv.zakon2.metainfo.xml |
-  grep -q "<release version=\"$version\"" || fail "the metainfo's release"
+metainfo=$(dpkg-deb --fsys-tarfile "$build/linux/package/$deb" | tar -xO ./usr/share/metainfo/cz.tesvaruv.zakon2.metainfo.xml)
+grep -q "<release version=\"$version\"" <<<"$metainfo" || fail "the metainfo's release"
 [ "$(product_version "$build/win/zakon2.exe")" = "$version" ] || fail "zakon2.exe's ProductVersion"
 [ "$(product_version "$build/win/zakon2-setup.exe")" = "$version" ] || fail "zakon2-setup.exe's ProductVersion"
 grep -q "<meta name=\"version\" content=\"$version\">" "$build/web/zakon2.html" || fail "the page's version"
