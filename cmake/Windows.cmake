@@ -3,7 +3,12 @@
 # Included at the end of the top CMakeLists.txt in a Windows build, in place of Install.cmake.
 set(ZAKON_APP_ID cz.tesvaruv.zakon2)
 set(ZAKON_TITLE "2. tesvarův zákon")
-set(ZAKON_PUBLISHER "2. tesvarův zákon developers")
+set(ZAKON_PUBLISHER "${ZAKON_TITLE}")
+# The named mutex the running program holds, in the namespace every session shares: the
+# installer and the uninstaller look for it and leave the program's files alone while it runs.
+set(ZAKON_RUNNING_MUTEX "Global\\${ZAKON_APP_ID}.running")
+string(REPLACE "\\" "\\\\" running_mutex_in_c "${ZAKON_RUNNING_MUTEX}")
+target_compile_definitions(zakon_platform PRIVATE "ZAKON_RUNNING_MUTEX=L\"${running_mutex_in_c}\"")
 
 set(ZAKON_ICO ${PROJECT_SOURCE_DIR}/res/icons/zakon2.ico)
 set(ZAKON_MANIFEST ${PROJECT_BINARY_DIR}/zakon2.manifest)
@@ -21,8 +26,10 @@ find_program(MAKENSIS makensis REQUIRED)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zakon2-setup.exe
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 "-XSetDateSave off"
           "-DTITLE=${ZAKON_TITLE}" "-DPUBLISHER=${ZAKON_PUBLISHER}" -DVERSION=${PROJECT_VERSION}
+          "-DRUNNING_MUTEX=${ZAKON_RUNNING_MUTEX}"
           -DPROGRAM=$<TARGET_FILE:zakon2> -DICON=${ZAKON_ICO} -DOUTFILE=${PROJECT_BINARY_DIR}/zakon2-setup.exe
           ${PROJECT_SOURCE_DIR}/res/windows/installer.nsi
   DEPENDS zakon2 ${PROJECT_SOURCE_DIR}/res/windows/installer.nsi ${ZAKON_ICO}
-  COMMENT "Making the installer zakon2-setup.exe")
+  COMMENT "Making the installer zakon2-setup.exe"
+  VERBATIM)
 add_custom_target(installer ALL DEPENDS ${PROJECT_BINARY_DIR}/zakon2-setup.exe)
