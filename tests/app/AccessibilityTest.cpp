@@ -3,27 +3,12 @@
 #include <map>
 #include <string>
 
-#include "platform/sound/PlaySound.h"
 #include "tests/app/ProgramFixture.h"
-#include "tests/support/RecordingAudioOutput.h"
 
 namespace {
 
-class AccessibilityTest : public ProgramTest {
+class AccessibilityTest : public ProgramWithSoundTest {
 protected:
-    RecordingAudioOutput output;
-
-    void SetUp() override
-    {
-        SetAudioOutput(&output);
-        ProgramTest::SetUp();
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        SetAudioOutput(nullptr);
-    }
-
     const TAccessible& Node(const std::string& id) const
     {
         const TAccessible* node = backend.Node(Main(), id);

@@ -11,7 +11,9 @@
 #include "app/Program.h"
 #include "platform/forms/Application.h"
 #include "platform/offscreen/OffscreenBackend.h"
+#include "platform/sound/PlaySound.h"
 #include "sim/Sectors.h"
+#include "tests/support/RecordingAudioOutput.h"
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -76,5 +78,22 @@ protected:
         for (int y = 0; y < canvas.Height(); ++y)
             for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
         return stray;
+    }
+};
+
+// The program with a recording output in place of the sound device.
+class ProgramWithSoundTest : public ProgramTest {
+protected:
+    RecordingAudioOutput output;
+
+    void SetUp() override
+    {
+        SetAudioOutput(&output);
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        SetAudioOutput(nullptr);
     }
 };

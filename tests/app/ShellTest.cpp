@@ -62,20 +62,8 @@ TEST_F(ProgramTest, TheLoudspeakerTurnsRedUnderThePointer)
     EXPECT_EQ(backend.Cursor(), crDefault);
 }
 
-class CommentaryTest : public ProgramTest {
+class CommentaryTest : public ProgramWithSoundTest {
 protected:
-    RecordingAudioOutput output;
-
-    void SetUp() override
-    {
-        SetAudioOutput(&output);
-        ProgramTest::SetUp();
-    }
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        SetAudioOutput(nullptr);
-    }
     long Count(const std::string& call) const
     {
         return std::count(output.Calls().begin(), output.Calls().end(), call);
