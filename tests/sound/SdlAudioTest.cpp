@@ -17,6 +17,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Whether the position of the sound PlaySound started comes to satisfy `reached` within a
+// generous while: the device opens in the background, later on a busy machine.
+template <class Reached>
+bool Eventually(const Reached& reached)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!reached(PlayedFrames().value_or(0)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    return reached(PlayedFrames().value_or(0));
+}
+
 // The disk driver takes the format asked for: the commentary's own.
 constexpr int DeviceRate = 44100;
 
@@ -82,7 +93,11 @@ TEST_F(SdlAudioTest, PlaysTheRecordingInPlaceUntilStopped)
     const auto before = std::chrono::steady_clock::now();
     ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
     EXPECT_LT(std::chrono::steady_clock::now() - before, 200ms) << "a 40 s recording must start in the background";
-    std::this_thread::sleep_for(400ms);
+    // Past the recording's leading silence, a tenth of a second into its sound.
+    const auto firstSound = std::find_if(recording.begin(), recording.end(), [](std::int16_t s) { return s != 0; });
+    const std::uint64_t enough = std::uint64_t(firstSound - recording.begin()) + wave->format.sampleRate / 10;
+    ASSERT_TRUE(Eventually([&](std::uint64_t frames) { return frames >= enough; }))
+        << "the device never played the recording";
     ASSERT_TRUE(PlaySound(nullptr, 0, 0));
     const auto samplesAt = wave->samples.data() - image.data();
     std::fill(image.begin() + samplesAt, image.end(), static_cast<std::uint8_t>(0x7F));
@@ -112,7 +127,9 @@ TEST_F(SdlAudioTest, ConvertsAToneToTheDeviceFormat)
 
     OpenDiskOutput();
     ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
-    std::this_thread::sleep_for(900ms);
+    const std::uint64_t frames = static_cast<std::uint64_t>(22050 * Seconds);
+    ASSERT_TRUE(Eventually([&](std::uint64_t played) { return played >= frames; })) << "the tone was never played out";
+    std::this_thread::sleep_for(300ms);   // the device writes what it took, and some silence after it
     const std::vector<std::int16_t> written = Written();
 
     const auto loud = [](std::int16_t s) { return std::abs(s) > 1000; };
@@ -148,6 +165,8 @@ TEST_F(SdlAudioTest, PositionFollowsTheDevice)
 
     OpenDiskOutput();
     ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    // The clock starts when the device does: it opens in the background.
+    ASSERT_TRUE(Eventually([](std::uint64_t played) { return played > 0; })) << "the device never started";
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(300ms);
     const std::uint64_t midway = PlayedFrames().value();
@@ -186,13 +205,6 @@ TEST_F(SdlAudioTest, NoDeviceLetsTheSoundGoByUnheard)
     constexpr std::uint32_t Rate = 22050;
     const Bytes image = WaveFile({1, Rate, 8}, Tone({1, Rate, 8}, 440, 0.5, 0.5));
     const std::uint64_t length = Rate / 2;
-    // Whether the position comes to satisfy `reached` within a generous while.
-    const auto eventually = [](const auto& reached) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!reached(PlayedFrames().value_or(0)) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-        return reached(PlayedFrames().value_or(0));
-    };
 
     SetEnvironment("SDL_AUDIODRIVER", "disk");
     SetEnvironment("SDL_DISKAUDIOFILE", "/nonexistent-folder/zakon-audio.raw");
@@ -203,8 +215,8 @@ TEST_F(SdlAudioTest, NoDeviceLetsTheSoundGoByUnheard)
     for (int click = 0; click < 2; ++click) {
         SCOPED_TRACE(click);
         EXPECT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
-        EXPECT_TRUE(eventually([](std::uint64_t frames) { return frames > 0; })) << "the sound does not go by";
-        EXPECT_TRUE(eventually([&](std::uint64_t frames) { return frames == length; })) << "the sound is never over";
+        EXPECT_TRUE(Eventually([](std::uint64_t frames) { return frames > 0; })) << "the sound does not go by";
+        EXPECT_TRUE(Eventually([&](std::uint64_t frames) { return frames == length; })) << "the sound is never over";
     }
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
