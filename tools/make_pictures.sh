@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates the pictures in res/: close glyph, title banner, loudspeaker icons and the
-# application icon at each size. Run by hand after changing a drawing; the outputs are committed.
+# application icon at each size, the first three also at 2×, 3× and 4×. Run by hand after changing a drawing; the outputs are committed.
 # Needs ImageMagick and the Liberation fonts. Output is byte-for-byte repeatable (no metadata).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,33 +12,72 @@ PNG_OPTS=(-strip -define png:exclude-chunks=date,time)
 
 mkdir -p res/icons
 
-# Close glyph: a grey × on a light square with a thin grey rim, drawn pixel-exact.
-"$IM" -size 10x10 xc:'#F4F4F4' +antialias \
-  -fill none -stroke '#A8A8A8' -strokewidth 1 -draw 'rectangle 0,0 9,9' \
-  -stroke '#707070' -draw 'line 2,2 7,7' -draw 'line 7,2 2,7' \
-  -strip -alpha off -type TrueColor BMP3:res/close.bmp
+# The pictures are also drawn at 2×, 3× and 4× (close@2x.bmp, …) for screens that show the
+# window enlarged: the same drawing under MVG's "translate -0.5,-0.5 scale k,k translate 0.5,0.5",
+# which maps the 1× picture's pixel centre u to k·(u + 0.5) − 0.5, the centre of the k × k block
+# that pixel becomes (strokes widen with it). The 1× pictures keep their exact bytes (the identity
+# transform leaves them alone), the larger ones are antialiased: they are shrunk by area averaging
+# when shown between two sizes.
+SCALES=(1 2 3 4)
+at() { # scale base-name extension: the output file
+  if (( $1 == 1 )); then echo "res/$2.$3"; else echo "res/$2@$1x.$3"; fi
+}
+transform() { echo "translate -0.5,-0.5 scale $1,$1 translate 0.5,0.5"; }
+
+# Close glyph: a grey × on a light square with a thin grey rim; at 1× drawn pixel-exact.
+close() { # scale
+  local t antialias=-antialias
+  t=$(transform "$1")
+  (( $1 == 1 )) && antialias=+antialias
+  "$IM" -size $((10 * $1))x$((10 * $1)) xc:'#F4F4F4' $antialias \
+    -fill none -stroke '#A8A8A8' -strokewidth 1 -draw "$t rectangle 0,0 9,9" \
+    -stroke '#707070' -draw "$t line 2,2 7,7" -draw "$t line 7,2 2,7" \
+    -strip -alpha off -type TrueColor BMP3:"$(at "$1" close bmp)"
+}
 
 # Title banner: grey lettering on the window colour; JPEG without chroma subsampling keeps
 # the grey edges free of colour fringes.
-"$IM" -size 203x33 xc:"$BACK" \
-  -font "$FONTS/LiberationSans-Bold.ttf" -pointsize 22 -fill '#707070' \
-  -gravity west -annotate +6+0 '2. tesvarův zákon' \
-  -strip -sampling-factor 1x1 -quality 92 res/banner.jpg
+banner() { # scale
+  "$IM" -size $((203 * $1))x$((33 * $1)) xc:"$BACK" \
+    -font "$FONTS/LiberationSans-Bold.ttf" -pointsize $((22 * $1)) -fill '#707070' \
+    -gravity west -annotate +$((6 * $1))+0 '2. tesvarův zákon' \
+    -strip -sampling-factor 1x1 -quality 92 "$(at "$1" banner jpg)"
+}
 
 # Loudspeaker: a magnet block, a flared cone and two sound-wave arcs. The drawing keeps clear
 # of the border, so the bottom-left pixel stays the background colour (the transparent key).
-# The waves are arcs of radius 7 and 12 about (14,16), 50° either side of the axis.
-speaker() { # colour output
-  "$IM" -size 32x32 xc:"$BACK" -fill "$1" -stroke none \
-    -draw 'rectangle 3,12 9,20' \
-    -draw 'polygon 9,12 15,5 15,27 9,20' \
-    -fill none -stroke "$1" -strokewidth 2 \
-    -draw 'path "M 18.5,10.64 A 7,7 0 0,1 18.5,21.36"' \
-    -draw 'path "M 21.71,6.81 A 12,12 0 0,1 21.71,25.19"' \
-    -strip -alpha off -type TrueColor BMP3:"$2"
+wave() { # scale radius colour: an arc of width 2 about (14,16), 50° either side of the axis
+  awk -v k="$1" -v r="$2" -v colour="$3" 'BEGIN {
+    pi = atan2(0, -1); a = 50 * pi / 180
+    if (k == 1) {
+      printf "fill none stroke %s stroke-width 2 path '"'"'M %.2f,%.2f A %d,%d 0 0,1 %.2f,%.2f'"'"'\n", colour,
+        14 + r*cos(a), 16 - r*sin(a), r, r, 14 + r*cos(a), 16 + r*sin(a)
+      exit
+    }
+    # Larger, the stroke is drawn as the band it covers: ImageMagick 6 gives a wide arc a spur.
+    s = sprintf("fill %s stroke none polygon", colour)
+    for (i = 0; i <= 48; i++) s = s sprintf(" %.4f,%.4f", 14 + (r+1)*cos(a*(i/24 - 1)), 16 + (r+1)*sin(a*(i/24 - 1)))
+    for (i = 48; i >= 0; i--) s = s sprintf(" %.4f,%.4f", 14 + (r-1)*cos(a*(i/24 - 1)), 16 + (r-1)*sin(a*(i/24 - 1)))
+    print s
+  }'
 }
-speaker '#FF0000' res/speaker_on.bmp
-speaker '#000000' res/speaker_off.bmp
+speaker() { # scale colour base-name
+  local t
+  t=$(transform "$1")
+  "$IM" -size $((32 * $1))x$((32 * $1)) xc:"$BACK" -fill "$2" -stroke none \
+    -draw "$t rectangle 3,12 9,20" \
+    -draw "$t polygon 9,12 15,5 15,27 9,20" \
+    -draw "$t $(wave "$1" 7 "$2")" \
+    -draw "$t $(wave "$1" 12 "$2")" \
+    -strip -alpha off -type TrueColor BMP3:"$(at "$1" "$3" bmp)"
+}
+
+for k in "${SCALES[@]}"; do
+  close "$k"
+  banner "$k"
+  speaker "$k" '#FF0000' speaker_on
+  speaker "$k" '#000000' speaker_off
+done
 
 # Application icon: the sun at a focus of a tilted eccentric orbit, two sectors of equal area
 # (the planet spends equal times in them: equal steps of mean anomaly M = E − e·sin E) and the
