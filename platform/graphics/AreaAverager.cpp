@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <numeric>
 
-// Measured in 1/shown' of a client pixel (shown' and client' the two lengths over their greatest
-// common divisor), client pixel c spans c·shown' to (c+1)·shown' and screen pixel s spans
-// s·client' to (s+1)·client': every edge falls on a whole unit and a screen pixel's weights add
-// up to client'.
-TAreaAverager::Axis::Axis(int client, int shown)
+// Measured in 1/shown' of a source pixel (shown' and source' the two lengths over their greatest
+// common divisor), source pixel c spans c·shown' to (c+1)·shown' and destination pixel s spans
+// s·source' to (s+1)·source': every edge falls on a whole unit and a destination pixel's weights
+// add up to source'.
+TAreaAverager::Axis::Axis(int sourceLength, int shownLength) : source(sourceLength), shown(shownLength)
 {
-    assert(shown >= 1 && shown <= client && "an axis shrunk, or kept, to at least one pixel");
-    const int g = std::gcd(client, shown);
-    const std::int64_t c = client / g, s = shown / g;
+    assert(source >= 1 && shown >= 1 && "an axis of at least one pixel each side");
+    const int g = std::gcd(source, shown);
+    const std::int64_t c = source / g, s = shown / g;
     total = std::uint32_t(c);
     const auto n = static_cast<std::size_t>(shown);
     first.resize(n);
@@ -32,16 +32,15 @@ TAreaAverager::Axis::Axis(int client, int shown)
         }
 }
 
-TAreaAverager::TAreaAverager(const TScaling& scaling)
-    : scaling_(scaling), columns_(scaling.clientWidth, scaling.shownWidth), rows_(scaling.clientHeight, scaling.shownHeight)
+TAreaAverager::TAreaAverager(int sourceWidth, int sourceHeight, int width, int height)
+    : columns_(sourceWidth, width), rows_(sourceHeight, height)
 {
 }
 
-void TAreaAverager::Row(const TBitmap& frame, int y, int left, int right, TColor* out) const
+void TAreaAverager::Row(const TBitmap& source, int y, int left, int right, TColor* out) const
 {
-    assert(frame.Width() == scaling_.clientWidth && frame.Height() == scaling_.clientHeight &&
-           "a frame of the client area's size");
-    assert(y >= 0 && y < scaling_.shownHeight && left >= 0 && right <= scaling_.shownWidth && "a part of the screen area");
+    assert(source.Width() == columns_.source && source.Height() == rows_.source && "a source of the size given");
+    assert(y >= 0 && y < rows_.shown && left >= 0 && right <= columns_.shown && "a part of the destination");
     const std::uint64_t total = std::uint64_t(columns_.total) * rows_.total;
     const std::uint32_t* rowWeights = &rows_.weights[std::size_t(y) * std::size_t(rows_.span)];
     for (int x = left; x < right; ++x) {
@@ -49,7 +48,7 @@ void TAreaAverager::Row(const TBitmap& frame, int y, int left, int right, TColor
         const int firstColumn = columns_.first[std::size_t(x)];
         std::uint64_t red = 0, green = 0, blue = 0;
         for (int j = 0; j < rows_.span && rowWeights[j] != 0; ++j) {
-            const TColor* src = frame.Row(rows_.first[std::size_t(y)] + j) + firstColumn;
+            const TColor* src = source.Row(rows_.first[std::size_t(y)] + j) + firstColumn;
             for (int i = 0; i < columns_.span && columnWeights[i] != 0; ++i) {
                 const std::uint64_t w = std::uint64_t(rowWeights[j]) * columnWeights[i];
                 red += w * RedOf(src[i]);
@@ -61,4 +60,12 @@ void TAreaAverager::Row(const TBitmap& frame, int y, int left, int right, TColor
         *out++ = RGB(std::uint8_t((red + total / 2) / total), std::uint8_t((green + total / 2) / total),
                      std::uint8_t((blue + total / 2) / total));
     }
+}
+
+TBitmap ResizeByAreaAverage(const TBitmap& source, int width, int height)
+{
+    const TAreaAverager averager(source.Width(), source.Height(), width, height);
+    TBitmap resized(width, height);
+    for (int y = 0; y < height; ++y) averager.Row(source, y, 0, width, resized.Row(y));
+    return resized;
 }
