@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the pictures in res/: close glyph, title banner, loudspeaker icons and the
-# application icon at each size, the first three also at 2×, 3× and 4×. Run by hand after changing a drawing; the outputs are committed.
+# application icon at each size, the first three also at 2×, 3× and 4×. Run by hand after
+# changing a drawing; the outputs are committed.
 # Needs ImageMagick and the Liberation fonts. Output is byte-for-byte repeatable (no metadata).
 set -euo pipefail
 cd "$(dirname "$0")/.."

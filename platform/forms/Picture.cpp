@@ -1,43 +1,103 @@
-// Pictures: copying, decoding and loading them from the embedded resources.
+// Pictures: copying, decoding, loading them from the embedded resources, and showing them at
+// a size of device pixels.
 #include "platform/forms/Picture.h"
 
 #include <string>
 
-#include "platform/resources/Resources.h"
+#include "platform/graphics/AreaAverager.h"
 #include "platform/graphics/ImageFile.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+TBitmap Decode(std::span<const std::uint8_t> bytes)
+{
+    TBitmap bitmap = LoadImage(bytes);
+    if (bitmap.Empty()) throw Exception("not a BMP, JPEG or PNG picture");
+    return bitmap;
+}
+
+// The resource's picture; empty when there is no such resource.
+TBitmap DecodeResource(const std::string& name)
+{
+    const auto bytes = FindResource(name, "PICTURE");
+    if (bytes.empty()) return {};
+    try {
+        return Decode(bytes);
+    } catch (const Exception& e) {
+        throw Exception("picture resource " + name + ": " + e.what());
+    }
+}
+
+}  // namespace
 
 void TPicture::Assign(const TPicture& source)
 {
     if (&source == this) return;
     graphic_ = source.graphic_;
+    larger_ = source.larger_;
     Changed();
 }
 
 void TPicture::SetBitmap(TBitmap bitmap)
 {
     graphic_ = std::move(bitmap);
+    larger_.clear();
     Changed();
 }
 
 void TPicture::LoadFromBytes(std::span<const std::uint8_t> bytes)
 {
-    TBitmap bitmap = LoadImage(bytes);
-    if (bitmap.Empty()) throw Exception("not a BMP, JPEG or PNG picture");
-    SetBitmap(std::move(bitmap));
+    SetBitmap(Decode(bytes));
 }
 
 void TPicture::LoadFromResource(std::string_view name)
 {
-    const auto bytes = FindResource(name, "PICTURE");
-    if (bytes.empty()) throw Exception("no picture resource " + std::string(name));
-    try {
-        LoadFromBytes(bytes);
-    } catch (const Exception& e) {
-        throw Exception("picture resource " + std::string(name) + ": " + e.what());
+    const std::string base(name);
+    TBitmap graphic = DecodeResource(base);
+    if (graphic.Empty()) throw Exception("no picture resource " + base);
+    std::vector<TBitmap> larger;
+    for (int times = 2; times <= 4; ++times) {
+        const std::string variant = base + "_" + std::to_string(times) + "X";
+        TBitmap bitmap = DecodeResource(variant);
+        if (bitmap.Empty()) continue;
+        if (bitmap.Width() != times * graphic.Width() || bitmap.Height() != times * graphic.Height())
+            throw Exception("picture resource " + variant + ": not " + std::to_string(times) + " times the size of " +
+                            base);
+        larger.push_back(std::move(bitmap));
     }
+    graphic_ = std::move(graphic);
+    larger_ = std::move(larger);
+    Changed();
+}
+
+TBitmap& TPicture::Bitmap()
+{
+    larger_.clear();
+    return graphic_;
+}
+
+// Shrinking averages the source's pixels by area; enlarging (past the largest drawing) makes
+// each source pixel a sharp block, blended only where two blocks share a device pixel.
+const TBitmap& TPicture::Sized(int width, int height) const
+{
+    if (width == Width() && height == Height()) return graphic_;
+    assert(!Empty() && width >= 1 && height >= 1 && "a picture shown at least one pixel each way");
+    const TBitmap* source = larger_.empty() ? &graphic_ : &larger_.back();
+    if (graphic_.Width() >= width && graphic_.Height() >= height) source = &graphic_;
+    else
+        for (const TBitmap& bitmap : larger_)
+            if (bitmap.Width() >= width && bitmap.Height() >= height) {
+                source = &bitmap;
+                break;
+            }
+    if (source->Width() == width && source->Height() == height) return *source;
+    if (sized_.Width() != width || sized_.Height() != height) sized_ = ResizeByAreaAverage(*source, width, height);
+    return sized_;
 }
 
 void TPicture::Changed()
 {
+    sized_ = TBitmap();
     if (OnChange) OnChange(this);
 }

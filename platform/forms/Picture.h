@@ -1,9 +1,12 @@
-// A picture as controls hold it: one bitmap graphic, read from BMP, JPEG or PNG bytes.
+// A picture as controls hold it: one bitmap graphic, read from BMP, JPEG or PNG bytes, and
+// for a picture from the resources the same drawing at 2×, 3× and 4× where there is one, so it
+// stays sharp on a screen that shows the window enlarged.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/forms/Component.h"
 #include "platform/graphics/Bitmap.h"
@@ -14,20 +17,30 @@ public:
     TPicture(const TPicture&) = delete;
     TPicture& operator=(const TPicture&) = delete;
 
-    // Makes this picture a copy of the other one.
+    // Makes this picture a copy of the other one, its larger drawings included.
     void Assign(const TPicture& source);
+    // The picture is then this one bitmap, with no larger drawings.
     void SetBitmap(TBitmap bitmap);
-    // Decodes the bytes; throws Exception when they are not a picture.
+    // Decodes the bytes; throws Exception when they are not a picture. No larger drawings.
     void LoadFromBytes(std::span<const std::uint8_t> bytes);
-    // Loads the resource `name` of type "PICTURE"; throws Exception naming it when missing.
+    // Loads the resource `name` of type "PICTURE", and name_2X, name_3X and name_4X, its drawing
+    // at that many times the size, where they exist. Throws Exception naming the resource when
+    // `name` is missing, or one of them is not a picture or not of its size.
     void LoadFromResource(std::string_view name);
 
+    // The size in layout pixels: the graphic's.
     int Width() const { return graphic_.Width(); }
     int Height() const { return graphic_.Height(); }
     bool Empty() const { return graphic_.Empty(); }
     const TBitmap& Graphic() const { return graphic_; }
-    // For drawing into the graphic in place; call Changed() afterwards.
-    TBitmap& Bitmap() { return graphic_; }
+    // For drawing into the graphic in place; call Changed() afterwards. The larger drawings
+    // are dropped, as they would no longer match.
+    TBitmap& Bitmap();
+
+    // The picture shown width × height device pixels: the graphic itself at its own size, else
+    // the smallest source at least that large each way (the largest when none is), resized to it.
+    // The reference holds until the picture changes or is asked for at another size.
+    const TBitmap& Sized(int width, int height) const;
 
     // Fires OnChange: the owner of the picture updates its look.
     void Changed();
@@ -35,4 +48,6 @@ public:
 
 private:
     TBitmap graphic_;
+    std::vector<TBitmap> larger_;  // the same drawing at 2×, 3×, 4×: those there are, smallest first
+    mutable TBitmap sized_;        // the last Sized() that was resized, empty when there is none
 };
