@@ -2,8 +2,11 @@
 //
 // Supports:
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
-//  [x] whole-number scaling (nearest neighbour), and shrinking by area averaging on a screen
-//      smaller than the window: frames and pointer stay in client pixels
+//  [x] frames and pointer at the screen's own pixels (the forms scale themselves); windows
+//      resized and placed anew when the screen changes
+//  [x] a changed screen (another resolution, a monitor plugged in or out) told to every window:
+//      on X11 from RandR, on Windows from WM_DISPLAYCHANGE and WM_DPICHANGED; on Windows
+//      per-monitor DPI aware, sizes in device pixels
 //  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
 //  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer),
 //      converted to any pixel format SDL knows; a screen without one is an error at start-up
@@ -23,8 +26,10 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #ifdef _WIN32
 #include "platform/sdl/WindowsLocale.h"
+#include "platform/sdl/WindowsScreen.h"
 #include "platform/sdl/WindowsStacking.h"
 #endif
 
@@ -37,7 +42,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/graphics/AreaAverager.h"
 #include "platform/sdl/X11.h"
 
 namespace {
@@ -82,55 +86,25 @@ Uint32 ToArgb(TColor c)
     return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
 }
 
-// Copies the frame's rectangle r (client pixels) to the surface, each pixel as a scale × scale
-// block: a source row is widened once, then copied down for the block's other rows.
-void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r, int scale)
+// Copies the frame's rectangle r to the surface.
+void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r)
 {
     const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                       surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     auto* base = static_cast<Uint8*>(surface->pixels);
     const int bpp = surface->format->BytesPerPixel;
-    const std::size_t rowBytes = std::size_t(r.Width()) * std::size_t(scale) * std::size_t(bpp);
     for (int y = r.Top; y < r.Bottom; ++y) {
         const TColor* src = frame.Row(y) + r.Left;
-        Uint8* row = base + std::ptrdiff_t(y) * scale * surface->pitch + std::ptrdiff_t(r.Left) * scale * bpp;
-        if (xrgb && scale == 1) {
+        Uint8* row = base + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.Left) * bpp;
+        if (xrgb) {
             // The common case, kept to one plain loop the compiler vectorizes.
             auto* dst = reinterpret_cast<Uint32*>(row);
             for (int x = 0; x < r.Width(); ++x) dst[x] = ToArgb(src[x]);
-        } else if (xrgb) {
-            auto* dst = reinterpret_cast<Uint32*>(row);
-            for (int x = 0; x < r.Width(); ++x) {
-                const Uint32 p = ToArgb(src[x]);
-                for (int k = 0; k < scale; ++k) *dst++ = p;
-            }
-        } else {
-            Uint8* dst = row;
-            for (int x = 0; x < r.Width(); ++x) {
-                const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
-                for (int k = 0; k < scale; ++k, dst += bpp)
-                    SDL_memcpy(dst, &p, bpp);  // the low bytes on a little-endian machine
-            }
+            continue;
         }
-        for (int k = 1; k < scale; ++k) SDL_memcpy(row + std::ptrdiff_t(k) * surface->pitch, row, rowBytes);
-    }
-}
-
-// Writes the shrunk frame's screen rectangle r (window pixels) to the surface.
-void ShrinkRect(const TBitmap& frame, const TAreaAverager& averager, SDL_Surface* surface, const TRect& r,
-                std::vector<TColor>& row)
-{
-    const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-    const int bpp = surface->format->BytesPerPixel;
-    row.resize(std::size_t(r.Width()));
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        averager.Row(frame, y, r.Left, r.Right, row.data());
-        Uint8* dst = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.Left) * bpp;
-        for (const TColor c : row) {
-            const Uint32 p = xrgb ? ToArgb(c) : SDL_MapRGB(surface->format, RedOf(c), GreenOf(c), BlueOf(c));
-            SDL_memcpy(dst, &p, bpp);  // the low bytes on a little-endian machine
-            dst += bpp;
+        for (int x = 0; x < r.Width(); ++x, row += bpp) {
+            const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
+            SDL_memcpy(row, &p, bpp);  // the low bytes on a little-endian machine
         }
     }
 }
@@ -148,6 +122,10 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // A desktop window, not a game: let the compositor go on compositing.
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Windows: the program draws at the monitor's own pixels (as its manifest says, and also
+        // for a program without one, such as a test), so SDL's sizes stay in pixels.
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
 
         PrepareForX11();
         if (SDL_InitSubSystem(kSubsystems) != 0) {
@@ -165,6 +143,10 @@ public:
         }
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
+        screen_ = FirstDisplayBounds();
+#ifdef _WIN32
+        screenEvent_ = SDL_RegisterEvents(1);
+#endif
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
@@ -178,30 +160,25 @@ public:
         if (SDL_WasInit(0) == 0) SDL_Quit();
     }
 
-    TRect ScreenRect() const override
-    {
-        SDL_Rect r{};
-        if (SDL_GetDisplayBounds(0, &r) != 0) return {};
-        return Bounds(r.x, r.y, r.w, r.h);
-    }
+    TRect ScreenRect() const override { return screen_; }
 
     WindowId CreateWindow(const WindowDesc& desc) override
     {
-        assert((!desc.maximized || desc.scale == 1) && "a maximised window at a scale of 1");
-        const TRect screen = ScreenRect();
-        const TRect place = WindowPlace(desc, screen);
+        const TRect place = WindowPlace(desc, ScreenRect());
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (desc.inTaskbar ? 0 : SDL_WINDOW_SKIP_TASKBAR);
         SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), place.Left, place.Top, place.Width(),
                                               place.Height(), flags);
         if (window == nullptr)
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
+        WatchX11Screen(window);
+#ifdef _WIN32
+        ReportScreenChanges(window, screenEvent_);
+#endif
         const WindowId id = SDL_GetWindowID(window);
         WindowEntry& entry = windows_[id];
         entry.handle = window;
-        entry.scale = desc.scale;
-        entry.scaling = WindowScaling(desc, screen);
-        if (!desc.scale.IsWhole()) entry.averager.emplace(entry.scaling);
+        entry.maximized = desc.maximized;
         if (desc.maximized && backdrop_ == 0) {
             backdrop_ = id;
         } else if (backdrop_ != 0) {
@@ -231,6 +208,18 @@ public:
 
     void ShowWindow(WindowId id) override { SDL_ShowWindow(Window(id).handle); }
 
+    void ResizeWindow(WindowId id, int clientWidth, int clientHeight) override
+    {
+        const WindowEntry& window = Window(id);
+        WindowDesc desc;
+        desc.clientWidth = clientWidth;
+        desc.clientHeight = clientHeight;
+        desc.maximized = window.maximized;
+        const TRect place = WindowPlace(desc, ScreenRect());
+        SDL_SetWindowSize(window.handle, place.Width(), place.Height());
+        SDL_SetWindowPosition(window.handle, place.Left, place.Top);
+    }
+
     void RaiseWindow(WindowId id) override
     {
         raiseWanted_ = id;
@@ -243,12 +232,7 @@ public:
         // Fetched each time: SDL makes a new surface after the window's size changed.
         SDL_Surface* surface = SDL_GetWindowSurface(window.handle);
         if (surface == nullptr) return;
-        if (window.averager) {
-            PresentShrunk(window, surface, frame, damage);
-            return;
-        }
-        const int s = window.scale.screen;
-        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w / s, surface->h / s));
+        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w, surface->h));
         std::vector<TRect> rects;
         rects.reserve(damage.size());
         for (const TRect& d : damage) {
@@ -257,11 +241,11 @@ public:
         }
         if (rects.empty()) return;
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-        std::vector<SDL_Rect> shown;  // in window pixels
+        std::vector<SDL_Rect> shown;
         shown.reserve(rects.size());
         for (const TRect& r : rects) {
-            CopyRect(frame, surface, r, s);
-            shown.push_back({r.Left * s, r.Top * s, r.Width() * s, r.Height() * s});
+            CopyRect(frame, surface, r);
+            shown.push_back({r.Left, r.Top, r.Width(), r.Height()});
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
@@ -324,9 +308,7 @@ public:
 private:
     struct WindowEntry {
         SDL_Window* handle = nullptr;
-        TScale scale;
-        TScaling scaling;                      // the client area and its size on the screen
-        std::optional<TAreaAverager> averager;  // for a window shrunk to fit the screen
+        bool maximized = false;
     };
 
     const WindowEntry& Window(WindowId id) const
@@ -365,30 +347,6 @@ private:
         return -1;
     }
 
-    // The shrunk window: each damaged client rectangle repaints the screen pixels it touches.
-    void PresentShrunk(const WindowEntry& window, SDL_Surface* surface, const TBitmap& frame,
-                       std::span<const TRect> damage)
-    {
-        assert(frame.Width() == window.scaling.clientWidth && frame.Height() == window.scaling.clientHeight &&
-               "a frame of the window's client size");
-        if (frame.Width() != window.scaling.clientWidth || frame.Height() != window.scaling.clientHeight) return;
-        std::vector<SDL_Rect> shown;  // in window pixels
-        shown.reserve(damage.size());
-        for (const TRect& d : damage) {
-            const TRect r = Intersect(window.scaling.ToScreen(Intersect(d, frame.BoundsRect())),
-                                      Bounds(0, 0, surface->w, surface->h));
-            if (!r.IsEmpty()) shown.push_back({r.Left, r.Top, r.Width(), r.Height()});
-        }
-        if (shown.empty()) return;
-        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-        for (const SDL_Rect& r : shown) ShrinkRect(frame, *window.averager, surface, Bounds(r.x, r.y, r.w, r.h), row_);
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
-    }
-
-    // The window pixel (x, y) of the window as a client pixel.
-    TPoint ClientPoint(WindowId id, int x, int y) const { return Window(id).scaling.ToClient({x, y}); }
-
     // Why SDL cannot give a window a surface to draw in on this screen (at 8 bits of colour it
     // knows no pixel format for it), or "" when it can. Asked once, of a hidden 1 × 1 window,
     // rather than showing empty windows later.
@@ -399,6 +357,22 @@ private:
         const std::string problem = SDL_GetWindowSurface(probe) == nullptr ? SDL_GetError() : "";
         SDL_DestroyWindow(probe);
         return problem;
+    }
+
+    static TRect FirstDisplayBounds()
+    {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(0, &r) != 0) return {};
+        return Bounds(r.x, r.y, r.w, r.h);
+    }
+
+    // The screen may have changed: the windows fit themselves anew only when its pixels did (on
+    // a monitor whose pixel density alone changed, the program's scale stays as it is).
+    void ScreenMayHaveChanged(const TRect& now)
+    {
+        if (now.IsEmpty() || now == screen_) return;
+        screen_ = now;
+        for (const auto& [id, window] : windows_) Push(BackendEvent::Kind::ScreenChanged, id);
     }
 
     static void SetIcon(SDL_Window* window, const TBitmap& icon)
@@ -469,10 +443,14 @@ private:
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(e.window);
             return;
+        case SDL_SYSWMEVENT:
+            if (SDL_Rect first{}; X11ScreenChange(*e.syswm.msg, first))
+                ScreenMayHaveChanged(Bounds(first.x, first.y, first.w, first.h));
+            return;
         case SDL_MOUSEMOTION:
             if (!windows_.contains(e.motion.windowID) || LeavesNext(e.motion.windowID)) return;
             Push(Kind::MouseMove, e.motion.windowID);
-            pending_.back().pos = ClientPoint(e.motion.windowID, e.motion.x, e.motion.y);
+            pending_.back().pos = TPoint{e.motion.x, e.motion.y};
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -482,7 +460,7 @@ private:
             if (e.type == SDL_MOUSEBUTTONDOWN) Activate(e.button.windowID);
             Push(e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, e.button.windowID);
             BackendEvent& b = pending_.back();
-            b.pos = ClientPoint(e.button.windowID, e.button.x, e.button.y);
+            b.pos = TPoint{e.button.x, e.button.y};
             b.button = e.button.button;
             return;
         }
@@ -496,18 +474,24 @@ private:
             return;
         }
         default:
+#ifdef _WIN32
+            if (e.type == screenEvent_) ScreenMayHaveChanged(FirstDisplayBounds());
+#endif
             return;
         }
     }
 
     std::map<WindowId, WindowEntry> windows_;
-    std::vector<TColor> row_;           // one shrunk row on its way to a surface
     std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
     WindowId active_ = 0;               // the window last reported as Activated
     WindowId backdrop_ = 0;             // the first full-screen window, if it is still there
     WindowId raiseWanted_ = 0;          // the window to raise when the turn comes
     WindowId raising_ = 0;              // a window raised and not yet focused
     std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)
+    TRect screen_;                      // the first display, in pixels, as last heard of
+#ifdef _WIN32
+    Uint32 screenEvent_ = 0;            // ours: Windows says the screen may have changed
+#endif
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
 };

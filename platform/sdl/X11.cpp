@@ -5,6 +5,10 @@
 // destroyed right after, the server may answer with BadWindow, and Xlib reads the answer only
 // when SDL closes that connection at shutdown, after it has put back the error handler it found
 // at start-up. Installed before SDL starts, our filter is the handler it puts back.
+//
+// Screen changes: SDL 2.26 reads the monitors' sizes once, at start-up, and later adds or drops
+// whole monitors only; a new resolution of a monitor it knows it leaves unread. RandR's
+// notifications reach us through SDL's pass-through of X events, and the monitors are read anew.
 #include "platform/sdl/X11.h"
 
 #include <SDL.h>
@@ -13,6 +17,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <memory>
 
 namespace {
 
@@ -62,7 +69,64 @@ bool FillX11Window(SDL_Window* window, int red, int green, int blue)
     XFlush(display);
     return true;
 }
+
+void WatchX11Screen(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    // SDL asks only for outputs' changes; a new mode of a lit output changes its CRTC, and the
+    // root window's size with it.
+    Display* display = info.info.x11.display;
+    XRRSelectInput(display, DefaultRootWindow(display),
+                   RROutputChangeNotifyMask | RRCrtcChangeNotifyMask | RRScreenChangeNotifyMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+namespace {
+
+template <typename T, auto Free>
+struct Freeing {
+    void operator()(T* p) const { Free(p); }
+};
+using Resources = std::unique_ptr<XRRScreenResources, Freeing<XRRScreenResources, XRRFreeScreenResources>>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, Freeing<XRROutputInfo, XRRFreeOutputInfo>>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, Freeing<XRRCrtcInfo, XRRFreeCrtcInfo>>;
+
+// The output's place on the root window, if it is connected and lit.
+bool OutputPlace(Display* display, XRRScreenResources* resources, RROutput output, SDL_Rect& place)
+{
+    const OutputInfo info(XRRGetOutputInfo(display, resources, output));
+    if (!info || info->connection == RR_Disconnected || info->crtc == 0) return false;
+    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources, info->crtc));
+    if (!crtc || crtc->width == 0 || crtc->height == 0) return false;
+    place = {crtc->x, crtc->y, int(crtc->width), int(crtc->height)};
+    return true;
+}
+
+}  // namespace
+
+bool X11ScreenChange(const SDL_SysWMmsg& message, SDL_Rect& first)
+{
+    if (message.subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& event = message.msg.x11.event;
+    Display* display = event.xany.display;
+    int eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
+        (event.type != eventBase + RRNotify && event.type != eventBase + RRScreenChangeNotify))
+        return false;
+    const ::Window root = DefaultRootWindow(display);
+    const Resources resources(XRRGetScreenResourcesCurrent(display, root));
+    if (!resources) return false;
+    const RROutput primary = XRRGetOutputPrimary(display, root);
+    if (primary != 0 && OutputPlace(display, resources.get(), primary, first)) return true;
+    for (int i = 0; i < resources->noutput; ++i)
+        if (OutputPlace(display, resources.get(), resources->outputs[i], first)) return true;
+    return false;
+}
 #else
 void PrepareForX11() {}
 bool FillX11Window(SDL_Window*, int, int, int) { return false; }
+void WatchX11Screen(SDL_Window*) {}
+bool X11ScreenChange(const SDL_SysWMmsg&, SDL_Rect&) { return false; }
 #endif

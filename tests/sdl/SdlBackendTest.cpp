@@ -21,9 +21,9 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "platform/graphics/AreaAverager.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -249,14 +249,13 @@ TEST_F(SdlBackend, PresentShowsOnlyTheDamagedRectangles)
 
 namespace {
 
-// The window's place on the screenshot shows `frame` with each pixel as a scale × scale block;
-// returns how many screen pixels differ, reporting the first.
-int DifferencesFromScaled(const TBitmap& shot, TPoint origin, const TBitmap& frame, int scale)
+// How many pixels of the window's place on the screenshot differ from `frame`, reporting the first.
+int DifferencesFrom(const TBitmap& shot, TPoint origin, const TBitmap& frame)
 {
     int differences = 0;
-    for (int y = 0; y < frame.Height() * scale; ++y)
-        for (int x = 0; x < frame.Width() * scale; ++x) {
-            const TColor want = frame.Pixel(x / scale, y / scale);
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const TColor want = frame.Pixel(x, y);
             const TColor got = shot.Pixel(origin.X + x, origin.Y + y);
             if (got != want && differences++ == 0)
                 ADD_FAILURE() << "window pixel (" << x << ", " << y << ") is " << std::hex << got << ", not " << want;
@@ -264,31 +263,36 @@ int DifferencesFromScaled(const TBitmap& shot, TPoint origin, const TBitmap& fra
     return differences;
 }
 
+// A colour of its own for every pixel, with channels that differ so a swap shows.
+TBitmap Gradient(int width, int height)
+{
+    TBitmap frame(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) frame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y));
+    return frame;
+}
+
 }  // namespace
 
-TEST_F(SdlBackend, ScaledWindowShowsEachClientPixelAsABlockAndTakesClientPixels)
+// The frame is shown pixel for pixel, the pointer arrives in the window's pixels, and a resized
+// window is centred on the screen again at its new size.
+TEST_F(SdlBackend, WindowShowsItsFramePixelForPixelAndResizesCentred)
 {
-    constexpr int kScale = 2;
     backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
-    const WindowDesc desc{"scaled", 200, 150, false, nullptr, kScale};
+    const WindowDesc desc{"pixels", 200, 150, false};
     main = backend->CreateWindow(desc);
     const TRect place = WindowPlace(desc, screen);
-    ASSERT_EQ(place.Width(), 400);
     backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
-    // A colour of its own for every pixel, with channels that differ so a swap shows.
-    mainFrame = TBitmap(200, 150);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) mainFrame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x + y));
+    mainFrame = Gradient(200, 150);
     ShowAndPresent();
-
     const TPoint o{place.Left, place.Top};
     TBitmap shot = Screenshot();
-    EXPECT_EQ(DifferencesFromScaled(shot, o, mainFrame, kScale), 0);
-    for (const TPoint p : {TPoint{o.X - 1, o.Y}, TPoint{o.X + 400, o.Y + 299}, TPoint{o.X + 399, o.Y + 300}})
-        EXPECT_EQ(shot.Pixel(p.X, p.Y), clBlack) << "the window is 400 × 300, at (" << p.X << ", " << p.Y << ")";
+    EXPECT_EQ(DifferencesFrom(shot, o, mainFrame), 0);
+    for (const TPoint p : {TPoint{o.X - 1, o.Y}, TPoint{o.X + 200, o.Y + 149}, TPoint{o.X + 199, o.Y + 150}})
+        EXPECT_EQ(shot.Pixel(p.X, p.Y), clBlack) << "the window is 200 × 150, at (" << p.X << ", " << p.Y << ")";
 
-    // Only the damaged client rectangles change, scaled; one reaching out of the frame is clipped.
-    TBitmap changed(200, 150, 0x00123456);
+    // Only the damaged rectangles change; one reaching out of the frame is clipped.
+    const TBitmap changed(200, 150, 0x00123456);
     const TRect damage[] = {Bounds(10, 20, 3, 2), Bounds(195, -5, 10, 10)};
     backend->Present(main, changed, damage);
     for (const TRect& d : damage) {
@@ -296,92 +300,28 @@ TEST_F(SdlBackend, ScaledWindowShowsEachClientPixelAsABlockAndTakesClientPixels)
         for (int y = r.Top; y < r.Bottom; ++y)
             for (int x = r.Left; x < r.Right; ++x) mainFrame.Pixel(x, y) = 0x00123456;
     }
-    shot = Screenshot();
-    EXPECT_EQ(DifferencesFromScaled(shot, o, mainFrame, kScale), 0);
+    EXPECT_EQ(DifferencesFrom(Screenshot(), o, mainFrame), 0);
 
-    // The pointer in client pixels: window pixels divided by the scale, rounded down, also
-    // left of the window during a drag.
-    seen.clear();
-    Xdotool("mousemove " + std::to_string(o.X + 2 * 50 + 1) + " " + std::to_string(o.Y + 2 * 40 + 1));
+    Xdotool("mousemove " + std::to_string(o.X + 50) + " " + std::to_string(o.Y + 40));
     EXPECT_TRUE(WaitFor([&](const BackendEvent& e) {
         return e.kind == Kind::MouseMove && e.window == main && e.pos == TPoint{50, 40};
     })) << "no move to (50, 40)";
-    Xdotool("click 1");
-    const auto down = WaitFor(Kind::MouseDown, main);
-    ASSERT_TRUE(down);
-    EXPECT_EQ(down->pos, (TPoint{50, 40}));
-    ASSERT_TRUE(WaitFor(Kind::MouseUp, main));
-    Xdotool("mousedown 1 mousemove " + std::to_string(o.X - 1) + " " + std::to_string(o.Y + 2 * 40) + " mouseup 1");
+    Xdotool("mousedown 1 mousemove " + std::to_string(o.X - 1) + " " + std::to_string(o.Y + 40) + " mouseup 1");
     const auto up = WaitFor(Kind::MouseUp, main);
     ASSERT_TRUE(up);
-    EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one window pixel left of the window is outside it";
-}
+    EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one pixel left of the window is outside it";
 
-// A window shrunk to fit a small screen shows each screen pixel as the graphics code averages
-// it, after a whole present and after damaged rectangles, and the pointer arrives in client pixels.
-TEST_F(SdlBackend, ShrunkWindowShowsTheAveragedFrameAndTakesClientPixels)
-{
-    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
-    const WindowDesc desc{"shrunk", 200, 150, false, nullptr, {4, 5}};
-    main = backend->CreateWindow(desc);
-    const TScaling scaling = WindowScaling(desc, screen);
-    const TRect place = WindowPlace(desc, screen);
-    ASSERT_EQ(place.Width(), 160);
-    ASSERT_EQ(place.Height(), 120);
-    backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
-    mainFrame = TBitmap(200, 150);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) mainFrame.Pixel(x, y) = RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(x * y));
-    ShowAndPresent();
-
-    // What the window should show: screen rectangle r of `frame` shrunk, over what it showed.
-    const TAreaAverager averager(scaling);
-    TBitmap expected(160, 120);
-    const auto shrink = [&](const TBitmap& frame, const TRect& r) {
-        for (int y = r.Top; y < r.Bottom; ++y) averager.Row(frame, y, r.Left, r.Right, expected.Row(y) + r.Left);
-    };
-    const auto differences = [&](const TBitmap& shot) {
-        int count = 0;
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 160; ++x)
-                if (shot.Pixel(place.Left + x, place.Top + y) != expected.Pixel(x, y) && count++ == 0)
-                    ADD_FAILURE() << "window pixel (" << x << ", " << y << ") is " << std::hex
-                                  << shot.Pixel(place.Left + x, place.Top + y) << ", not " << expected.Pixel(x, y);
-        return count;
-    };
-    shrink(mainFrame, expected.BoundsRect());
-    TBitmap shot = Screenshot();
-    EXPECT_EQ(differences(shot), 0);
-    for (const TPoint p : {TPoint{place.Left - 1, place.Top}, TPoint{place.Right, place.Bottom - 1},
-                           TPoint{place.Right - 1, place.Bottom}})
-        EXPECT_EQ(shot.Pixel(p.X, p.Y), clBlack) << "the window is 160 × 120, at (" << p.X << ", " << p.Y << ")";
-
-    // Only the screen pixels that damaged rectangles touch change (one reaching out of the frame
-    // is clipped), from the new frame: changed pixels outside them stay unseen.
-    const TBitmap changed(200, 150, 0x00123456);
-    const TRect damage[] = {Bounds(11, 21, 3, 2), Bounds(196, -5, 10, 10)};
-    backend->Present(main, changed, damage);
-    for (const TRect& d : damage) shrink(changed, scaling.ToScreen(Intersect(d, changed.BoundsRect())));
-    EXPECT_EQ(differences(Screenshot()), 0);
-
-    // The pointer at a screen pixel arrives as the client pixel shown in its middle, corners
-    // included, and left of the window during a drag.
-    for (const auto& [screenPixel, client] : {std::pair{TPoint{0, 0}, TPoint{0, 0}}, std::pair{TPoint{159, 119}, TPoint{199, 149}},
-                                              std::pair{TPoint{40, 32}, TPoint{50, 40}}}) {
-        Xdotool("mousemove " + std::to_string(place.Left + screenPixel.X) + " " + std::to_string(place.Top + screenPixel.Y));
-        EXPECT_TRUE(WaitFor([&](const BackendEvent& e) {
-            return e.kind == Kind::MouseMove && e.window == main && e.pos == client;
-        })) << "no move to (" << client.X << ", " << client.Y << ")";
-    }
-    Xdotool("click 1");
-    const auto down = WaitFor(Kind::MouseDown, main);
-    ASSERT_TRUE(down);
-    EXPECT_EQ(down->pos, (TPoint{50, 40}));
-    ASSERT_TRUE(WaitFor(Kind::MouseUp, main));
-    Xdotool("mousedown 1 mousemove " + std::to_string(place.Left - 1) + " " + std::to_string(place.Top + 32) + " mouseup 1");
-    const auto up = WaitFor(Kind::MouseUp, main);
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->pos, (TPoint{-1, 40})) << "one screen pixel left of the window is outside it";
+    backend->ResizeWindow(main, 360, 270);
+    const TRect resized = WindowPlace({"pixels", 360, 270, false}, screen);
+    mainFrame = Gradient(360, 270);
+    Settle();
+    // The backdrop uncovered on the way is exposed: shown again, as a form does.
+    PresentAll(backdrop, backdropFrame);
+    PresentAll(main, mainFrame);
+    shot = Screenshot();
+    EXPECT_EQ(DifferencesFrom(shot, {resized.Left, resized.Top}, mainFrame), 0);
+    EXPECT_EQ(shot.Pixel(resized.Left - 1, resized.Top), clBlack);
+    EXPECT_EQ(shot.Pixel(resized.Right, resized.Bottom - 1), clBlack);
 }
 
 TEST_F(SdlBackend, ShowingAWindowExposesIt)
@@ -613,4 +553,78 @@ TEST_F(SdlBackend, ShowErrorWritesOneLineAndShowsABox)
     dismisser.join();
     EXPECT_TRUE(shown) << "no message box on the screen";
     EXPECT_EQ(err, "Chyba zkoušky: Obrázek nelze načíst: SND_KOMENT\n");
+}
+
+namespace {
+
+// The X server's first output that is lit, and its mode, from xrandr (e.g. "screen", "1280x800").
+std::pair<std::string, std::string> LitOutput()
+{
+    const std::string out = Output("xrandr 2>/dev/null");
+    const std::size_t connected = out.find(" connected");
+    if (connected == std::string::npos) return {};
+    const std::size_t start = out.rfind('\n', connected) + 1;
+    const std::size_t current = out.find('*', connected);
+    if (current == std::string::npos) return {};
+    const std::size_t modeStart = out.rfind('\n', current) + 1;
+    std::string mode = out.substr(modeStart, current - modeStart);
+    mode = mode.substr(mode.find_first_not_of(' '));
+    return {out.substr(start, connected - start), mode.substr(0, mode.find(' '))};
+}
+
+}  // namespace
+
+// A monitor given another resolution (xrandr): every window hears of it, the screen is the new
+// one, and the backdrop and a centred window resized to it fill and sit in it.
+TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
+{
+    const auto [output, mode] = LitOutput();
+    if (output.empty()) GTEST_SKIP() << "xrandr finds no lit output on this X server";
+    OpenBothWindows();
+    Settle();
+    seen.clear();
+
+    // Xvfb's screen can shrink below its size at start, not grow beyond it.
+    const int width = screen.Width() - 160, height = screen.Height() - 120;
+    const std::string name = "zakon-test-" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string timing = std::to_string(width) + " " + std::to_string(width + 8) + " " + std::to_string(width + 16) +
+                               " " + std::to_string(width + 24) + " " + std::to_string(height) + " " +
+                               std::to_string(height + 1) + " " + std::to_string(height + 2) + " " +
+                               std::to_string(height + 3);
+    Output("xrandr --newmode " + name + " 60 " + timing + " 2>&1");
+    Output("xrandr --addmode " + output + " " + name + " 2>&1");
+    ASSERT_EQ(std::system(("xrandr --output " + output + " --mode " + name).c_str()), 0);
+    struct Restore {
+        std::string output, mode, name;
+        ~Restore()
+        {
+            std::system(("xrandr --output " + output + " --mode " + mode).c_str());
+            std::system(("xrandr --delmode " + output + " " + name + " && xrandr --rmmode " + name).c_str());
+        }
+    } restore{output, mode, name};
+
+    for (const WindowId window : {backdrop, main})
+        EXPECT_TRUE(WaitFor(Kind::ScreenChanged, window)) << "window " << window << " was not told";
+    const TRect changed = backend->ScreenRect();
+    EXPECT_EQ(changed, Bounds(0, 0, width, height));
+
+    backend->ResizeWindow(backdrop, changed.Width(), changed.Height());
+    backend->ResizeWindow(main, 200, 150);
+    backdropFrame = TBitmap(changed.Width(), changed.Height(), clBlack);
+    backdropFrame.Pixel(changed.Width() - 1, changed.Height() - 1) = 0x00336699;
+    mainFrame = Gradient(200, 150);
+    Settle();
+    PresentAll(backdrop, backdropFrame);
+    PresentAll(main, mainFrame);
+    const TBitmap shot = Screenshot();
+    ASSERT_EQ(shot.BoundsRect(), changed) << "the X screen has the new size";
+    EXPECT_EQ(shot.Pixel(changed.Width() - 1, changed.Height() - 1), 0x00336699u) << "the backdrop reaches the corner";
+    const TRect place = WindowPlace({"pixels", 200, 150, false}, changed);
+    EXPECT_EQ(DifferencesFrom(shot, {place.Left, place.Top}, mainFrame), 0);
+    EXPECT_EQ(shot.Pixel(place.Left - 1, place.Top), clBlack);
+
+    seen.clear();
+    Settle();
+    for (const BackendEvent& e : seen)
+        EXPECT_NE(e.kind, Kind::ScreenChanged) << "told again of a screen that stayed as it was";
 }

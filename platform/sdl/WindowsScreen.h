@@ -1,0 +1,13 @@
+// How the SDL backend hears that the screen changed on Windows, which SDL 2.26 tells it only
+// for a monitor added or removed: kept apart from the backend because <windows.h> clashes with
+// its names.
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Window;
+
+// Pushes an SDL event of type `eventType` whenever Windows tells the window that the displays
+// changed (WM_DISPLAYCHANGE: a new resolution, a monitor plugged in or out) or that its monitor's
+// pixel density did (WM_DPICHANGED).
+void ReportScreenChanges(SDL_Window* window, std::uint32_t eventType);
