@@ -101,7 +101,22 @@ OrbitView TfrmMain::View()
 {
     return {imgPaint->Canvas(),      imgPaint->BoundsRect(),   imgVektor->Canvas(),
             imgVektor->BoundsRect(), imgSlunce->BoundsRect(),  shpPlaneta->BoundsRect(),
-            Color()};
+            Color(),                 Scale()};
+}
+
+// The canvases are new at a new scale: the picture since Start is drawn on them again, tick by
+// tick as it was first drawn; the orbit comes out the same numbers every time.
+void TfrmMain::ScaleChanged()
+{
+    ClearCanvases();
+    const std::int32_t steps = state_.stepCount;
+    if (steps == 0 && !revolutionClosed_) return;
+    OrbitView view = View();
+    ResetOrbit(state_);
+    if (revolutionClosed_)
+        do OrbitTick(state_, view, DecimalSeparator());
+        while (state_.stepCount != 0);
+    while (state_.stepCount < steps) OrbitTick(state_, view, DecimalSeparator());
 }
 
 void TfrmMain::ClearCanvases()
@@ -146,6 +161,7 @@ void TfrmMain::tmrMainTimer(TObject*)
     shpPlaneta->SetVisible(true);
     OrbitView view = View();
     const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
+    if (state_.stepCount == 0) revolutionClosed_ = true;
     shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),
                           shpPlaneta->Height());
     imgVektor->SetBounds(tick.placement.overlay.X, tick.placement.overlay.Y, imgVektor->Width(),
@@ -167,6 +183,7 @@ void TfrmMain::btnStartClick(TObject*)
     // A running animation always offers to pause, even when it was paused before Start.
     btnPauza->SetCaption("Pauza");
     ResetOrbit(state_);
+    revolutionClosed_ = false;
     // In the separator the running readouts use, so that one window never shows both.
     const std::string reset = ReadoutText(0, DecimalSeparator());
     for (TLabel* readout : {lblT1, lblT2, lblT3}) readout->SetCaption(reset);

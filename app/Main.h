@@ -69,6 +69,9 @@ public:
 
     const OrbitState& Orbit() const { return state_; }
 
+protected:
+    void ScaleChanged() override;
+
 private:
     void BindLayout();
     void StopCommentary();
@@ -84,6 +87,7 @@ private:
     std::optional<Commentary> commentary_;
     TFont captionFont_;               // the caption's designed lettering
     bool pointerOnLoudspeaker_ = false;
+    bool revolutionClosed_ = false;   // since Start: the canvas holds a whole revolution
 };
 
 extern TfrmMain* frmMain;

@@ -5,9 +5,10 @@
 #include "app/Main.h"
 #include "platform/forms/Application.h"
 
-void StartProgram(Backend& backend)
+void StartProgram(Backend& backend, std::optional<double> forcedScale)
 {
     Application->Initialize(backend);
+    Application->SetForcedScale(forcedScale);
     Application->SetTitle(kApplicationTitle);
     Application->Icon().LoadFromResource("MAINICON");
     // Created first, the backdrop is the application's main window: closing it ends the program.
@@ -15,8 +16,8 @@ void StartProgram(Backend& backend)
     Application->CreateForm(frmMain);
 }
 
-int RunProgram(Backend& backend)
+int RunProgram(Backend& backend, std::optional<double> forcedScale)
 {
-    StartProgram(backend);
+    StartProgram(backend, forcedScale);
     return Application->Run();
 }

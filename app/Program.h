@@ -2,13 +2,15 @@
 // window, and the message loop. Shared by the real entry point and the tests.
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/Backend.h"
 
 inline constexpr const char* kApplicationTitle = "2. tesvarův zákon";
 
 // Creates both windows on the backend, runs the message loop and returns its exit code.
-// Exceptions reach the caller.
-int RunProgram(Backend& backend);
+// Exceptions reach the caller. A forced scale replaces the one that fits the screen.
+int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt);
 
 // The first steps of RunProgram, without the loop: for tests that drive the loop themselves.
-void StartProgram(Backend& backend);
+void StartProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt);

@@ -39,7 +39,10 @@ void THoverImage::FitToPicture()
 
 void THoverImage::Paint()
 {
-    Canvas().Draw(0, 0, picture_.Graphic());
+    if (picture_.Empty()) return;
+    // The picture at its own size in units, from its source of the nearest resolution.
+    const TRect pixels = DeviceScale().Rect(Bounds(Left(), Top(), picture_.Width(), picture_.Height()));
+    Canvas().Draw(0, 0, picture_.Sized(pixels.Width(), pixels.Height()));
 }
 
 void THoverImage::WndProc(TMessage& msg)

@@ -13,10 +13,10 @@ void Line(TCanvas& c, TPoint from, TPoint to)
 }
 
 // The radius line is drawn and erased by the same exclusive-or pen, so each erase undoes its draw.
-void XorRadius(TCanvas& c, TPoint sun, TPoint to)
+void XorRadius(TCanvas& c, TDeviceScale scale, TPoint sun, TPoint to)
 {
     c.Pen.Mode = TPenMode::Xor;
-    c.Pen.Width = 2;
+    c.Pen.Width = scale.Pen(2);
     Line(c, sun, to);
 }
 
@@ -28,13 +28,14 @@ TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSep
     StepOrbit(s);
     result.placement = UpdateMarkerAndArrow(s, view);
 
-    const TPoint cur = ToCanvas(s, s.pos);
-    const TPoint prev = ToCanvas(s, s.prevPos);
-    const TPoint sun{s.sunX, s.sunY};
+    const TDeviceScale scale = view.scale;
+    const TPoint cur = ToCanvas(s, s.pos, scale);
+    const TPoint prev = ToCanvas(s, s.prevPos, scale);
+    const TPoint sun = SunOnCanvas(s, scale);
     TCanvas& c = view.paint;
 
     // After a reset no radius line is on the canvas yet.
-    if (s.elapsed != s.dt) XorRadius(c, sun, prev);
+    if (s.elapsed != s.dt) XorRadius(c, scale, sun, prev);
     c.Pen.Mode = TPenMode::Copy;
     c.Pen.Style = TPenStyle::Clear;
 
@@ -49,15 +50,15 @@ TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSep
     }
 
     c.Pen.Style = TPenStyle::Solid;
-    c.Pen.Width = 5;
+    c.Pen.Width = scale.Pen(5);
     c.Pen.Color = TraceBlue;
     Line(c, prev, cur);
 
-    XorRadius(c, sun, cur);
+    XorRadius(c, scale, sun, cur);
     c.Pen.Mode = TPenMode::Copy;
 
     if (OrbitClosed(s)) {
-        XorRadius(c, sun, cur);
+        XorRadius(c, scale, sun, cur);
         c.Pen.Mode = TPenMode::Copy;
         ResetOrbit(s);
     }

@@ -22,7 +22,7 @@ struct OrbitState {
     Vec2 closeRef = prevPos;         // written here only: the point one step before the start
     Vec2 accel;
     Vec2 startVel = kStartVel;
-    Vec2 arrowVec;                   // velocity of the last step in overlay pixels
+    Vec2 arrowVec;                   // velocity of the last step in overlay units
     double radiusCubed = 0.0;
     double scaleX = 500.0;           // canvas pixels per world unit
     double scaleY = 500.0;

@@ -29,6 +29,7 @@ void TApplication::Initialize(Backend& backend)
     backend_ = &backend;
     terminated_ = false;
     exitCode_ = 0;
+    forcedScale_.reset();
     cursor_ = TCursor::Default;
     dirty_ = true;
 }

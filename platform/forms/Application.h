@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts over with the backend given: destroys forms left from before, forgets a quit.
+    // Starts over with the backend given: destroys forms left from before, forgets a quit and
+    // a forced scale.
     void Initialize(Backend& backend);
     Backend& CurrentBackend() const;
     // The backend's clock; 0 before Initialize.
@@ -29,6 +31,10 @@ public:
     void SetTitle(std::string title) { title_ = std::move(title); }
     // The windows' icon, when not empty.
     TPicture& Icon() { return icon_; }
+    // Device pixels a unit for every window that is not maximised, instead of the largest
+    // that fits the screen; set before the forms are made.
+    std::optional<double> ForcedScale() const { return forcedScale_; }
+    void SetForcedScale(std::optional<double> factor) { forcedScale_ = factor; }
 
     // Constructs the form, stores it in `ref`, then fires its OnCreate. The first form made
     // is the main form: Run shows it and closing it ends the program.
@@ -84,6 +90,7 @@ private:
     Backend* backend_ = nullptr;
     std::string title_;
     TPicture icon_;
+    std::optional<double> forcedScale_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;

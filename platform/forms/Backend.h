@@ -12,7 +12,6 @@
 
 #include "platform/forms/Accessible.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Scale.h"
 
 using WindowId = std::uint32_t;
 
@@ -29,7 +28,7 @@ struct TShiftState {
 
 struct BackendEvent {
     enum class Kind {
-        MouseMove,        // pos in the window's client pixels (its screen pixels through its scale)
+        MouseMove,        // pos in the window's client pixels
         MouseDown,        // pos, button
         MouseUp,          // pos, button
         MouseLeave,       // the pointer left the window
@@ -40,6 +39,7 @@ struct BackendEvent {
         Exposed,          // the window's contents were lost: present all of it again
         Quit,             // the session asks the whole program to end
         Accessible,       // a screen reader asks `action` (with `value`) of the control `target`
+        ScreenChanged,    // the screen the window is on changed size or pixel density: fit it anew
     };
     Kind kind = Kind::MouseMove;
     WindowId window = 0;
@@ -54,48 +54,20 @@ struct BackendEvent {
 
 struct WindowDesc {
     std::string title;
-    int clientWidth = 0;
+    int clientWidth = 0;           // in device pixels: the form draws at the screen's own pixels
     int clientHeight = 0;
     bool maximized = false;        // covers the whole screen (no border), else centred on it
     const TBitmap* icon = nullptr;  // optional window icon
-    // How the client area appears on the screen: a whole scale shows each client pixel as a
-    // block (nearest neighbour), so that a small window stays readable on a large screen; a
-    // fraction below 1 shrinks it by area averaging onto a screen smaller than the window.
-    // Frames and input stay in client pixels. 1 for a maximised window.
-    TScale scale = 1;
     bool inTaskbar = true;  // listed in the taskbar and the window switcher
 };
 
-// The scale at which the client area fits the screen: the largest whole number, at least 1, so
-// that a projector or a high-density screen shows the window at a readable size and every line
-// stays sharp; on a screen smaller than the client area, the largest fraction that fits it.
-inline TScale FittingScale(const TRect& screen, int clientWidth, int clientHeight)
-{
-    if (clientWidth <= 0 || clientHeight <= 0 || screen.IsEmpty()) return 1;
-    if (screen.Width() >= clientWidth && screen.Height() >= clientHeight)
-        return std::min(screen.Width() / clientWidth, screen.Height() / clientHeight);
-    // The tighter direction decides: width/clientWidth against height/clientHeight.
-    if (std::int64_t(screen.Width()) * clientHeight <= std::int64_t(screen.Height()) * clientWidth)
-        return {screen.Width(), clientWidth};
-    return {screen.Height(), clientHeight};
-}
-
-// The window's client area and its size on the screen: a maximised window covers the whole
-// screen, one pixel for one.
-inline TScaling WindowScaling(const WindowDesc& desc, const TRect& screen)
-{
-    if (desc.maximized) return Scaling(screen.Width(), screen.Height(), 1);
-    return Scaling(desc.clientWidth, desc.clientHeight, desc.scale);
-}
-
 // Where the window appears on the screen, in screen pixels: the whole screen when maximised,
-// else its scaled client area centred on the screen.
+// else its client area centred on the screen.
 inline TRect WindowPlace(const WindowDesc& desc, const TRect& screen)
 {
     if (desc.maximized) return screen;
-    const TScaling scaling = WindowScaling(desc, screen);
-    return Bounds(screen.Left + (screen.Width() - scaling.shownWidth) / 2,
-                  screen.Top + (screen.Height() - scaling.shownHeight) / 2, scaling.shownWidth, scaling.shownHeight);
+    return Bounds(screen.Left + (screen.Width() - desc.clientWidth) / 2,
+                  screen.Top + (screen.Height() - desc.clientHeight) / 2, desc.clientWidth, desc.clientHeight);
 }
 
 // One turn of a message loop that the host runs (see Backend::HostLoop): handles the events
@@ -116,6 +88,10 @@ public:
     virtual WindowId CreateWindow(const WindowDesc& desc) = 0;
     virtual void DestroyWindow(WindowId window) = 0;
     virtual void ShowWindow(WindowId window) = 0;
+    // Gives the window a new client size, placed as CreateWindow places it (on a screen that
+    // has changed, centred again; a maximised window covers the screen anew); its contents are
+    // lost until the next Present.
+    virtual void ResizeWindow(WindowId window, int clientWidth, int clientHeight) = 0;
     // Brings the window to the front of the stacking order and gives it the keyboard focus.
     virtual void RaiseWindow(WindowId window) = 0;
 

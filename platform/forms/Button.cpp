@@ -65,25 +65,29 @@ void TButton::DoExit()
     TWinControl::DoExit();
 }
 
-void TButton::PaintTo(TBitmap& target, TPoint origin)
+void TButton::PaintTo(const TPaintTarget& target)
 {
-    TRect r = Bounds(origin.X, origin.Y, Width(), Height());
-    FillArea(target, r, clBtnFace);
+    const TRect bounds = BoundsRect();
+    const int line = target.Pen(1);
+    TRect r = target.Rect(bounds);
+    FillPixels(target.bitmap, r, clBtnFace);
     const bool focus = ShowsFocus();
     if (focus) {
-        Frame3D(target, r, clBlack, clBlack);
-        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+        Frame3D(target.bitmap, r, line, clBlack, clBlack);
+        r = Inset(r, line);
     }
     if (down_) {
-        Frame3D(target, r, clBtnShadow, clBtnShadow);
+        Frame3D(target.bitmap, r, line, clBtnShadow, clBtnShadow);
     } else {
-        Frame3D(target, r, clBtnHighlight, cl3DDkShadow);
-        Frame3D(target, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, clBtnFace, clBtnShadow);
+        Frame3D(target.bitmap, r, line, clBtnHighlight, cl3DDkShadow);
+        Frame3D(target.bitmap, Inset(r, line), line, clBtnFace, clBtnShadow);
     }
+    const int inset = focus ? 3 : 2;
     const int shift = down_ ? 1 : 0;
-    const TRect text{r.Left + 2 + shift, r.Top + 2 + shift, r.Right - 2 + shift, r.Bottom - 2 + shift};
+    const TRect text{bounds.Left + inset + shift, bounds.Top + inset + shift, bounds.Right - inset + shift,
+                     bounds.Bottom - inset + shift};
     DrawCaption(target, text, caption_, Font(), TAlignment::Center, Enabled(), true);
-    if (focus) DrawFocusRect(target, {origin.X + 4, origin.Y + 4, origin.X + Width() - 4, origin.Y + Height() - 4});
+    if (focus) DrawFocusRect(target, Inset(bounds, 4));
 }
 
 bool TButton::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)

@@ -15,7 +15,7 @@ public:
     void KeyUp(TKey key, TShiftState shift) override;
     void DoExit() override;
     std::optional<TAccessible> Describe() const override;
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TButton"; }
 

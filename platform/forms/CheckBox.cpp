@@ -81,18 +81,19 @@ void TCheckBox::DoExit()
     TWinControl::DoExit();
 }
 
-void TCheckBox::PaintTo(TBitmap& target, TPoint origin)
+void TCheckBox::PaintTo(const TPaintTarget& target)
 {
-    const TRect all = Bounds(origin.X, origin.Y, Width(), Height());
+    const TRect all = BoundsRect();
     if (Parent()) FillArea(target, all, Parent()->Color());
 
-    const TRect box = Bounds(origin.X, origin.Y + (Height() - BoxSize) / 2, BoxSize, BoxSize);
-    Frame3D(target, box, clBtnShadow, clBtnHighlight);
-    Frame3D(target, {box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, cl3DDkShadow, clBtnFace);
-    FillArea(target, {box.Left + 2, box.Top + 2, box.Right - 2, box.Bottom - 2},
-             down_ || !Enabled() ? clBtnFace : clWindow);
+    const int line = target.Pen(1);
+    const TRect box = Bounds(Left(), Top() + (Height() - BoxSize) / 2, BoxSize, BoxSize);
+    const TRect boxPixels = target.Rect(box);
+    Frame3D(target.bitmap, boxPixels, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.bitmap, Inset(boxPixels, line), line, cl3DDkShadow, clBtnFace);
+    FillPixels(target.bitmap, Inset(boxPixels, 2 * line), down_ || !Enabled() ? clBtnFace : clWindow);
     if (checked_) {
-        // The tick: seven columns three pixels tall, down to the third and up to the seventh.
+        // The tick: seven columns three units tall, down to the third and up to the seventh.
         const TColor ink = Enabled() ? clBlack : clGrayText;
         for (int i = 0; i < 7; ++i) {
             const int top = i <= 2 ? 5 + i : 7 - (i - 2);
@@ -100,11 +101,11 @@ void TCheckBox::PaintTo(TBitmap& target, TPoint origin)
         }
     }
 
-    const TRect text{origin.X + CaptionX, origin.Y, all.Right, all.Bottom};
+    const TRect text{Left() + CaptionX, Top(), all.Right, all.Bottom};
     DrawCaption(target, text, caption_, Font(), TAlignment::LeftJustify, Enabled(), true);
     if (ShowsFocus()) {
         const int height = TextHeight(Font());
-        const int top = origin.Y + (Height() - height) / 2;
+        const int top = Top() + (Height() - height) / 2;
         const TRect focus{text.Left - 1, top - 1, text.Left + TextWidth(caption_, Font()) + 2, top + height + 1};
         DrawFocusRect(target, Intersect(focus, all));
     }

@@ -17,7 +17,7 @@ public:
     void KeyDown(TKey key, TShiftState shift) override;
     void KeyUp(TKey key, TShiftState shift) override;
     void DoExit() override;
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TCheckBox"; }
 

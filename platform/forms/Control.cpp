@@ -84,6 +84,20 @@ void TControl::InvalidateRect(const TRect& rect)
     parent_->InvalidateRect(Intersect(r, bounds_));
 }
 
+void TControl::InvalidatePixels(const TRect& pixels)
+{
+    if (!parent_ || !visible_) return;
+    const TDeviceScale scale = parent_->Scale();
+    const TRect own = scale.Rect(bounds_);
+    const TRect r{pixels.Left + own.Left, pixels.Top + own.Top, pixels.Right + own.Left, pixels.Bottom + own.Top};
+    parent_->InvalidatePixels(Intersect(r, own));
+}
+
+TDeviceScale TControl::DeviceScale() const
+{
+    return parent_ ? parent_->Scale() : TDeviceScale{};
+}
+
 void TControl::WndProc(TMessage& msg)
 {
     const TPoint pos = MousePos(msg);

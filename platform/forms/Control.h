@@ -9,6 +9,7 @@
 #include "platform/forms/Backend.h"
 #include "platform/forms/Component.h"
 #include "platform/forms/Messages.h"
+#include "platform/forms/Paint.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/text/Font.h"
 
@@ -67,9 +68,13 @@ public:
     // message pass it on to the inherited WndProc.
     virtual void WndProc(TMessage& msg);
 
-    // Draws the control with its top-left corner at `origin` of the target, which is a part of
-    // the form's frame: only within the control's own bounds there, clipped to the target.
-    virtual void PaintTo(TBitmap& target, TPoint origin) = 0;
+    // Draws the control into the target, a part of the form's frame: only within the control's
+    // own bounds there (its BoundsRect in the target's pixels), clipped to the target.
+    virtual void PaintTo(const TPaintTarget& target) = 0;
+    // The form's scale changed: whatever the control keeps at device pixels is made anew.
+    virtual void ScaleChanged() {}
+    // The scale the control is drawn at: its form's.
+    TDeviceScale DeviceScale() const;
     // Called before each compose of the form: a control whose pixels changed by other means
     // (a canvas drawn on) invalidates those areas here.
     virtual void PrepareCompose() {}
@@ -112,8 +117,10 @@ protected:
 
     // The font was set (a label with AutoSize fits its text again).
     virtual void FontChanged() {}
-    // The area of the control's pixels to compose again.
+    // The area of the control's units to compose again.
     void InvalidateRect(const TRect& rect);
+    // The same in device pixels from the control's top-left corner, for what is drawn at them.
+    void InvalidatePixels(const TRect& pixels);
 
 private:
     friend class TForm;

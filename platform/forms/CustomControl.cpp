@@ -14,18 +14,20 @@ void TCustomControl::Invalidate()
 
 void TCustomControl::PrepareCompose()
 {
-    if (paintDue_ || surface_.Width() != Width() || surface_.Height() != Height()) {
+    const TRect pixels = DeviceScale().Rect(BoundsRect());
+    if (paintDue_ || surface_.Width() != pixels.Width() || surface_.Height() != pixels.Height()) {
         paintDue_ = false;
-        surface_ = TBitmap(Width(), Height(), Parent() ? Parent()->Color() : clBtnFace);
+        surface_ = TBitmap(pixels.Width(), pixels.Height(), Parent() ? Parent()->Color() : clBtnFace);
         canvas_.Forget();
         canvas_.TakeDamage();
         Paint();
         TWinControl::Invalidate();
     }
-    for (const TRect& r : canvas_.TakeDamage()) InvalidateRect(r);
+    for (const TRect& r : canvas_.TakeDamage()) InvalidatePixels(r);
 }
 
-void TCustomControl::PaintTo(TBitmap& target, TPoint origin)
+void TCustomControl::PaintTo(const TPaintTarget& target)
 {
-    DrawPicture(target, origin, surface_, Bounds(origin.X, origin.Y, Width(), Height()));
+    const TRect pixels = target.Rect(BoundsRect());
+    DrawPicture(target.bitmap, {pixels.Left, pixels.Top}, surface_, pixels);
 }

@@ -1,5 +1,5 @@
 // The base for windowed controls that draw themselves: Paint draws on the control's own
-// canvas, a bitmap the size of the control, which the form composes.
+// canvas, a bitmap the size of the control in device pixels, which the form composes.
 #pragma once
 
 #include <memory>
@@ -16,12 +16,13 @@ public:
 
     // Paint runs again before the next compose.
     void Invalidate() override;
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     void PrepareCompose() override;
     std::string ClassName() const override { return "TCustomControl"; }
 
 protected:
-    // Draws the control on Canvas(), which was cleared to the form's colour before.
+    // Draws the control on Canvas(), in device pixels (DeviceScale()), cleared to the form's
+    // colour before.
     virtual void Paint() {}
 
 private:

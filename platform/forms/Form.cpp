@@ -49,6 +49,28 @@ void TForm::SetClientHeight(int height)
     clientHeight_ = std::max(height, 0);
 }
 
+TDeviceScale TForm::FittedScale() const
+{
+    if (windowState_ == wsMaximized) return {};
+    if (const std::optional<double> forced = Application->ForcedScale()) return {*forced};
+    return FittingScale(Application->CurrentBackend().ScreenRect(), clientWidth_, clientHeight_);
+}
+
+TDeviceScale TForm::Scale() const
+{
+    if (!scale_) scale_ = FittedScale();
+    return *scale_;
+}
+
+void TForm::ApplyScale(TDeviceScale scale)
+{
+    const bool changed = scale_ && *scale_ != scale;
+    scale_ = scale;
+    if (!changed) return;
+    for (TControl* control : controls_) control->ScaleChanged();
+    ScaleChanged();
+}
+
 void TForm::CreateHandle()
 {
     Backend& backend = Application->CurrentBackend();
@@ -58,16 +80,31 @@ void TForm::CreateHandle()
         clientWidth_ = screen.Width();
         clientHeight_ = screen.Height();
     }
+    ApplyScale(FittedScale());
     WindowDesc desc;
     desc.title = Application->Title();
-    desc.clientWidth = clientWidth_;
-    desc.clientHeight = clientHeight_;
+    desc.clientWidth = PixelWidth();
+    desc.clientHeight = PixelHeight();
     desc.maximized = maximized;
     desc.inTaskbar = showInTaskbar_;
-    desc.scale = FittingScale(screen, clientWidth_, clientHeight_);  // 1 when maximised
     if (!Application->Icon().Empty()) desc.icon = &Application->Icon().Graphic();
     handle_ = backend.CreateWindow(desc);
-    damage_.assign(1, ClientRect());
+    damage_.assign(1, {0, 0, PixelWidth(), PixelHeight()});
+}
+
+void TForm::Refit()
+{
+    if (!handle_) return;
+    Backend& backend = Application->CurrentBackend();
+    if (windowState_ == wsMaximized) {
+        const TRect screen = backend.ScreenRect();
+        clientWidth_ = screen.Width();
+        clientHeight_ = screen.Height();
+    }
+    ApplyScale(FittedScale());
+    backend.ResizeWindow(handle_, PixelWidth(), PixelHeight());
+    frame_ = TBitmap();
+    damage_.assign(1, {0, 0, PixelWidth(), PixelHeight()});
 }
 
 void TForm::DestroyHandle()
@@ -179,7 +216,7 @@ std::vector<TAccessible> TForm::Describe() const
         node->id = control->Name();
         node->enabled = control->Enabled();
         node->focused = control == activeControl_;
-        node->bounds = control->BoundsRect();
+        node->bounds = Scale().Rect(control->BoundsRect());
         nodes.push_back(std::move(*node));
     }
     return nodes;
@@ -263,6 +300,12 @@ void TForm::ControlChanged(TControl* control)
 void TForm::InvalidateRect(const TRect& rect)
 {
     const TRect r = Intersect(rect, ClientRect());
+    if (!r.IsEmpty()) damage_.push_back(Scale().Rect(r));
+}
+
+void TForm::InvalidatePixels(const TRect& pixels)
+{
+    const TRect r = Intersect(pixels, {0, 0, PixelWidth(), PixelHeight()});
     if (!r.IsEmpty()) damage_.push_back(r);
 }
 
@@ -316,6 +359,7 @@ void TForm::HandleEvent(const BackendEvent& event)
         case BackendEvent::Kind::Activated: Activate(); break;
         case BackendEvent::Kind::CloseRequested: Close(); break;
         case BackendEvent::Kind::Exposed: Invalidate(); break;
+        case BackendEvent::Kind::ScreenChanged: Refit(); break;
         case BackendEvent::Kind::Quit: break;   // the application's
         }
     } catch (...) {
@@ -333,13 +377,14 @@ void TForm::MouseEvent(const BackendEvent& event)
         hovered_ = nullptr;
         return;
     }
-    pointer_ = event.pos;
+    const TPoint pos = Scale().ToLayout(event.pos);
+    pointer_ = pos;
     pointerInside_ = true;
-    UpdateHover(ControlAt(event.pos));
+    UpdateHover(ControlAt(pos));
     switch (event.kind) {
     case BackendEvent::Kind::MouseMove:
         if (TControl* target = captured_ ? captured_ : hovered_)
-            SendMouse(target, WM_MOUSEMOVE, event.pos, captured_ != nullptr);
+            SendMouse(target, WM_MOUSEMOVE, pos, captured_ != nullptr);
         break;
     case BackendEvent::Kind::MouseDown:
         if (!Active()) {
@@ -349,14 +394,14 @@ void TForm::MouseEvent(const BackendEvent& event)
         }
         if (event.button == 1 && hovered_) {
             captured_ = hovered_;
-            SendMouse(captured_, WM_LBUTTONDOWN, event.pos, true);
+            SendMouse(captured_, WM_LBUTTONDOWN, pos, true);
         }
         break;
     case BackendEvent::Kind::MouseUp:
         if (event.button == 1) {
             TControl* target = captured_ ? captured_ : hovered_;
             captured_ = nullptr;
-            if (target) SendMouse(target, WM_LBUTTONUP, event.pos, false);
+            if (target) SendMouse(target, WM_LBUTTONUP, pos, false);
         }
         break;
     default: break;
@@ -400,10 +445,10 @@ void TForm::Compose()
     if (controls_.empty()) {
         // Nothing on it but its colour (the backdrop): no frame to keep.
         damage_.clear();
-        Application->CurrentBackend().PresentColor(handle_, clientWidth_, clientHeight_, color_);
+        Application->CurrentBackend().PresentColor(handle_, PixelWidth(), PixelHeight(), color_);
         return;
     }
-    if (frame_.Empty()) frame_ = TBitmap(clientWidth_, clientHeight_, color_);
+    if (frame_.Empty()) frame_ = TBitmap(PixelWidth(), PixelHeight(), color_);
 
     // Overlapping rectangles become one where that composes no more pixels than the two would,
     // so that few pixels are composed twice and a staircase of bands stays a staircase; many
@@ -433,13 +478,15 @@ void TForm::Compose()
     damage_.clear();
     if (rects.empty()) return;
 
+    const TDeviceScale scale = Scale();
     for (const TRect& r : rects) {
         TBitmap part(r.Width(), r.Height(), color_);
+        const TPaintTarget target{part, scale, {r.Left, r.Top}};
         for (bool windowed : {false, true})
             for (TControl* control : controls_) {
                 if (control->Visible() && control->Windowed() == windowed
-                    && !Intersect(control->BoundsRect(), r).IsEmpty())
-                    control->PaintTo(part, {control->Left() - r.Left, control->Top() - r.Top});
+                    && !Intersect(scale.Rect(control->BoundsRect()), r).IsEmpty())
+                    control->PaintTo(target);
             }
         for (int y = 0; y < r.Height(); ++y)
             std::copy(part.Row(y), part.Row(y) + r.Width(), frame_.Row(r.Top + y) + r.Left);

@@ -5,6 +5,7 @@
 //   LoadLayout("TfrmMain");
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,10 @@ using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shi
 
 enum class TFormBorderStyle { None };
 inline constexpr TFormBorderStyle bsNone = TFormBorderStyle::None;
-// Windows that are not maximised always appear centred on the screen, enlarged by the largest
-// whole number at which they still fit (an 800 × 600 form is doubled on a 1600 × 1200 screen),
-// or shrunk to fit a smaller screen (to 640 × 480 on a 640 × 480 one); the form itself, its
-// frame and its input stay in client pixels.
+// Windows that are not maximised always appear centred on the screen, drawn at the largest
+// scale at which they still fit (an 800 × 600 form fills 1440 × 1080 of a 1920 × 1080 screen,
+// 640 × 480 of a 640 × 480 one), or at the application's forced scale. The form and its
+// controls keep their layout in units; the frame is composed at the screen's own pixels.
 enum class TPosition { Designed, ScreenCenter };
 inline constexpr TPosition poDesigned = TPosition::Designed;
 inline constexpr TPosition poScreenCenter = TPosition::ScreenCenter;
@@ -80,6 +81,12 @@ public:
     int Width() const { return clientWidth_; }    // borderless: the client area is the window
     int Height() const { return clientHeight_; }
     TRect ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }
+    // Device pixels a unit: fitted to the screen when first asked and whenever the screen
+    // changes (a maximised form always 1: it is laid out in the screen's pixels).
+    TDeviceScale Scale() const;
+    // The window's size in device pixels.
+    int PixelWidth() const { return Scale().Px(clientWidth_); }
+    int PixelHeight() const { return Scale().Px(clientHeight_); }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
     // Controls placed afterwards take this font unless they have their own.
@@ -132,8 +139,10 @@ public:
     // The window once shown, 0 before.
     WindowId Handle() const { return handle_; }
 
-    // For the controls and the application's loop.
+    // For the controls and the application's loop. InvalidateRect takes units, InvalidatePixels
+    // the frame's device pixels.
     void InvalidateRect(const TRect& rect);
+    void InvalidatePixels(const TRect& pixels);
     void Invalidate() { InvalidateRect(ClientRect()); }
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
@@ -143,6 +152,8 @@ public:
     // Composes the damaged areas into the frame and presents them.
     void Compose();
     void HandleEvent(const BackendEvent& event);
+    // Fits the window to the screen anew: its scale, size and place.
+    void Refit();
     // Becomes the active window (no effect when it already is), firing OnActivate.
     void Activate();
     void Deactivate();
@@ -151,7 +162,15 @@ public:
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TForm"; }
 
+protected:
+    // The scale changed after the controls dropped what they kept at device pixels: a form that
+    // draws on their canvases draws it again.
+    virtual void ScaleChanged() {}
+
 private:
+    // The scale the window has on the screen now.
+    TDeviceScale FittedScale() const;
+    void ApplyScale(TDeviceScale scale);
     void CreateHandle();
     void DestroyHandle();
     void MouseEvent(const BackendEvent& event);
@@ -187,6 +206,7 @@ private:
     TPoint pointer_;
     bool pointerInside_ = false;
     bool dispatching_ = false;   // leave notifications wait until the event is handled
+    mutable std::optional<TDeviceScale> scale_;
 
     WindowId handle_ = 0;
     TBitmap frame_;

@@ -1,4 +1,4 @@
-// Picture controls: the picture unscaled at the top-left, optionally with a transparent colour.
+// Picture controls: the picture at the top-left, optionally with a transparent colour.
 #include "platform/forms/Image.h"
 
 #include <algorithm>
@@ -17,17 +17,38 @@ TImage::TImage(TComponent* owner) : TControl(owner)
 void TImage::PictureChanged()
 {
     if (canvas_) canvas_->Forget();
-    if (autoSize_ && !picture_.Empty()) SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+    if (autoSize_ && !devicePixels_ && !picture_.Empty())
+        SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
     Invalidate();
 }
 
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
-        if (picture_.Empty()) picture_.SetBitmap(TBitmap(Width(), Height()));
+        if (picture_.Empty()) {
+            const TDeviceScale scale = DeviceScale();
+            devicePixels_ = true;
+            picture_.SetBitmap(TBitmap(scale.Px(Width()), scale.Px(Height())));
+        }
         canvas_ = std::make_unique<TBitmapCanvas>(picture_.Bitmap());
     }
     return *canvas_;
+}
+
+void TImage::ScaleChanged()
+{
+    shownOpaque_.reset();
+    if (!devicePixels_) return;
+    canvas_.reset();
+    picture_.SetBitmap(TBitmap());
+    devicePixels_ = false;
+}
+
+const TBitmap& TImage::Shown() const
+{
+    if (devicePixels_) return picture_.Graphic();
+    const TRect pixels = DeviceScale().Rect(Bounds(Left(), Top(), picture_.Width(), picture_.Height()));
+    return picture_.Sized(pixels.Width(), pixels.Height());
 }
 
 void TImage::SetTransparent(bool transparent)
@@ -58,7 +79,7 @@ void TImage::PrepareCompose()
 {
     const std::vector<TRect> damage = canvas_ ? canvas_->TakeDamage() : std::vector<TRect>{};
     if (!transparent_) {
-        for (const TRect& r : damage) InvalidateRect(r);
+        for (const TRect& r : damage) InvalidatePixels(r);
         return;
     }
     TRect drawnOn;
@@ -67,11 +88,13 @@ void TImage::PrepareCompose()
     // Only opaque pixels show, so a change can only be where they were or where they are now;
     // unless the image moved, only where it was drawn on, too.
     const TRect opaque = OpaqueRect();
-    const TRect drawn{drawnOn.Left + Left(), drawnOn.Top + Top(), drawnOn.Right + Left(), drawnOn.Bottom + Top()};
+    const TRect own = DeviceScale().Rect(BoundsRect());
+    const TRect drawn{drawnOn.Left + own.Left, drawnOn.Top + own.Top, drawnOn.Right + own.Left,
+                      drawnOn.Bottom + own.Top};
     auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
     if (Parent() && Visible()) {
-        if (shownOpaque_) Parent()->InvalidateRect(changed(*shownOpaque_));
-        Parent()->InvalidateRect(changed(opaque));
+        if (shownOpaque_) Parent()->InvalidatePixels(changed(*shownOpaque_));
+        Parent()->InvalidatePixels(changed(opaque));
     }
     shownOpaque_ = opaque;
     moved_ = false;
@@ -79,14 +102,15 @@ void TImage::PrepareCompose()
 
 TRect TImage::OpaqueRect() const
 {
-    const TBitmap& graphic = picture_.Graphic();
-    if (graphic.Empty()) return {};
+    if (picture_.Empty()) return {};
+    const TBitmap& graphic = Shown();
     const TPoint keyAt{0, graphic.Height() - 1};
     const TColor key = graphic.Pixel(keyAt.X, keyAt.Y);
     // Where the transparent colour is the one the canvas last cleared the picture to, opaque
     // pixels can only be where it has drawn since.
     TRect scan = graphic.BoundsRect();
-    if (canvas_ && !canvas_->DrawnRect().Contains(keyAt)) scan = canvas_->DrawnRect();
+    if (canvas_ && &graphic == &picture_.Graphic() && !canvas_->DrawnRect().Contains(keyAt))
+        scan = canvas_->DrawnRect();
     TRect found{graphic.Width(), graphic.Height(), 0, 0};
     for (int y = scan.Top; y < scan.Bottom; ++y) {
         const TColor* row = graphic.Row(y);
@@ -98,18 +122,18 @@ TRect TImage::OpaqueRect() const
         found = {std::min(found.Left, x), std::min(found.Top, y), std::max(found.Right, right), y + 1};
     }
     if (found.IsEmpty()) return {};
-    const TRect shown = Intersect(found, {0, 0, Width(), Height()});
-    return {shown.Left + Left(), shown.Top + Top(), shown.Right + Left(), shown.Bottom + Top()};
+    const TRect own = DeviceScale().Rect(BoundsRect());
+    return Intersect({found.Left + own.Left, found.Top + own.Top, found.Right + own.Left, found.Bottom + own.Top}, own);
 }
 
-void TImage::PaintTo(TBitmap& target, TPoint origin)
+void TImage::PaintTo(const TPaintTarget& target)
 {
-    const TBitmap& graphic = picture_.Graphic();
-    if (graphic.Empty()) return;
-    const TRect within = Bounds(origin.X, origin.Y, Width(), Height());
+    if (picture_.Empty()) return;
+    const TBitmap& shown = Shown();
+    const TRect within = target.Rect(BoundsRect());
     // The key colour is read each time: the program may draw over that pixel.
-    const TColor key = graphic.Pixel(0, graphic.Height() - 1);
-    DrawPicture(target, origin, graphic, within, transparent_ ? &key : nullptr);
+    const TColor key = shown.Pixel(0, shown.Height() - 1);
+    DrawPicture(target.bitmap, {within.Left, within.Top}, shown, within, transparent_ ? &key : nullptr);
 }
 
 bool TImage::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)

@@ -65,10 +65,11 @@ std::vector<std::string_view> TLabel::Lines() const
     return WrapText(caption_, Font(), Width());
 }
 
-void TLabel::PaintTo(TBitmap& target, TPoint origin)
+void TLabel::PaintTo(const TPaintTarget& target)
 {
-    const TRect box = Bounds(origin.X, origin.Y, Width(), Height());
+    const TRect box = BoundsRect();
     if (!transparent_ && Parent()) FillArea(target, box, Parent()->Color());
+    // Lines are broken and placed in units, so that they break alike at every scale.
     const int lineHeight = TextHeight(Font());
     const std::vector<std::string_view> lines = Lines();
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;

@@ -35,7 +35,7 @@ public:
     TTextLayout Layout() const { return layout_; }
     void SetLayout(TTextLayout layout);
 
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     // Text to read: the caption, and a live label's changes even while it is empty.
     std::optional<TAccessible> Describe() const override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;

@@ -1,42 +1,50 @@
-// Clipped drawing for the standard controls' look.
+// Drawing the standard controls' look at device pixels.
 #include "platform/forms/Look.h"
 
 #include <algorithm>
 
 #include "platform/text/Text.h"
 
-void FillArea(TBitmap& target, const TRect& rect, TColor color)
+void FillPixels(TBitmap& target, const TRect& pixels, TColor color)
 {
-    const TRect r = Intersect(rect, target.BoundsRect());
+    const TRect r = Intersect(pixels, target.BoundsRect());
     for (int y = r.Top; y < r.Bottom; ++y) {
         TColor* row = target.Row(y);
         std::fill(row + r.Left, row + r.Right, color);
     }
 }
 
-void Frame3D(TBitmap& target, const TRect& rect, TColor topLeft, TColor bottomRight)
+void FillArea(const TPaintTarget& target, const TRect& units, TColor color)
 {
-    if (rect.IsEmpty()) return;
-    FillArea(target, {rect.Left, rect.Top, rect.Right - 1, rect.Top + 1}, topLeft);
-    FillArea(target, {rect.Left, rect.Top, rect.Left + 1, rect.Bottom - 1}, topLeft);
-    FillArea(target, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
-    FillArea(target, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, bottomRight);
+    FillPixels(target.bitmap, target.Rect(units), color);
 }
 
-void DrawFocusRect(TBitmap& target, const TRect& rect)
+void Frame3D(TBitmap& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight)
 {
-    const TRect clip = target.BoundsRect();
+    if (pixels.IsEmpty()) return;
+    const TRect& r = pixels;
+    FillPixels(target, {r.Left, r.Top, r.Right - width, r.Top + width}, topLeft);
+    FillPixels(target, {r.Left, r.Top, r.Left + width, r.Bottom - width}, topLeft);
+    FillPixels(target, {r.Left, r.Bottom - width, r.Right, r.Bottom}, bottomRight);
+    FillPixels(target, {r.Right - width, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+void DrawFocusRect(const TPaintTarget& target, const TRect& units)
+{
+    const TRect r = target.Rect(units);
+    const int dot = target.Pen(1);
     // The dots run on round the outline, so the pattern does not depend on the clipping.
-    auto dot = [&](int x, int y) {
-        if (((x + y) & 1) == 0 && clip.Contains({x, y})) target.Pixel(x, y) = clBlack;
+    auto at = [&](int x, int y) {
+        if ((((x - r.Left) / dot + (y - r.Top) / dot + r.Left + r.Top) & 1) == 0)
+            FillPixels(target.bitmap, Intersect(Bounds(x, y, dot, dot), r), clBlack);
     };
-    for (int x = rect.Left; x < rect.Right; ++x) {
-        dot(x, rect.Top);
-        dot(x, rect.Bottom - 1);
+    for (int x = r.Left; x < r.Right; x += dot) {
+        at(x, r.Top);
+        at(x, r.Bottom - dot);
     }
-    for (int y = rect.Top; y < rect.Bottom; ++y) {
-        dot(rect.Left, y);
-        dot(rect.Right - 1, y);
+    for (int y = r.Top; y < r.Bottom; y += dot) {
+        at(r.Left, y);
+        at(r.Right - dot, y);
     }
 }
 
@@ -57,18 +65,21 @@ void DrawPicture(TBitmap& target, TPoint at, const TBitmap& picture, const TRect
     }
 }
 
-void DrawCaption(TBitmap& target, const TRect& box, std::string_view text, const TFont& font,
+void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view text, const TFont& font,
                  TAlignment align, bool enabled, bool middle)
 {
-    TRect line = box;
-    if (middle) line.Top += (box.Height() - TextHeight(font)) / 2;
+    const TFont scaled = ScaledFont(font, target.scale.factor);
+    TRect line = target.Rect(box);
+    if (middle) line.Top += (line.Height() - TextHeight(scaled)) / 2;
     if (enabled) {
-        DrawText(target, line, text, font, align);
+        DrawText(target.bitmap, line, text, scaled, align);
         return;
     }
-    TFont grey = font;
+    TFont grey = scaled;
     grey.Color = clBtnHighlight;
-    DrawText(target, {line.Left + 1, line.Top + 1, line.Right + 1, line.Bottom + 1}, text, grey, align);
+    const int shift = target.Pen(1);
+    DrawText(target.bitmap, {line.Left + shift, line.Top + shift, line.Right + shift, line.Bottom + shift}, text,
+             grey, align);
     grey.Color = clGrayText;
-    DrawText(target, line, text, grey, align);
+    DrawText(target.bitmap, line, text, grey, align);
 }

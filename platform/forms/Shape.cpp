@@ -24,13 +24,13 @@ void TShape::SetPen(const TPen& pen)
     Invalidate();
 }
 
-void TShape::PaintTo(TBitmap& target, TPoint origin)
+void TShape::PaintTo(const TPaintTarget& target)
 {
-    const int pen = pen_.Style == TPenStyle::Clear ? 0 : std::max(pen_.Width, 1);
-    TRect box = Bounds(origin.X, origin.Y, Width(), Height());
+    const int pen = pen_.Style == TPenStyle::Clear ? 0 : target.Pen(pen_.Width);
+    TRect box = target.Rect(BoundsRect());
     if (shape_ == stRectangle) {
-        FillArea(target, box, pen > 0 ? pen_.Color : brush_.Color);
-        FillArea(target, {box.Left + pen, box.Top + pen, box.Right - pen, box.Bottom - pen}, brush_.Color);
+        FillPixels(target.bitmap, box, pen > 0 ? pen_.Color : brush_.Color);
+        FillPixels(target.bitmap, Inset(box, pen), brush_.Color);
         return;
     }
     // The circle is the largest that fits, centred. A pixel belongs to an ellipse when its
@@ -41,14 +41,15 @@ void TShape::PaintTo(TBitmap& target, TPoint origin)
     const double c = size / 2.0;
     const double outer = c * c;
     const double inner = (c - pen) * (c - pen);
-    const TRect r = Intersect(box, target.BoundsRect());
+    const TRect r = Intersect(box, target.bitmap.BoundsRect());
     for (int y = r.Top; y < r.Bottom; ++y) {
         const double dy = y - box.Top + 0.5 - c;
+        TColor* row = target.bitmap.Row(y);
         for (int x = r.Left; x < r.Right; ++x) {
             const double dx = x - box.Left + 0.5 - c;
             const double d = dx * dx + dy * dy;
             if (d > outer) continue;
-            target.Pixel(x, y) = (pen > 0 && (c <= pen || d > inner)) ? pen_.Color : brush_.Color;
+            row[x] = (pen > 0 && (c <= pen || d > inner)) ? pen_.Color : brush_.Color;
         }
     }
 }

@@ -21,7 +21,7 @@ public:
     // Width and colour are used; a clear pen draws no outline.
     void SetPen(const TPen& pen);
 
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TShape"; }
 

@@ -114,27 +114,29 @@ void TTrackBar::KeyDown(TKey key, TShiftState)
     }
 }
 
-void TTrackBar::PaintTo(TBitmap& target, TPoint origin)
+void TTrackBar::PaintTo(const TPaintTarget& target)
 {
-    const TRect all = Bounds(origin.X, origin.Y, Width(), Height());
+    const TRect all = BoundsRect();
     if (Parent()) FillArea(target, all, Parent()->Color());
 
-    const TRect channel{origin.X + ChannelInset - 2, origin.Y + ChannelTop, origin.X + Width() - ChannelInset + 2,
-                        origin.Y + ChannelTop + 4};
-    Frame3D(target, channel, clBtnShadow, clBtnHighlight);
-    Frame3D(target, {channel.Left + 1, channel.Top + 1, channel.Right - 1, channel.Bottom - 1}, cl3DDkShadow, clBtnFace);
+    const int line = target.Pen(1);
+    const TRect channel = target.Rect({Left() + ChannelInset - 2, Top() + ChannelTop, Left() + Width() - ChannelInset + 2,
+                                       Top() + ChannelTop + 4});
+    Frame3D(target.bitmap, channel, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.bitmap, Inset(channel, line), line, cl3DDkShadow, clBtnFace);
 
     const TColor tick = Enabled() ? clBlack : clGrayText;
     auto drawTick = [&](int position) {
-        FillArea(target, Bounds(origin.X + PositionX(position), origin.Y + TickTop, 1, TickLength), tick);
+        FillArea(target, Bounds(Left() + PositionX(position), Top() + TickTop, 1, TickLength), tick);
     };
     if (frequency_ > 0)
         for (int p = min_; p < max_; p += frequency_) drawTick(p);
     drawTick(max_);
 
-    // The thumb: a raised block whose lower end is a point aimed at the ticks.
+    // The thumb: a raised block whose lower end is a point aimed at the ticks, drawn a unit at a
+    // time; at a larger scale each unit is a block of pixels.
     const TRect t = ThumbRect();
-    const TRect body{origin.X + t.Left, origin.Y + t.Top, origin.X + t.Right, origin.Y + t.Top + ThumbBody};
+    const TRect body{Left() + t.Left, Top() + t.Top, Left() + t.Right, Top() + t.Top + ThumbBody};
     FillArea(target, body, clBtnFace);
     FillArea(target, {body.Left, body.Top, body.Right - 1, body.Top + 1}, clBtnHighlight);
     FillArea(target, {body.Left, body.Top, body.Left + 1, body.Bottom}, clBtnHighlight);

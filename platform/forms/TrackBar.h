@@ -38,7 +38,7 @@ public:
     int PositionX(int position) const;
 
     void KeyDown(TKey key, TShiftState shift) override;
-    void PaintTo(TBitmap& target, TPoint origin) override;
+    void PaintTo(const TPaintTarget& target) override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TTrackBar"; }
 

@@ -135,6 +135,25 @@ WindowId OffscreenBackend::CreateWindow(const WindowDesc& desc)
     return id;
 }
 
+void OffscreenBackend::ResizeWindow(WindowId window, int clientWidth, int clientHeight)
+{
+    Window& w = Get(window);
+    w.desc.clientWidth = clientWidth;
+    w.desc.clientHeight = clientHeight;
+    w.place = WindowPlace(w.desc, screen_);
+}
+
+void OffscreenBackend::ChangeScreen(int width, int height)
+{
+    SetScreenSize(width, height);
+    for (const auto& [id, w] : windows_) {
+        BackendEvent e;
+        e.kind = BackendEvent::Kind::ScreenChanged;
+        e.window = id;
+        Post(e);
+    }
+}
+
 void OffscreenBackend::DestroyWindow(WindowId window)
 {
     windows_.erase(window);

@@ -1,8 +1,9 @@
 // The off-screen backend, the SDL2 backend's twin for tests. It supports:
-//  - windows with their place on the screen and their scale, the last presented frame kept
-//    in client pixels (SavePng them to look at), the damage of each Present, the stacking
-//    order and the cursor last set; injected mouse positions are in client pixels;
-//  - a fixed screen, 1280 × 800 unless set; the decimal separator of the C locale unless set;
+//  - windows with their place on the screen, the last presented frame (SavePng it to look
+//    at), the damage of each Present, the stacking order and the cursor last set; injected
+//    mouse positions are in the window's pixels;
+//  - a screen of 1280 × 800 unless set, which a test may change as a display change would;
+//    the decimal separator of the C locale unless set;
 //  - a clock that only moves when the test advances it, or when WaitEvent would wait;
 //  - events injected by the test, each due at a time (now by default);
 //  - screen readers: each window's last description, the announcements, and requests injected
@@ -20,7 +21,7 @@ class OffscreenBackend final : public Backend {
 public:
     struct Window {
         WindowDesc desc;
-        TRect place;                    // on the screen, in screen pixels (scaled)
+        TRect place;                    // on the screen, in screen pixels
         bool shown = false;
         TBitmap frame;                  // the last presented frame
         std::vector<TRect> lastDamage;  // the rectangles of the last Present
@@ -33,6 +34,8 @@ public:
     };
 
     void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
+    // The screen changes size (a projector plugged in, a new resolution): each window is told.
+    void ChangeScreen(int width, int height);
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
     // Moves the clock on.
@@ -74,6 +77,7 @@ public:
     WindowId CreateWindow(const WindowDesc& desc) override;
     void DestroyWindow(WindowId window) override;
     void ShowWindow(WindowId window) override;
+    void ResizeWindow(WindowId window, int clientWidth, int clientHeight) override;
     void RaiseWindow(WindowId window) override;
     void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override;
     // Kept as a frame of that colour, as the window system would show it.

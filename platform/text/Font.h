@@ -1,6 +1,8 @@
 // How a caption is lettered: the font a control's layout names, and the horizontal alignment.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/graphics/Color.h"
@@ -15,3 +17,12 @@ struct TFont {
 };
 
 enum class TAlignment { LeftJustify, Center, RightJustify };
+
+// The font `factor` times as large, for lettering at device pixels: FreeType renders and hints
+// it at that size, not enlarged afterwards.
+inline TFont ScaledFont(TFont font, double factor)
+{
+    const int size = std::max(1, int(std::lround(std::abs(font.Height) * factor)));
+    font.Height = font.Height < 0 ? -size : size;
+    return font;
+}

@@ -43,26 +43,52 @@ TEST(CommandLine, HelpListsEveryOption)
     const CommandLineAnswer answer = Answer({"--help", "--bogus"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--version", "--help"})
-        EXPECT_NE(answer.output.find(std::string("  ") + option + "  "), std::string::npos) << option;
+    for (const char* option : {"--scale", "--version", "--help"})
+        EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(answer.error, "");
+}
+
+TEST(CommandLine, ScaleRunsTheProgramAtTheFactorGiven)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        double factor;
+    };
+    for (const Case& c : {Case{{"--scale", "1"}, 1.0}, Case{{"--scale=1.5"}, 1.5}, Case{{"--scale", "0.25"}, 0.25},
+                          Case{{"--scale=8"}, 8.0}, Case{{"--scale", "3.6"}, 3.6}}) {
+        const CommandLineAnswer answer = Answer(c.arguments);
+        EXPECT_TRUE(answer.run) << c.arguments.back();
+        EXPECT_EQ(answer.error, "");
+        ASSERT_TRUE(answer.scale.has_value()) << c.arguments.back();
+        EXPECT_DOUBLE_EQ(*answer.scale, c.factor);
+    }
+    EXPECT_FALSE(Answer({}).scale.has_value()) << "without it the window fits the screen";
 }
 
 TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
 {
     // Near misses of the options, a short form the program does not have, a file, an empty word,
-    // and an unknown option before a known one.
-    const std::vector<std::vector<const char*>> cases = {
-        {"--versions"}, {"--Version"}, {"-version"}, {"--help=all"}, {"-h"}, {"-v"},
-        {"komentar.wav"}, {""}, {"--bogus", "--version"}};
-    for (const auto& arguments : cases) {
-        const CommandLineAnswer answer = Answer(arguments);
-        EXPECT_FALSE(answer.run) << arguments[0];
-        EXPECT_EQ(answer.exitCode, 2) << arguments[0];
-        EXPECT_EQ(answer.output, "") << arguments[0];
+    // an unknown option before a known one, scales missing, out of range or not plain numbers,
+    // and anything after a scale; each with the word the message quotes.
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {{"--versions"}, "--versions"}, {{"--Version"}, "--Version"}, {{"-version"}, "-version"},
+        {{"--help=all"}, "--help=all"}, {{"-h"}, "-h"}, {{"-v"}, "-v"}, {{"komentar.wav"}, "komentar.wav"},
+        {{""}, ""}, {{"--bogus", "--version"}, "--bogus"}, {{"--scale"}, "--scale"},
+        {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5"}, "1,5"}, {{"--scale=-1"}, "-1"},
+        {{"--scale", "nan"}, "nan"}, {{"--scale", "1e0"}, "1e0"}, {{"--scale=1.5x"}, "1.5x"}, {{"--scale="}, ""},
+        {{"--scale", "2", "--help"}, "--help"}};
+    for (const Case& c : cases) {
+        const CommandLineAnswer answer = Answer(c.arguments);
+        EXPECT_FALSE(answer.run) << c.arguments[0];
+        EXPECT_EQ(answer.exitCode, 2) << c.arguments[0];
+        EXPECT_EQ(answer.output, "") << c.arguments[0];
         EXPECT_EQ(Lines(answer.error), 1) << answer.error;
         EXPECT_EQ(answer.error.back(), '\n');
-        EXPECT_NE(answer.error.find(std::string("'") + arguments[0] + "'"), std::string::npos) << answer.error;
+        EXPECT_NE(answer.error.find(c.quoted), std::string::npos) << answer.error;
     }
 }
 

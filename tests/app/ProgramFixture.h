@@ -19,8 +19,10 @@ class ProgramTest : public ::testing::Test {
 protected:
     OffscreenBackend backend;
 
+    // A screen of the window's designed size: the program fits it at a scale of 1.
     void SetUp() override
     {
+        backend.SetScreenSize(800, 600);
         StartProgram(backend);
         // What Run does first: show the application's main window, the backdrop.
         Application->MainForm()->Show();
@@ -31,10 +33,10 @@ protected:
 
     WindowId Main() const { return frmMain->Handle(); }
 
-    // A click in the middle of the control, as the pointer would make it.
+    // A click in the middle of the control, as the pointer would make it at the window's scale.
     void Click(const TControl* control)
     {
-        const TRect r = control->BoundsRect();
+        const TRect r = frmMain->Scale().Rect(control->BoundsRect());
         backend.Click(Main(), r.Left + r.Width() / 2, r.Top + r.Height() / 2);
         Application->ProcessMessages();
     }

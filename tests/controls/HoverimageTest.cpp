@@ -41,6 +41,7 @@ protected:
     void SetUp() override
     {
         Application->Initialize(backend);
+        Application->SetForcedScale(1.0);   // the pointer placed in units
         Application->CreateForm(form);
         form->Show();
         Application->ProcessMessages();

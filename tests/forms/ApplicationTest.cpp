@@ -257,33 +257,30 @@ TEST_F(ApplicationTest, MaximizedFormCoversTheScreen)
     form->SetWindowState(wsMaximized);
     form->Show();
     EXPECT_TRUE(backend.WindowOf(form->Handle()).desc.maximized);
-    EXPECT_EQ(backend.WindowOf(form->Handle()).desc.scale, 1);
+    EXPECT_TRUE(form->Scale().IsOne());
     EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(0, 0, 640, 480));
     EXPECT_EQ(form->ClientWidth(), 640);
     EXPECT_EQ(form->ClientHeight(), 480);
 }
 
-TEST_F(ApplicationTest, WindowIsScaledByTheLargestWholeScaleOrFractionThatFitsAndCentred)
+TEST_F(ApplicationTest, WindowIsDrawnAtTheLargestScaleThatFitsAndCentred)
 {
+    Application->SetForcedScale(std::nullopt);
     TfrmStack* form = nullptr;
     Application->CreateForm(form);
     form->SetClientWidth(800);
     form->SetClientHeight(600);
     struct Case {
         int width, height;
-        TScale scale;
-        TRect place;  // of the window on the screen
+        TRect place;  // of the window on the screen, in its pixels
     };
-    // Twice the window in both directions is needed before it grows, and a screen short of it in
-    // either direction shrinks it; the tighter direction decides. A shrunk length is rounded
-    // down to whole screen pixels.
+    // The tighter direction decides; each length is rounded to the nearest pixel.
     const Case cases[] = {
-        {3840, 2160, 3, Bounds(720, 180, 2400, 1800)},      {1600, 1200, 2, Bounds(0, 0, 1600, 1200)},
-        {1599, 1200, 1, Bounds(399, 300, 800, 600)},        {1280, 800, 1, Bounds(240, 100, 800, 600)},
-        {3200, 1799, 2, Bounds(800, 299, 1600, 1200)},      {800, 600, 1, Bounds(0, 0, 800, 600)},
-        {640, 480, {4, 5}, Bounds(0, 0, 640, 480)},         {1024, 500, {5, 6}, Bounds(179, 0, 666, 500)},
-        {799, 1200, {799, 800}, Bounds(0, 300, 799, 599)},  {1000, 599, {599, 600}, Bounds(101, 0, 798, 599)},
-        {400, 300, {1, 2}, Bounds(0, 0, 400, 300)},         {320, 480, {2, 5}, Bounds(0, 120, 320, 240)},
+        {3840, 2160, Bounds(480, 0, 2880, 2160)},  {1920, 1080, Bounds(240, 0, 1440, 1080)},
+        {1280, 800, Bounds(106, 0, 1067, 800)},    {1600, 1200, Bounds(0, 0, 1600, 1200)},
+        {2400, 1800, Bounds(0, 0, 2400, 1800)},    {800, 600, Bounds(0, 0, 800, 600)},
+        {640, 480, Bounds(0, 0, 640, 480)},        {1024, 500, Bounds(178, 0, 667, 500)},
+        {320, 480, Bounds(0, 120, 320, 240)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -291,13 +288,34 @@ TEST_F(ApplicationTest, WindowIsScaledByTheLargestWholeScaleOrFractionThatFitsAn
         form->Show();
         Process();
         const OffscreenBackend::Window& w = backend.WindowOf(form->Handle());
-        EXPECT_TRUE(w.desc.scale == c.scale) << w.desc.scale.screen << "/" << w.desc.scale.client;
         EXPECT_EQ(w.place, c.place);
-        // The form knows nothing of it: its frame and client area stay 800 × 600.
-        EXPECT_EQ(w.frame.BoundsRect(), Bounds(0, 0, 800, 600));
+        EXPECT_EQ(w.frame.BoundsRect(), Bounds(0, 0, c.place.Width(), c.place.Height()));
+        // The layout stays in units.
         EXPECT_EQ(form->ClientRect(), Bounds(0, 0, 800, 600));
         form->Hide();
     }
+}
+
+TEST_F(ApplicationTest, AForcedScaleWinsAndAChangedScreenRefitsTheWindow)
+{
+    Application->SetForcedScale(std::nullopt);
+    TfrmStack* form = nullptr;
+    Application->CreateForm(form);
+    form->SetClientWidth(800);
+    form->SetClientHeight(600);
+    backend.SetScreenSize(1920, 1080);
+    form->Show();
+    Process();
+    backend.ChangeScreen(1280, 800);
+    Process();
+    EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(106, 0, 1067, 800));
+    EXPECT_EQ(backend.Frame(form->Handle()).Width(), 1067);
+    form->Hide();
+
+    Application->SetForcedScale(1.5);
+    form->Show();
+    Process();
+    EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(40, -50, 1200, 900)) << "centred, though larger";
 }
 
 // Where the host runs the loop (a browser), each turn says when the next one is due.

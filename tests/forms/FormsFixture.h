@@ -107,7 +107,13 @@ public:
 
 class FormsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application->Initialize(backend); }
+    // The forms at their designed size, so that the tests place the pointer in units; the
+    // tests of scaling set their own.
+    void SetUp() override
+    {
+        Application->Initialize(backend);
+        Application->SetForcedScale(1.0);
+    }
     void TearDown() override { Application->DestroyForms(); }
 
     // Handles what the test queued, fires due timers and presents.

@@ -154,7 +154,7 @@ end)", "TfrmTest");
     EXPECT_EQ(label->BoundsRect(), Bounds(20, 10, 120, 60));
 
     TBitmap target(160, 80, clWhite);
-    label->PaintTo(target, {20, 10});
+    label->PaintTo({target, {}, {0, 0}});
     // The box the ink fills, and how many bands of rows carry ink.
     TRect ink{160, 80, 0, 0};
     int bands = 0;

@@ -1,0 +1,28 @@
+// Where a control paints: a part of its form's frame in device pixels, and the scale that maps
+// the form's layout units onto them. Controls place things in units; the pixels follow.
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DeviceScale.h"
+
+struct TPaintTarget {
+    TBitmap& bitmap;
+    TDeviceScale scale;
+    TPoint offset;   // the part's top-left corner in the frame, device pixels
+
+    // A rectangle or point in the form's units, in the part's pixels.
+    TRect Rect(const TRect& units) const
+    {
+        const TRect r = scale.Rect(units);
+        return {r.Left - offset.X, r.Top - offset.Y, r.Right - offset.X, r.Bottom - offset.Y};
+    }
+    TPoint Point(TPoint units) const { return {scale.Px(units.X) - offset.X, scale.Px(units.Y) - offset.Y}; }
+    // A line `units` wide, at least a pixel.
+    int Pen(int units) const { return scale.Pen(units); }
+};
+
+// The rectangle `by` pixels smaller on every side.
+constexpr TRect Inset(const TRect& r, int by)
+{
+    return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by};
+}
