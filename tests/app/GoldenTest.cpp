@@ -67,4 +67,20 @@ TEST_F(ProgramTest, FirstCaptionFrameMatchesItsGolden)
     ExpectGolden(Frame(), "main-first-caption.png");
 }
 
+// On a 1920 × 1080 screen the window is drawn at 1.8 device pixels a unit: every edge, letter
+// and picture at the screen's own pixels.
+class ScaledGoldenTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        ProgramTest::SetUp();
+    }
+};
+
+TEST_F(ScaledGoldenTest, FirstFrameAt1Point8MatchesItsGolden)
+{
+    ExpectGolden(Frame(), "main-first-frame-1.8.png");
+}
+
 }  // namespace

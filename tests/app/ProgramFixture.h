@@ -18,11 +18,12 @@
 class ProgramTest : public ::testing::Test {
 protected:
     OffscreenBackend backend;
+    // By default a screen of the window's designed size: the program fits it at a scale of 1.
+    TPoint screen{800, 600};
 
-    // A screen of the window's designed size: the program fits it at a scale of 1.
     void SetUp() override
     {
-        backend.SetScreenSize(800, 600);
+        backend.SetScreenSize(screen.X, screen.Y);
         StartProgram(backend);
         // What Run does first: show the application's main window, the backdrop.
         Application->MainForm()->Show();

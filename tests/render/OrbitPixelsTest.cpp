@@ -42,14 +42,14 @@ private:
     Keep keep_;
 };
 
-// Draws one whole revolution from a cleared canvas and returns the orbit bitmap.
-TBitmap Revolution(FilteringCanvas::Keep keep)
+// Draws one whole revolution from a cleared canvas at the scale and returns the orbit bitmap.
+TBitmap Revolution(FilteringCanvas::Keep keep, TDeviceScale scale = {})
 {
-    TBitmap paintBitmap(kPaintBounds.Width(), kPaintBounds.Height());
-    TBitmap arrowBitmap(kArrowBounds.Width(), kArrowBounds.Height());
+    TBitmap paintBitmap(scale.Px(kPaintBounds.Width()), scale.Px(kPaintBounds.Height()));
+    TBitmap arrowBitmap(scale.Px(kArrowBounds.Width()), scale.Px(kArrowBounds.Height()));
     FilteringCanvas paint(paintBitmap, keep);
     FilteringCanvas arrow(arrowBitmap, FilteringCanvas::Keep::All);
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor};
+    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, scale};
     OrbitState state;
     PlaceOnCanvas(state, view);
     ClearCanvases(view);
@@ -58,11 +58,25 @@ TBitmap Revolution(FilteringCanvas::Keep keep)
     return paintBitmap;
 }
 
-TEST(OrbitPixels, ARevolutionLeavesNoRadiusLineResidue)
+std::map<TColor, int> Areas(const TBitmap& bitmap)
 {
-    const TBitmap drawn = Revolution(FilteringCanvas::Keep::All);
-    const TBitmap withoutRadius = Revolution(FilteringCanvas::Keep::NoRadiusLines);
-    SavePng(drawn, ZAKON_TEST_OUTPUT "/orbit-revolution.png");
+    std::map<TColor, int> area;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) ++area[bitmap.Pixel(x, y)];
+    return area;
+}
+
+// The scales of the screens classrooms have, from a small projector to 3840 × 2160.
+class OrbitPixels : public ::testing::TestWithParam<double> {};
+
+INSTANTIATE_TEST_SUITE_P(Scales, OrbitPixels, ::testing::Values(0.8, 1.0, 4.0 / 3.0, 1.8, 2.0, 3.6));
+
+TEST_P(OrbitPixels, ARevolutionLeavesNoRadiusLineResidue)
+{
+    const TDeviceScale scale{GetParam()};
+    const TBitmap drawn = Revolution(FilteringCanvas::Keep::All, scale);
+    const TBitmap withoutRadius = Revolution(FilteringCanvas::Keep::NoRadiusLines, scale);
+    if (scale.IsOne()) SavePng(drawn, ZAKON_TEST_OUTPUT "/orbit-revolution.png");
 
     int differing = 0;
     for (int y = 0; y < drawn.Height(); ++y)
@@ -79,17 +93,21 @@ TEST(OrbitPixels, ARevolutionLeavesNoRadiusLineResidue)
     EXPECT_EQ(mixed, 0);
 }
 
-TEST(OrbitPixels, SectorsSweepEqualAreas)
+// At any scale the sectors are as large as the law says, s² times their area at the designed
+// size, and as equal to each other.
+TEST_P(OrbitPixels, SectorsSweepEqualAreas)
 {
-    const TBitmap fills = Revolution(FilteringCanvas::Keep::FillsOnly);
-    std::map<TColor, int> area;
-    for (int y = 0; y < fills.Height(); ++y)
-        for (int x = 0; x < fills.Width(); ++x) ++area[fills.Pixel(x, y)];
+    const double factor = GetParam();
+    std::map<TColor, int> area = Areas(Revolution(FilteringCanvas::Keep::FillsOnly, {factor}));
+    std::map<TColor, int> designed = Areas(Revolution(FilteringCanvas::Keep::FillsOnly));
 
     // 54 steps of 0.00125 world units² each, at 500 pixels per unit.
-    const double expected = 54 * 0.00125 * 500 * 500;
-    for (const Sector& sector : kSectors)
+    const double expected = 54 * 0.00125 * 500 * 500 * factor * factor;
+    for (const Sector& sector : kSectors) {
         EXPECT_NEAR(area[sector.color], expected, 0.03 * expected) << std::hex << sector.color;
+        EXPECT_NEAR(area[sector.color], designed[sector.color] * factor * factor, 0.02 * expected)
+            << std::hex << sector.color;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The program on the screens classrooms have: the window fills the largest scale that fits,
+// a click lands on the control under the pointer, and a revolution comes out as at the designed
+// size, without residue.
+#include "platform/graphics/PngFile.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+struct ScreenCase {
+    int width, height;
+    TRect place;   // the main window's on the screen
+};
+
+class ScaleTest : public ProgramTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override
+    {
+        screen = {GetParam().width, GetParam().height};
+        ProgramTest::SetUp();
+    }
+};
+
+// Scales 0.8, 1, 1.333, 1.8, 2 and 3.6.
+INSTANTIATE_TEST_SUITE_P(Screens, ScaleTest,
+                         ::testing::Values(ScreenCase{640, 480, Bounds(0, 0, 640, 480)},
+                                           ScreenCase{800, 600, Bounds(0, 0, 800, 600)},
+                                           ScreenCase{1280, 800, Bounds(106, 0, 1067, 800)},
+                                           ScreenCase{1920, 1080, Bounds(240, 0, 1440, 1080)},
+                                           ScreenCase{1600, 1200, Bounds(0, 0, 1600, 1200)},
+                                           ScreenCase{3840, 2160, Bounds(480, 0, 2880, 2160)}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+TEST_P(ScaleTest, ARevolutionAtTheFittedScale)
+{
+    const OffscreenBackend::Window& window = backend.WindowOf(Main());
+    EXPECT_EQ(window.place, GetParam().place);
+    EXPECT_EQ(Frame().BoundsRect(), Bounds(0, 0, GetParam().place.Width(), GetParam().place.Height()));
+    EXPECT_EQ(backend.WindowOf(frmBack->Handle()).place, Bounds(0, 0, GetParam().width, GetParam().height));
+
+    // Start's scaled place, to its last pixel: the pixel left of it and the one below it are
+    // not Start, the one inside its bottom-right corner is.
+    const TRect start = frmMain->Scale().Rect(frmMain->btnStart->BoundsRect());
+    backend.Click(Main(), start.Left - 1, start.Top);
+    backend.Click(Main(), start.Right - 1, start.Bottom);
+    Application->ProcessMessages();
+    EXPECT_FALSE(frmMain->tmrMain->Enabled()) << "a click just outside Start starts nothing";
+    backend.Click(Main(), start.Right - 1, start.Bottom - 1);
+    Application->ProcessMessages();
+    ASSERT_TRUE(frmMain->tmrMain->Enabled());
+
+    Ticks(kSectors.back().lower + kSectorSteps + 1);   // past the last sector, short of the close
+    for (const TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
+        EXPECT_EQ(readout->Caption(), "0.100 T");
+    while (frmMain->Orbit().stepCount != 0) Ticks(1);
+    EXPECT_EQ(StrayOrbitPixels(), 0);
+    SavePng(Frame(), std::string(ZAKON_TEST_OUTPUT) + "/revolution-" + std::to_string(GetParam().width) + "x" +
+                         std::to_string(GetParam().height) + ".png");
+}
+
+// A screen that changes mid-revolution (a projector plugged in): the window fits the new one and
+// shows the revolution so far, drawn anew at the new scale, and the animation goes on.
+TEST_P(ScaleTest, AChangedScreenRedrawsTheRevolutionAtTheNewScale)
+{
+    Click(frmMain->btnStart);
+    Ticks(200);
+    backend.ChangeScreen(1920, 1080);
+    Application->ProcessMessages();
+    EXPECT_EQ(backend.WindowOf(Main()).place, Bounds(240, 0, 1440, 1080));
+    EXPECT_EQ(frmMain->Orbit().stepCount, 200);
+    EXPECT_TRUE(frmMain->tmrMain->Enabled());
+    const TBitmap redrawn = frmMain->imgPaint->Picture().Graphic();
+
+    // The same revolution drawn at 1.8 from the start.
+    Application->DestroyForms();
+    screen = {1920, 1080};
+    ProgramTest::SetUp();
+    Click(frmMain->btnStart);
+    Ticks(200);
+    EXPECT_TRUE(redrawn == frmMain->imgPaint->Picture().Graphic()) << "the replayed picture differs";
+}
+
+}  // namespace
