@@ -1,6 +1,8 @@
 // The browser backend: Emscripten's HTML5 events in, frames out to the page's canvas. The page
-// itself (canvas, scaling, audio unlock, the ended page) is WebPage.js. It supports:
+// itself (canvas and its place, audio unlock, the ended page) is WebPage.js. It supports:
 //  - one canvas, filled with putImageData from the program's memory, damaged bands only;
+//  - the viewport in device pixels as the screen: the canvas's pixels are the device's, and a
+//    resize, a turned tablet or a new devicePixelRatio tells the windows to fit anew;
 //  - mouse, touch (one finger works the mouse, two zoom the page) and keys;
 //  - the browser owns the loop: nothing runs while idle;
 //  - Web Audio, unlocked by the first gesture;
@@ -13,6 +15,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +25,9 @@
 
 extern "C" {
 void zakon_page_create_canvas(int width, int height);
-void zakon_page_place_canvas(int width, int height, int scale);
+void zakon_page_place_canvas();
+void zakon_page_resize_canvas(int width, int height);
+void zakon_page_watch_screen();
 void zakon_page_show_canvas(int shown);
 void zakon_page_remove_canvas();
 void zakon_page_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
@@ -65,7 +70,7 @@ public:
         emscripten_set_touchcancel_callback(document, this, false, &WebBackend::OnTouch);
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnKey);
         emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnKey);
-        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebBackend::OnResize);
+        zakon_page_watch_screen();
     }
 
     TRect ScreenRect() const override
@@ -82,9 +87,8 @@ public:
             backdrop_ = id;
         } else {
             canvas_ = id;
-            canvasDesc_ = desc;
             zakon_page_create_canvas(desc.clientWidth, desc.clientHeight);
-            PlaceCanvas();
+            zakon_page_place_canvas();
         }
         zakon_page_set_title(desc.title.c_str());
         if (desc.icon && !desc.icon->Empty())
@@ -104,6 +108,30 @@ public:
     void ShowWindow(WindowId window) override
     {
         if (window == canvas_) zakon_page_show_canvas(1);
+    }
+
+    // The backdrop is the page itself, whatever its size.
+    void ResizeWindow(WindowId window, int clientWidth, int clientHeight) override
+    {
+        if (window != canvas_) return;
+        zakon_page_resize_canvas(clientWidth, clientHeight);
+        opaque_.clear();
+    }
+
+    // Each window fits itself anew, once however many changes the browser reports before the
+    // next turn.
+    void ScreenChanged()
+    {
+        for (const WindowId window : {backdrop_, canvas_}) {
+            const bool queued = std::any_of(events_.begin(), events_.end(), [window](const BackendEvent& e) {
+                return e.window == window && e.kind == BackendEvent::Kind::ScreenChanged;
+            });
+            if (queued) continue;
+            BackendEvent event;
+            event.kind = BackendEvent::Kind::ScreenChanged;
+            event.window = window;
+            Post(event);
+        }
     }
 
     // The canvas is always in front of the page.
@@ -270,15 +298,15 @@ private:
         RequestTurn(0);
     }
 
-    // A pointer at page coordinates: over the canvas it belongs to the main window, elsewhere to
-    // the backdrop; leaving the canvas is a MouseLeave for it.
+    // A pointer at page coordinates (CSS pixels): over the canvas it belongs to the main window,
+    // elsewhere to the backdrop, in device pixels of either; leaving the canvas is a MouseLeave
+    // for it.
     void Pointer(BackendEvent::Kind kind, double clientX, double clientY, int button)
     {
         BackendEvent event;
         event.kind = kind;
         event.button = button;
-        const bool overCanvas = canvas_ && zakon_page_locate(clientX, clientY, &event.pos.X, &event.pos.Y);
-        if (!overCanvas) event.pos = {int(clientX), int(clientY)};
+        const bool overCanvas = zakon_page_locate(clientX, clientY, &event.pos.X, &event.pos.Y) && canvas_;
         if (pointerOverCanvas_ && !overCanvas) Leave();
         pointerOverCanvas_ = overCanvas;
         event.window = overCanvas ? canvas_ : backdrop_;
@@ -378,28 +406,12 @@ private:
         return EM_TRUE;
     }
 
-    static EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self)
-    {
-        static_cast<WebBackend*>(self)->PlaceCanvas();
-        return EM_FALSE;
-    }
-
-    void PlaceCanvas()
-    {
-        if (!canvas_) return;
-        // The page shrinks the canvas itself to a viewport smaller than the window (the browser
-        // filters it); it only needs the whole-number enlargement.
-        const TScale scale = FittingScale(ScreenRect(), canvasDesc_.clientWidth, canvasDesc_.clientHeight);
-        zakon_page_place_canvas(canvasDesc_.clientWidth, canvasDesc_.clientHeight, scale.IsWhole() ? scale.screen : 1);
-    }
-
     static constexpr int kFrameMs = 16;                      // between animation frames at 60 Hz
     static constexpr std::uint32_t kOpaque = 0xFF000000u;   // alpha 255, the fourth byte in memory
 
     WindowId nextId_ = 1;
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
-    WindowDesc canvasDesc_;
     std::vector<std::string> twinIds_;   // the controls of the twin's elements, in its order
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
     mutable std::string decimalSeparator_;
@@ -421,6 +433,12 @@ private:
 extern "C" EMSCRIPTEN_KEEPALIVE void zakon_twin_request(int index, int action, int value)
 {
     if (theBackend) theBackend->TwinRequest(index, TAccessAction(action), value);
+}
+
+// Called by the page when the viewport changed size or density.
+extern "C" EMSCRIPTEN_KEEPALIVE void zakon_screen_changed()
+{
+    if (theBackend) theBackend->ScreenChanged();
 }
 
 std::unique_ptr<Backend> CreateWebBackend()

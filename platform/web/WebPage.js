@@ -10,16 +10,25 @@ mergeInto(LibraryManager.library, {
     source: null,   // the sound playing
     // Where playback is: the sound's length and rate, and the context's time at its start.
     played: {frames: 0, rate: 1, start: 0, ended: false},
-    // The canvas's place: centred, `scale` × its size when the viewport holds that, else shrunk
-    // to the largest size that fits, keeping its proportions.
-    place: function (width, height, scale) {
+    // The viewport in device pixels: the screen the program fits its window to. The layout
+    // viewport's, as a phone's inner size grows with content wider than the screen.
+    screen: function () {
+      var ratio = window.devicePixelRatio || 1, root = document.documentElement;
+      return [Math.round(root.clientWidth * ratio), Math.round(root.clientHeight * ratio)];
+    },
+    // The canvas and its twin centred on the page, one canvas pixel on one device pixel: its
+    // CSS size is its size over devicePixelRatio, and its corner is put on a whole device
+    // pixel, where a transform or a centring in CSS could put it between two and blur it.
+    place: function () {
       var canvas = zakonPage.canvas;
-      var fit = Math.min(1, window.innerWidth / width, window.innerHeight / height);
-      var factor = fit < 1 ? fit : scale;
-      canvas.style.width = zakonPage.twin.root.style.width = width * factor + 'px';
-      canvas.style.height = zakonPage.twin.root.style.height = height * factor + 'px';
-      // Whole-number enlargement stays crisp; shrinking averages.
-      canvas.style.imageRendering = fit < 1 ? 'auto' : 'pixelated';
+      if (!canvas) return;
+      var ratio = window.devicePixelRatio || 1, screen = zakonPage.screen();
+      [canvas.style, zakonPage.twin.root.style].forEach(function (s) {
+        s.left = Math.trunc((screen[0] - canvas.width) / 2) / ratio + 'px';
+        s.top = Math.trunc((screen[1] - canvas.height) / 2) / ratio + 'px';
+        s.width = canvas.width / ratio + 'px';
+        s.height = canvas.height / ratio + 'px';
+      });
     },
     // The twin: an element for each control the program describes, over the control's place in
     // the picture, invisible, kept in step with it. Screen readers and the keyboard work the
@@ -70,13 +79,14 @@ mergeInto(LibraryManager.library, {
         element.addEventListener('focus', function () { if (!twin.syncing) twin.request(element, 2); });
         return element;
       },
-      // Where a control sits, in percent of the window, so the twin follows the canvas's size.
+      // Where a control sits, given in the canvas's pixels, in percent of the canvas: the twin
+      // is the canvas's size on the page at any devicePixelRatio.
       place: function (element, x, y, w, h) {
-        var s = element.style;
-        s.left = x / 8 + '%';
-        s.top = y / 6 + '%';
-        s.width = w / 8 + '%';
-        s.height = h / 6 + '%';
+        var canvas = zakonPage.canvas, s = element.style;
+        s.left = 100 * x / canvas.width + '%';
+        s.top = 100 * y / canvas.height + '%';
+        s.width = 100 * w / canvas.width + '%';
+        s.height = 100 * h / canvas.height + '%';
       },
       // Whether the focused element answers the key itself.
       takesKey: function (key) {
@@ -144,8 +154,40 @@ mergeInto(LibraryManager.library, {
   },
 
   zakon_page_place_canvas__deps: ['$zakonPage'],
-  zakon_page_place_canvas: function (width, height, scale) {
-    zakonPage.place(width, height, scale);
+  zakon_page_place_canvas: function () {
+    zakonPage.place();
+  },
+
+  // A new size empties the canvas; the same size keeps what it shows.
+  zakon_page_resize_canvas__deps: ['$zakonPage'],
+  zakon_page_resize_canvas: function (width, height) {
+    var canvas = zakonPage.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    zakonPage.place();
+  },
+
+  // Tells the program when the viewport changes size (a resize, a turned tablet) or density
+  // (the browser's zoom, a move to another monitor); the canvas keeps its place on the page
+  // meanwhile. A media query on the present density fires once that density has gone, so it
+  // is asked anew for each.
+  zakon_page_watch_screen__deps: ['$zakonPage'],
+  zakon_page_watch_screen: function () {
+    var changed = function () {
+      zakonPage.place();
+      _zakon_screen_changed();
+    };
+    var watchDensity = function () {
+      matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener('change', function () {
+        watchDensity();
+        changed();
+      }, {once: true});
+    };
+    window.addEventListener('resize', changed);
+    window.addEventListener('orientationchange', changed);
+    watchDensity();
   },
 
   zakon_page_show_canvas__deps: ['$zakonPage'],
@@ -251,18 +293,25 @@ mergeInto(LibraryManager.library, {
     zakonPage.context.putImageData(image, 0, 0, x, y, w, h);
   },
 
-  // Client pixels of the canvas under a page position; 0 when outside it.
+  // The canvas's pixel under a page position (CSS pixels) and 1; outside the canvas, the
+  // page's device pixel there and 0.
   zakon_page_locate__deps: ['$zakonPage'],
   zakon_page_locate: function (clientX, clientY, x, y) {
-    var canvas = zakonPage.canvas;
-    if (!canvas || canvas.style.visibility !== 'visible') return 0;
-    var r = canvas.getBoundingClientRect();
-    var px = Math.floor((clientX - r.left) * canvas.width / r.width);
-    var py = Math.floor((clientY - r.top) * canvas.height / r.height);
-    if (px < 0 || py < 0 || px >= canvas.width || py >= canvas.height) return 0;
+    var canvas = zakonPage.canvas, ratio = window.devicePixelRatio || 1;
+    var px = Math.floor(clientX * ratio), py = Math.floor(clientY * ratio), over = 0;
+    if (canvas && canvas.style.visibility === 'visible') {
+      var r = canvas.getBoundingClientRect();
+      var cx = Math.floor((clientX - r.left) * canvas.width / r.width);
+      var cy = Math.floor((clientY - r.top) * canvas.height / r.height);
+      if (cx >= 0 && cy >= 0 && cx < canvas.width && cy < canvas.height) {
+        px = cx;
+        py = cy;
+        over = 1;
+      }
+    }
     HEAP32[x >> 2] = px;
     HEAP32[y >> 2] = py;
-    return 1;
+    return over;
   },
 
   // Has the page unpack the files the program looks up late (zakonLate in WebPage.html) and calls
@@ -276,9 +325,11 @@ mergeInto(LibraryManager.library, {
     loaded.then(function () { {{{ makeDynCall('vi', 'callback') }}}(arg); });
   },
 
+  zakon_page_viewport__deps: ['$zakonPage'],
   zakon_page_viewport: function (width, height) {
-    HEAP32[width >> 2] = window.innerWidth;
-    HEAP32[height >> 2] = window.innerHeight;
+    var screen = zakonPage.screen();
+    HEAP32[width >> 2] = screen[0];
+    HEAP32[height >> 2] = screen[1];
   },
 
   zakon_page_set_title__deps: ['$zakonPage'],

@@ -1,8 +1,10 @@
-// The pictures the browser must show, drawn by the off-screen backend: the first frame, and the
-// frame after one revolution with each decimal separator. Written as raw RGBA, the canvas's own
-// layout. Usage: web_reference <folder>
+// The pictures the browser must show, drawn by the off-screen backend: the first frame on a
+// screen of the window's designed size and on a 1920 × 1080 one, and the frame after one
+// revolution with each decimal separator. Written as raw RGBA, the canvas's own layout.
+// Usage: web_reference <folder>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "app/Main.h"
 #include "app/Program.h"
@@ -24,9 +26,11 @@ bool SaveRgba(const TBitmap& frame, const std::string& path)
     return std::fclose(file) == 0;
 }
 
-// Starts the program on a fresh off-screen backend and returns its first frame's backend.
-void Start(OffscreenBackend& backend)
+// Starts the program on a fresh off-screen backend with a screen of width × height and shows
+// its first frame; 800 × 600 gives the designed size, one pixel a unit.
+void Start(OffscreenBackend& backend, int width = 800, int height = 600)
 {
+    backend.SetScreenSize(width, height);
     StartProgram(backend);
     Application->MainForm()->Show();
     Application->ProcessMessages();
@@ -62,10 +66,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    OffscreenBackend backend;
-    Start(backend);
-    bool saved = SaveRgba(backend.Frame(frmMain->Handle()), folder + "/first-frame.rgba");
-    Application->DestroyForms();
+    bool saved = true;
+    for (const auto& [width, height, name] : {std::tuple{800, 600, "first-frame.rgba"},
+                                              std::tuple{1920, 1080, "first-frame-1920x1080.rgba"}}) {
+        OffscreenBackend backend;
+        Start(backend, width, height);
+        saved = SaveRgba(backend.Frame(frmMain->Handle()), folder + "/" + name) && saved;
+        Application->DestroyForms();
+    }
     saved = Revolution(",", folder + "/revolution-cs.rgba") && saved;
     saved = Revolution(".", folder + "/revolution-en.rgba") && saved;
     if (!saved) std::fprintf(stderr, "cannot write into %s\n", folder.c_str());

@@ -8,9 +8,13 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const [pageFile, referenceDir, scenario] = process.argv.slice(2);
-const W = 800, H = 600;
+const W = 800, H = 600;   // the window's layout units
+// A viewport that fits the window at its designed size, one device pixel a unit, where the
+// canvas equals the off-screen backend's pictures of that size.
+const designed = {width: W, height: H};
+const screenshots = path.join(path.dirname(path.resolve(pageFile)), 'screenshots');
 
-// Places in the main window, in its client pixels (res/Main.form).
+// Places in the main window, in its layout units (res/Main.form).
 const at = {
   start: [713, 492], pause: [713, 532], close: [780, 20], speaker: [639, 28],
   fast: [760, 40], arrowBox: [656, 456],
@@ -45,7 +49,7 @@ async function close(browser) {
 // buffers started and stopped. Returns once the first frame is shown and the page has unpacked
 // what the program looks up late; with `holdLate`, before that, and the page unpacks it only
 // when the test calls window.zakonUnpack().
-async function open(browser, viewport, lang = 'cs', holdLate = false) {
+async function open(browser, viewport, lang = 'cs', holdLate = false, fragment = '') {
   const page = await browser.newPage();
   const session = await page.createCDPSession();
   await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: lang});
@@ -88,7 +92,7 @@ async function open(browser, viewport, lang = 'cs', holdLate = false) {
     });
   }
   await page.setViewport(viewport);
-  await page.goto('file://' + path.resolve(pageFile));
+  await page.goto('file://' + path.resolve(pageFile) + fragment);
   await page.waitForFunction(() => {
     const c = document.getElementById('zakon-window');
     return c && c.style.visibility === 'visible';
@@ -99,12 +103,39 @@ async function open(browser, viewport, lang = 'cs', holdLate = false) {
   return {page, errors};
 }
 
-// The canvas's pixels (client pixels, RGBA) or a rectangle of them.
-async function pixels(page, [x, y, w, h] = [0, 0, W, H]) {
-  return Buffer.from(await page.evaluate((x, y, w, h) => {
+// The canvas's pixels (RGBA) or a rectangle of them, in the canvas's pixels; in base64 on the
+// way, as a large canvas's millions of numbers would take long.
+async function pixels(page, rect) {
+  return Buffer.from(await page.evaluate(rect => {
     const c = document.getElementById('zakon-window');
-    return Array.from(c.getContext('2d').getImageData(x, y, w, h).data);
-  }, x, y, w, h));
+    const [x, y, w, h] = rect || [0, 0, c.width, c.height];
+    const data = c.getContext('2d').getImageData(x, y, w, h).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(binary);
+  }, rect), 'base64');
+}
+
+// The canvas: its pixels' size, and its place and size on the page in CSS pixels.
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('zakon-window'), r = c.getBoundingClientRect();
+    return {width: c.width, height: c.height, css: [r.left, r.top, r.width, r.height]};
+  });
+}
+
+// A rectangle of layout units in the canvas's pixels at `scale`, each edge rounded on its own
+// as the program rounds it.
+function scaled([x, y, w, h], scale) {
+  const px = units => Math.floor(units * scale + 0.5);
+  return [px(x), px(y), px(x + w) - px(x), px(y + h) - px(y)];
+}
+
+// Pixels that differ between two frames of the same size.
+function differing(got, want) {
+  let n = 0;
+  for (let i = 0; i < got.length; i += 4) n += got.compare(want, i, i + 4, i, i + 4) !== 0;
+  return n;
 }
 
 function crop(rgba, [x, y, w, h]) {
@@ -132,7 +163,7 @@ function reference(name) {
   return fs.readFileSync(path.join(referenceDir, name));
 }
 
-// Where a client pixel of the main window is on the page.
+// Where a layout unit of the main window is on the page.
 async function pagePoint(page, [x, y]) {
   return page.evaluate((x, y) => {
     const r = document.getElementById('zakon-window').getBoundingClientRect();
@@ -185,19 +216,24 @@ async function busy(page, seconds) {
   return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
 }
 
-// Chrome's own cost of an animation: a page with no program that puts a 300 × 250 rectangle on
-// an 800 × 600 canvas in every animation frame.
-async function bareCanvasBusy(browser) {
+// Chrome's own cost of an animation: a page with no program, in the same viewport, that puts a
+// rectangle of 300 × 250 units on a canvas of width × height device pixels (800 × 600 units) in
+// every animation frame.
+async function bareCanvasBusy(browser, viewport, width, height) {
   const page = await browser.newPage();
-  await page.setViewport({width: 1000, height: 700});
-  await page.setContent(`<body style="margin:0;background:#000"><canvas width="800" height="600"></canvas><script>
+  await page.setViewport(viewport);
+  const ratio = viewport.deviceScaleFactor || 1, s = width / W;
+  await page.setContent(`<body style="margin:0;background:#000"><canvas width="${width}" height="${height}"
+      style="width:${width / ratio}px;height:${height / ratio}px"></canvas><script>
     const context = document.querySelector('canvas').getContext('2d', {alpha: false});
-    const image = context.createImageData(800, 600);
+    const image = context.createImageData(${width}, ${height});
+    const row = Math.round(200 * ${s}), x = Math.round(300 * ${s}), w = Math.round(100 * ${s});
     let n = 0;
     (function frame() {
       n++;
-      image.data.fill(n & 255, 4 * (800 * 200 + 300), 4 * (800 * 200 + 400));
-      context.putImageData(image, 0, 0, 150 + n % 50, 100, 300, 250);
+      image.data.fill(n & 255, 4 * (${width} * row + x), 4 * (${width} * row + x + w));
+      context.putImageData(image, 0, 0, Math.round((150 + n % 50) * ${s}), Math.round(100 * ${s}),
+                           Math.round(300 * ${s}), Math.round(250 * ${s}));
       requestAnimationFrame(frame);
     })();
   </script></body>`);
@@ -207,11 +243,22 @@ async function bareCanvasBusy(browser) {
   return result;
 }
 
-// An orbit picture that changes over ten frames: the animation runs.
+// An orbit picture that changes over ten frames: the animation runs. At any scale.
 async function animating(page) {
-  const before = await pixels(page, orbit);
+  const {width} = await canvasBox(page);
+  const rect = scaled(orbit, width / W);
+  const before = await pixels(page, rect);
   await frames(page, 10);
-  return !before.equals(await pixels(page, orbit));
+  return !before.equals(await pixels(page, rect));
+}
+
+// The pixels of the orbit's trace.
+const traced = rgba => count(rgba, (r, g, b) => r === 0x5B && g === 0x99 && b === 0xF7);
+
+// Waits until the canvas has `width` pixels across and the program has drawn it again.
+async function refitted(page, width) {
+  await page.waitForFunction(w => document.getElementById('zakon-window').width === w, {}, width);
+  await frames(page, 3);
 }
 
 const scenarios = {
@@ -219,7 +266,7 @@ const scenarios = {
   // described, every control by its Czech name with its state, the caption in a live region.
   async a11yTree() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await frames(page, 2);
     const nodes = [];
     const walk = n => { nodes.push(n); (n.children || []).forEach(walk); };
@@ -264,7 +311,7 @@ const scenarios = {
   // does what the mouse does.
   async twinDrives() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     const press = id => page.$eval(twin(id), e => e.click());
     await press('btnStart');
     await frames(page, 5);
@@ -302,7 +349,7 @@ const scenarios = {
   // each; the page's focus and the program's focus rectangle go together.
   async keyboardOnly() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     const visited = [];
     for (let i = 0; i < 12; ++i) {
       await page.keyboard.press('Tab');
@@ -354,7 +401,7 @@ const scenarios = {
   // at the start and with the animation and the commentary running.
   async axe() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
     const check = async when => {
       const wcag = await page.evaluate(() => axe.run(document, {
@@ -375,28 +422,39 @@ const scenarios = {
     await close(browser);
   },
 
-  // Not a check: the figures the README gives, measured in this run.
+  // Not a check: the figures the README gives, measured in this run. The load at the fast
+  // speed stands beside Chrome's own floor for a canvas of the same device pixels, at the
+  // designed size, on a 1920 × 1080 viewport and on 960 × 540 at devicePixelRatio 2.
   async figures() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     const firstFrame = await page.evaluate(() => window.zakonFirstFrameMs);
     await new Promise(r => setTimeout(r, 2000));
     const idle = await busy(page, 10);
-    await click(page, at.fast);
-    await click(page, at.start);
-    await new Promise(r => setTimeout(r, 2000));
-    const fast = await busy(page, 10);
     const metrics = await page.metrics();
     const wasm = await page.evaluate(() => wasmMemory.buffer.byteLength);
     await page.close();
-    const floor = await bareCanvasBusy(browser);
     const mib = bytes => (bytes / 1048576).toFixed(1) + ' MiB';
     console.log(`page size: ${mib(fs.statSync(pageFile).size)}`);
     console.log(`navigation to first frame: ${Math.round(firstFrame)} ms`);
     console.log(`main thread busy while idle (10 s): ${idle.toFixed(2)} % of a core`);
-    console.log(`main thread busy at the fast speed (10 s): ${fast.toFixed(1)} % of a core`);
-    console.log(`memory: WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)}`);
-    console.log(`a bare page changing an 800 × 600 canvas every frame (10 s): ${floor.toFixed(1)} % of a core`);
+    console.log(`memory at the start: WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)}`);
+    for (const viewport of [designed, {width: 1920, height: 1080}, {width: 960, height: 540, deviceScaleFactor: 2}]) {
+      const {page: running, errors: more} = await open(browser, viewport);
+      const {width, height} = await canvasBox(running);
+      await click(running, at.fast);
+      await click(running, at.start);
+      await new Promise(r => setTimeout(r, 2000));
+      const fast = await busy(running, 10);
+      const memory = await running.evaluate(() => wasmMemory.buffer.byteLength);
+      await running.close();
+      errors.push(...more);
+      const floor = await bareCanvasBusy(browser, viewport, width, height);
+      console.log(`${viewport.width} × ${viewport.height} at devicePixelRatio ${viewport.deviceScaleFactor || 1}, ` +
+                  `canvas ${width} × ${height}: main thread busy at the fast speed (10 s) ${fast.toFixed(1)} % ` +
+                  `of a core, a bare page changing such a canvas every frame ${floor.toFixed(1)} %; ` +
+                  `WebAssembly ${mib(memory)}`);
+    }
     assert.deepEqual(errors, []);
     await close(browser);
   },
@@ -405,11 +463,9 @@ const scenarios = {
   // title and its 32 × 32 icon.
   async firstFrame() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await frames(page, 2);
-    const got = await pixels(page), want = reference('first-frame.rgba');
-    let differ = 0;
-    for (let i = 0; i < got.length; i += 4) differ += got.compare(want, i, i + 4, i, i + 4) !== 0;
+    const differ = differing(await pixels(page), reference('first-frame.rgba'));
     assert.equal(differ, 0, `${differ} pixels differ from the off-screen backend's first frame`);
     assert.equal(await page.title(), '2. tesvarův zákon');
     const icon = await page.evaluate(() => new Promise((resolve, reject) => {
@@ -434,7 +490,7 @@ const scenarios = {
   // while the recording plays; a click plays it from the start, the next stops it, and so does Esc.
   async arrowAndSpeaker() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await click(page, at.start);
     await frames(page, 30);
     await click(page, at.pause);
@@ -499,7 +555,7 @@ const scenarios = {
   // revolution again and wipe the picture.
   async keyboardPause() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await click(page, at.start);
     await frames(page, 20);
     const still = async () => {
@@ -516,7 +572,6 @@ const scenarios = {
       await frames(page, 10);
       const resumed = await pixels(page, orbit);
       assert.ok(!(await still()), `${key} again continued`);
-      const traced = rgba => count(rgba, (r, g, b) => r === 0x5B && g === 0x99 && b === 0xF7);
       assert.ok(traced(resumed) >= traced(paused), `${key} kept the trace drawn so far`);
     }
     assert.deepEqual(errors, []);
@@ -527,7 +582,7 @@ const scenarios = {
   // it once unpacked. The test holds the unpacking back until it has clicked.
   async earlyClick() {
     const browser = await launch();
-    const {page: held, errors} = await open(browser, {width: 1000, height: 700}, 'cs', true);
+    const {page: held, errors} = await open(browser, designed, 'cs', true);
     await click(held, at.speaker);
     await frames(held, 5);
     assert.deepEqual(await held.evaluate(() => window.zakonSounds), [], 'nothing plays before the recording is in');
@@ -540,33 +595,126 @@ const scenarios = {
     await close(browser);
   },
 
-  // On a 1920 × 1200 viewport the picture is twice its size; a click and a tap at Start's
-  // scaled place start the animation.
+  // The canvas's pixels are the device's at every devicePixelRatio: the same 1920 × 1080 device
+  // pixels as a large monitor, a HiDPI laptop and a phone give the window 1440 × 1080 pixels,
+  // the off-screen backend's picture on such a screen, at (240, 0) device pixels. The twin lies
+  // over the scaled controls; a click or a tap at Start's scaled place starts the animation.
   async scaled() {
     const browser = await launch();
-    for (const touch of [false, true]) {
-      const {page, errors} = await open(browser, {width: 1920, height: 1200, hasTouch: touch});
-      const box = await page.evaluate(() => {
-        const r = document.getElementById('zakon-window').getBoundingClientRect();
+    fs.mkdirSync(screenshots, {recursive: true});
+    const want = reference('first-frame-1920x1080.rgba');
+    for (const [width, height, ratio, touch] of [[1920, 1080, 1, false], [960, 540, 2, true],
+                                                 [960, 540, 2, false], [640, 360, 3, true]]) {
+      const viewport = {width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch};
+      const what = `${width} × ${height} at ${ratio}${touch ? ', touch' : ''}`;
+      const {page, errors} = await open(browser, viewport);
+      await frames(page, 2);
+      const box = await canvasBox(page);
+      assert.deepEqual([box.width, box.height], [1440, 1080], `${what}: the canvas's pixels`);
+      assert.deepEqual(box.css.map(v => +(v * ratio).toFixed(3)), [240, 0, 1440, 1080],
+                       `${what}: its CSS size × devicePixelRatio`);
+      const differ = differing(await pixels(page), want);
+      assert.equal(differ, 0, `${what}: ${differ} pixels differ from the off-screen backend's at 1.8`);
+      const start = await page.$eval(twin('btnStart'), e => {
+        const r = e.getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];
       });
-      assert.deepEqual(box, [160, 0, 1600, 1200], 'scaled 2 and centred');
-      const before = await pixels(page, orbit);
-      const [x, y] = await pagePoint(page, at.start);
-      if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
-      await frames(page, 20);
-      const after = await pixels(page, orbit);
-      assert.notDeepEqual(after, before, `the ${touch ? 'tap' : 'click'} started the animation`);
+      const [x, y, w, h] = scaled([647, 480, 132, 25], 1.8);
+      assert.deepEqual(start.map(v => Math.round(v * ratio)), [240 + x, y, w, h],
+                       `${what}: the Start element lies over the Start button`);
+      if (ratio === 2 && !touch) await page.screenshot({path: path.join(screenshots, 'page-960x540-dpr2.png')});
+      const [px, py] = await pagePoint(page, at.start);
+      if (touch) await page.touchscreen.tap(px, py); else await page.mouse.click(px, py);
+      await frames(page, 5);
+      assert.ok(await animating(page), `${what}: the ${touch ? 'tap' : 'click'} started the animation`);
+      if (ratio === 2 && !touch) {
+        await frames(page, 60);
+        await page.screenshot({path: path.join(screenshots, 'page-960x540-dpr2-running.png')});
+      }
       assert.deepEqual(errors, []);
       await page.close();
     }
     await close(browser);
   },
 
+  // A resize and new devicePixelRatios mid-revolution fit the canvas anew: the animation goes on
+  // where it was, with its trace, and the commentary goes on playing.
+  async refit() {
+    const browser = await launch();
+    fs.mkdirSync(screenshots, {recursive: true});
+    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    assert.equal((await canvasBox(page)).width, 933, '1000 × 700 fits the window at 7/6');
+    await click(page, at.start);
+    await click(page, at.speaker);
+    await frames(page, 60);
+    let trace = traced(await pixels(page)), previous = 933;
+    assert.ok(trace > 50, `the trace is drawn (${trace} pixels)`);
+    for (const [viewport, width, css] of [
+      [{width: 1600, height: 1200}, 1600, [0, 0, 1600, 1200]],
+      // Zoomed to 200 %: the same device pixels, half the CSS pixels.
+      [{width: 800, height: 600, deviceScaleFactor: 2}, 1600, [0, 0, 800, 600]],
+      // Headless Chromium tells of a new devicePixelRatio only with a new viewport size.
+      [{width: 1200, height: 900, deviceScaleFactor: 2}, 2400, [0, 0, 1200, 900]],
+      [{width: 1000, height: 1000, deviceScaleFactor: 1.5}, 1500, [0, 187 / 1.5, 1000, 750]],
+    ]) {
+      const what = `${viewport.width} × ${viewport.height} at ${viewport.deviceScaleFactor || 1}`;
+      await page.setViewport(viewport);
+      await refitted(page, width);
+      await page.waitForFunction(w => document.getElementById('zakon-window').getBoundingClientRect().width === w,
+                                 {}, css[2]);
+      const box = await canvasBox(page);
+      assert.deepEqual([box.width, box.height], [width, width * 3 / 4], `${what}: the canvas's pixels`);
+      assert.ok(box.css.every((v, i) => Math.abs(v - css[i]) < 0.05), `${what}: its place on the page (${box.css})`);
+      // The trace's length goes with the scale, its width with it or not: a revolution started
+      // anew would have almost none.
+      const now = traced(await pixels(page)), grown = width / previous;
+      assert.ok(now > 0.5 * trace * Math.min(grown, grown * grown),
+                `${what}: the trace is still there (${now} pixels, before ${trace} at ${previous} across)`);
+      trace = now;
+      previous = width;
+      assert.ok(await animating(page), `${what}: the animation goes on`);
+      assert.equal(await page.$eval(twin('btnPauza'), e => e.textContent), 'Pauza', `${what}: still running`);
+      const sounds = await page.evaluate(() => window.zakonSounds);
+      assert.ok(sounds.length === 1 && !sounds[0].stopped, `${what}: the commentary plays on`);
+      assert.equal(await page.$eval(twin('imgVyklad'), e => e.getAttribute('aria-label')), 'Zastavit komentář',
+                   `${what}: and the program knows it`);
+    }
+    await page.screenshot({path: path.join(screenshots, 'page-refitted-dpr1.5.png')});
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // zakon2.html#scale=… shows the window at that scale whatever the viewport, centred; at 1 it is
+  // the designed picture. A scale the program refuses is said on the page.
+  async forcedScale() {
+    const browser = await launch();
+    for (const [fragment, viewport, width, css] of [
+      ['#scale=1', {width: 1920, height: 1080}, 800, [560, 240, 800, 600]],
+      ['#scale=1.5', {width: 1000, height: 700, deviceScaleFactor: 2}, 1200, [200, 125, 600, 450]],
+    ]) {
+      const {page, errors} = await open(browser, viewport, 'cs', false, fragment);
+      await frames(page, 2);
+      const box = await canvasBox(page);
+      assert.deepEqual([box.width, box.height, box.css], [width, width * 3 / 4, css], fragment);
+      if (width === W) assert.equal(differing(await pixels(page), reference('first-frame.rgba')), 0, fragment);
+      await page.setViewport({width: 1200, height: 900});
+      await frames(page, 5);
+      assert.equal((await canvasBox(page)).width, width, `${fragment}: the scale stays on a resize`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+    const page = await browser.newPage();
+    await page.goto('file://' + path.resolve(pageFile) + '#scale=100');
+    await page.waitForSelector('.zakon-message');
+    assert.match(await page.$eval('.zakon-message', e => e.textContent), /scale/, 'the refusal is on the page');
+    assert.equal(await page.$('#zakon-window'), null, 'and no picture');
+    await close(browser);
+  },
+
   // The close glyph ends the program and the page offers to start it again.
   async closeAndRestart() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1000, height: 700});
+    const {page, errors} = await open(browser, designed);
     await click(page, at.start);
     await click(page, at.speaker);
     await frames(page, 5);
@@ -591,7 +739,7 @@ const scenarios = {
 
 async function revolution(lang, expectedFile) {
   const browser = await launch();
-  const {page, errors} = await open(browser, {width: 1000, height: 700}, lang);
+  const {page, errors} = await open(browser, designed, lang);
   await click(page, at.fast);
   await click(page, at.start);
   const expected = reference(expectedFile);
