@@ -1,5 +1,6 @@
-// One tick and one whole revolution, against one plain fill of the whole 300 × 300 velocity
-// overlay as the yardstick. Run: build/bench/tick_bench
+// One tick and one whole revolution, against one plain fill of the whole velocity overlay as the
+// yardstick, at the designed size (the argument 10: a scale of 1.0) and as drawn on a 3840 × 2160
+// screen (36: 3.6, a 1080 × 1080 overlay). Run: build/bench/tick_bench
 #include <benchmark/benchmark.h>
 
 #include "platform/graphics/BitmapCanvas.h"
@@ -9,14 +10,16 @@
 namespace {
 
 struct Scene {
-    TBitmap paintBitmap{kPaintBounds.Width(), kPaintBounds.Height()};
-    TBitmap arrowBitmap{kArrowBounds.Width(), kArrowBounds.Height()};
+    TDeviceScale scale;
+    TBitmap paintBitmap{scale.Px(kPaintBounds.Width()), scale.Px(kPaintBounds.Height())};
+    TBitmap arrowBitmap{scale.Px(kArrowBounds.Width()), scale.Px(kArrowBounds.Height())};
     TBitmapCanvas paint{paintBitmap};
     TBitmapCanvas arrow{arrowBitmap};
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor};
+    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, scale};
     OrbitState state;
 
-    Scene()
+    // The benchmark's argument is the scale in tenths.
+    explicit Scene(const benchmark::State& bench) : scale{bench.range(0) / 10.0}
     {
         PlaceOnCanvas(state, view);
         ClearCanvases(view);
@@ -26,32 +29,32 @@ struct Scene {
 // Two colours in turn: a fill of the colour the overlay already has would rewrite nothing.
 void OverlayFill(benchmark::State& bench)
 {
-    Scene scene;
+    Scene scene(bench);
     TColor colour = 0;
     for (auto _ : bench) {
         scene.arrow.Brush.Color = colour ^= 1;
-        scene.arrow.FillRect({0, 0, kArrowBounds.Width(), kArrowBounds.Height()});
+        scene.arrow.FillRect(scene.arrowBitmap.BoundsRect());
         benchmark::DoNotOptimize(scene.arrowBitmap.Row(0));
     }
 }
-BENCHMARK(OverlayFill);
+BENCHMARK(OverlayFill)->Arg(10)->Arg(36);
 
 // Averaged over the whole orbit, since ticks in the sectors also fill a triangle.
 void Tick(benchmark::State& bench)
 {
-    Scene scene;
+    Scene scene(bench);
     for (auto _ : bench) benchmark::DoNotOptimize(OrbitTick(scene.state, scene.view, ","));
 }
-BENCHMARK(Tick);
+BENCHMARK(Tick)->Arg(10)->Arg(36);
 
 void Revolution(benchmark::State& bench)
 {
-    Scene scene;
+    Scene scene(bench);
     for (auto _ : bench) {
         do OrbitTick(scene.state, scene.view, ",");
         while (scene.state.stepCount != 0);
     }
 }
-BENCHMARK(Revolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(Revolution)->Arg(10)->Arg(36)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,19 +2,23 @@
 # The real program's start-up time and processor and memory use under Xvfb with a window
 # manager: from its start to the first frame on the screen, idle for 10 s, then 10 s of the fast
 # animation, and its peak resident memory. With --wine the Windows program runs under Wine in
-# the given prefix; Wine's server, which passes its window messages, is counted with it. All of
-# it on a 1280 × 800 screen, then on a 3840 × 2160 one (the window shown three times enlarged).
-# Prints the rows of the README's table of the program's figures.
+# the given prefix; Wine's server, which passes its window messages, is counted with it, and so
+# is the X server, which puts the frames on the screen. All of it on a 1280 × 800 screen at the
+# designed size (--scale 1), then on a 3840 × 2160 one, where the window is drawn at 3.6 device
+# pixels a unit. Prints the rows of the README's table of the program's figures, and how many
+# times the fast speed's processor time at 3840 × 2160 is that at 1280 × 800.
 # Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
 #        (starts its own X servers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
-  echo "| where | start-up to the first frame | processor while idle, 10 s | processor at the fast speed, 10 s | peak resident memory |"
+  echo "| where | start-up to the first frame | processor (with the X server) while idle, 10 s | processor (with the X server) at the fast speed, 10 s | peak resident memory |"
   echo "| --- | --- | --- | --- | --- |"
-  for screen in 1280x800x24 3840x2160x24; do
-    ZAKON_IN_XSERVER=1 tools/with-xserver.sh --wm --screen "$screen" bash "$0" "$@"
-  done
+  figures=$(mktemp)
+  trap 'rm -f "$figures"' EXIT
+  ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures ZAKON_SCALE=1 tools/with-xserver.sh --wm --screen 1280x800x24 bash "$0" "$@"
+  ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures tools/with-xserver.sh --wm --screen 3840x2160x24 bash "$0" "$@"
+  awk 'NR == 1 { small = $1 } NR == 2 { printf "fast speed at 3840 × 2160 ÷ at 1280 × 800 (--scale 1): %.2f\n", $1 / small }' "$figures"
   exit
 fi
 
@@ -38,23 +42,25 @@ measure() {
 }
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-# The window is enlarged by the largest whole number that fits; a client pixel's screen place.
-scale=$((screen_w / 800 < screen_h / 600 ? screen_w / 800 : screen_h / 600))
-scale=$((scale < 1 ? 1 : scale))
-ox=$(((screen_w - 800 * scale) / 2))
-oy=$(((screen_h - 600 * scale) / 2))
-click() { xdotool mousemove $((ox + $1 * scale)) $((oy + $2 * scale)) click 1; }
+# The window's scale: the one asked for, else the largest that fits; a unit's screen pixel.
+scale=${ZAKON_SCALE:-$(awk -v w="$screen_w" -v h="$screen_h" 'BEGIN { print (w / 800 < h / 600 ? w / 800 : h / 600) }')}
+px() { awk -v u="$1" -v s="$scale" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
+ox=$(((screen_w - $(px 800)) / 2))
+oy=$(((screen_h - $(px 600)) / 2))
+click() { xdotool mousemove $((ox + $(px "$1"))) $((oy + $(px "$2"))) click 1; }
 # The screen pixel where the first frame shows the sun.
-sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + 549 * scale)),$((oy + 245 * scale))}]" info: 2>/dev/null | cut -c1-6; }
+sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + $(px 549))),$((oy + $(px 245)))}]" info: 2>/dev/null | cut -c1-6; }
+options=()
+[ -z "${ZAKON_SCALE:-}" ] || options=(--scale "$ZAKON_SCALE")
 
 if [ -n "$prefix" ]; then
   tools/wine.sh "$prefix" cmd /c exit   # the prefix made before the clock starts
 fi
 started=$(date +%s%N)
 if [ -n "$prefix" ]; then
-  tools/wine.sh "$prefix" "$program" 2>/dev/null &
+  tools/wine.sh "$prefix" "$program" "${options[@]}" 2>/dev/null &
 else
-  "$program" 2>/dev/null &
+  "$program" "${options[@]}" 2>/dev/null &
 fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -62,6 +68,7 @@ for _ in $(seq 300); do [ "$(sun)" = FFFF00 ] && break; done
 first_frame_ms=$((($(date +%s%N) - started) / 1000000))
 sleep 2
 measured=("$pid")
+measured+=("$ZAKON_XSERVER_PID")
 if [ -n "$prefix" ]; then
   for p in $(pgrep -x wineserver64 || true); do
     tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && measured+=("$p")
@@ -79,4 +86,5 @@ peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 where="Linux"
 [ -z "$prefix" ] || where="Wine (with Wine's server)"
 first_frame=$(awk -v ms="$first_frame_ms" 'BEGIN { printf "%.1f", ms / 1000 }')
-echo "| $where, ${screen_w} × ${screen_h} screen | ${first_frame} s | ${idle} % of one core | ${fast} % of one core | $((peak_kb / 1024)) MiB |"
+echo "| $where, ${screen_w} × ${screen_h} screen, scale $(awk -v s="$scale" 'BEGIN { printf "%.3g", s }') | ${first_frame} s | ${idle} % of one core | ${fast} % of one core | $((peak_kb / 1024)) MiB |"
+echo "$fast" >>"$ZAKON_FIGURES"

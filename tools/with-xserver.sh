@@ -19,6 +19,7 @@ number_file=$(mktemp)
 # client leaves, refusing the next program for a moment.
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
+export ZAKON_XSERVER_PID=$xvfb   # for measurements of the server's own share
 wm_pid=
 cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
