@@ -19,7 +19,7 @@ end_wait_seconds=10
 # How many pixels of two screenshots differ.
 differing() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1; }
 
-"$program" 2>"$shots/stderr-1.txt" &
+"$program" --scale 1 2>"$shots/stderr-1.txt" &
 pid=$!
 wait_for_windows
 check "the window appears while the sound device does not answer" test -n "$(window_sized 800x600)"
@@ -37,7 +37,7 @@ click 781 21    # the close glyph
 check "it ends with status 0 while the device still does not answer" ended_with_status_0
 
 # Once a reader comes, the commentary asked for before plays.
-"$program" 2>"$shots/stderr-2.txt" &
+"$program" --scale 1 2>"$shots/stderr-2.txt" &
 pid=$!
 wait_for_windows
 click 638 27    # the loudspeaker

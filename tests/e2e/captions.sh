@@ -23,7 +23,7 @@ screen_band() { shot "$1"; band "$shots/$1.png" "$ox" "$oy" "$shots/band-$1.png"
 seconds=$(soxi -D "$recording")
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/audio.raw"
-"$program" 2>"$shots/stderr.txt" &
+"$program" --scale 1 2>"$shots/stderr.txt" &
 pid=$!
 wait_for_windows
 

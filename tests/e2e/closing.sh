@@ -17,7 +17,7 @@ click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
 
 bad=0
 for round in $(seq "$rounds"); do
-  "$program" 2>"$errors" &
+  "$program" --scale 1 2>"$errors" &
   pid=$!
   wait_for_windows
   click 760 40    # the speed track bar to fast

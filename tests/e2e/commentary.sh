@@ -16,7 +16,7 @@ red_in_speaker() {
 }
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/audio.raw"
-"$program" 2>"$shots/stderr.txt" &
+"$program" --scale 1 2>"$shots/stderr.txt" &
 pid=$!
 wait_for_windows
 

@@ -11,7 +11,9 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-# The main window's origin on the screen when it is shown at its own size, centred.
+# The main window's origin on the screen when it is shown at its designed size, centred: the
+# scripts start the program with --scale 1, so that a client pixel is a layout unit (fitted.sh
+# drives it at the scale that fits the screen).
 ox=$(((screen_w - 800) / 2))
 oy=$(((screen_h - 600) / 2))
 

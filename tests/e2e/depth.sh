@@ -18,7 +18,7 @@ if [ "$depth" -le 8 ]; then
     test "$(printf '%s\n' "$message" | grep -c 'cannot draw on this screen')" -eq 1 -a "$(printf '%s\n' "$message" | wc -l)" -eq 1
   check "and ends with status 1" test "$status" -eq 1
 else
-  "$program" 2>/dev/null &
+  "$program" --scale 1 2>/dev/null &
   pid=$!
   wait_for_windows
   shot 1-start

@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 # The main window is centred: its client origin on the screen.
 
 start() {
-  "$program" &
+  "$program" --scale 1 &
   pid=$!
   wait_for_windows
 }

@@ -28,7 +28,7 @@ within() {
   return 1
 }
 
-"$program" &
+"$program" --scale 1 &
 pid=$!
 wait_for_windows
 check "the main window shows before the storm" title_painted 1-before

@@ -36,6 +36,7 @@ check "the program carries its icon in five sizes" grep -q 'Has 5 elements' <<<"
 check "and its version information" grep -q 'VALUE "FileVersion"' <<<"$resources"
 manifest=$(strings -n 8 "$program" | sed -n '/<assembly/,/<\/assembly>/p')
 check "its manifest declares per-monitor DPI awareness" grep -q '>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest"
+check "also to Windows before version 1607" grep -q '>true/pm</dpiAware>' <<<"$manifest"
 check "and UTF-8 as the code page" grep -q '>UTF-8</activeCodePage>' <<<"$manifest"
 
 rm -rf "$prefix" "$prefix.lock"
