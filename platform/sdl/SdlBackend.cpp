@@ -26,7 +26,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #ifdef _WIN32
 #include "platform/sdl/WindowsLocale.h"
 #include "platform/sdl/WindowsScreen.h"
@@ -444,7 +443,7 @@ private:
             TranslateWindowEvent(e.window);
             return;
         case SDL_SYSWMEVENT:
-            if (SDL_Rect first{}; X11ScreenChange(*e.syswm.msg, first))
+            if (SDL_Rect first{}; X11ScreenChange(e.syswm.msg, first))
                 ScreenMayHaveChanged(Bounds(first.x, first.y, first.w, first.h));
             return;
         case SDL_MOUSEMOTION:

@@ -106,10 +106,10 @@ bool OutputPlace(Display* display, XRRScreenResources* resources, RROutput outpu
 
 }  // namespace
 
-bool X11ScreenChange(const SDL_SysWMmsg& message, SDL_Rect& first)
+bool X11ScreenChange(const SDL_SysWMmsg* message, SDL_Rect& first)
 {
-    if (message.subsystem != SDL_SYSWM_X11) return false;
-    const XEvent& event = message.msg.x11.event;
+    if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& event = message->msg.x11.event;
     Display* display = event.xany.display;
     int eventBase = 0, errorBase = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
@@ -128,5 +128,5 @@ bool X11ScreenChange(const SDL_SysWMmsg& message, SDL_Rect& first)
 void PrepareForX11() {}
 bool FillX11Window(SDL_Window*, int, int, int) { return false; }
 void WatchX11Screen(SDL_Window*) {}
-bool X11ScreenChange(const SDL_SysWMmsg&, SDL_Rect&) { return false; }
+bool X11ScreenChange(const SDL_SysWMmsg*, SDL_Rect&) { return false; }
 #endif

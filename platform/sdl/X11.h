@@ -22,4 +22,4 @@ void WatchX11Screen(SDL_Window* window);
 // Whether the X event SDL passed on tells that the monitors changed (a new resolution, a monitor
 // plugged in or out); if so, `first` is the first display as it is now: the primary monitor, or
 // else the first one lit, as SDL chose it at start-up. SDL 2.26 reads the monitors only then.
-bool X11ScreenChange(const SDL_SysWMmsg& message, SDL_Rect& first);
+bool X11ScreenChange(const SDL_SysWMmsg* message, SDL_Rect& first);
