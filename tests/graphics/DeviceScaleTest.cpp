@@ -22,8 +22,9 @@ TEST(DeviceScale, UnitIsTheExactInverseOfPx)
             EXPECT_LE(scale.Px(unit), px);
             EXPECT_GT(scale.Px(unit + 1), px);
         }
-        if (factor >= 1)
+        if (factor >= 1) {
             for (int unit = -10; unit < 800; ++unit) EXPECT_EQ(scale.Unit(scale.Px(unit)), unit);
+        }
     }
 }
 
