@@ -88,6 +88,12 @@ mergeInto(LibraryManager.library, {
         s.width = 100 * w / canvas.width + '%';
         s.height = 100 * h / canvas.height + '%';
       },
+      // Writes an attribute (null: removes it) only when it changes: the readouts change the
+      // description many times a second, and each write is work for the page and screen readers.
+      set: function (element, name, value) {
+        if (value === null) element.removeAttribute(name);
+        else if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
+      },
       // Whether the focused element answers the key itself.
       takesKey: function (key) {
         var element = document.activeElement;
@@ -225,22 +231,21 @@ mergeInto(LibraryManager.library, {
     // Only what changed is written, so that a live region speaks only of changes.
     if (role === 'button' || role === 'text') {
       if (element.textContent !== name) element.textContent = name;
-    } else if (element.getAttribute('aria-label') !== name) {
-      element.setAttribute('aria-label', name);
+    } else {
+      twin.set(element, 'aria-label', name);
     }
     if (role === 'button' || role === 'image' || role === 'checkbox') element.disabled = !enabled;
     if (role === 'checkbox') element.checked = !!checked;
     if (role === 'slider') {
-      element.setAttribute('aria-valuemin', min);
-      element.setAttribute('aria-valuemax', max);
-      element.setAttribute('aria-valuenow', value);
-      element.setAttribute('aria-valuetext', UTF8ToString(valueText) || value);
-      if (!enabled) element.setAttribute('aria-disabled', 'true');
-      else element.removeAttribute('aria-disabled');
+      twin.set(element, 'aria-valuemin', min);
+      twin.set(element, 'aria-valuemax', max);
+      twin.set(element, 'aria-valuenow', value);
+      twin.set(element, 'aria-valuetext', UTF8ToString(valueText) || value);
+      twin.set(element, 'aria-disabled', enabled ? null : 'true');
       twin.place(twin.grip, x, y, w, h);
       twin.next(twin.grip);
     }
-    if (live) element.setAttribute('aria-live', 'polite');
+    if (live) twin.set(element, 'aria-live', 'polite');
     if (focused) twin.focused = element;
   },
 
