@@ -40,14 +40,14 @@ clicks_that_bring_it_back() {
 }
 visible_windows() { xdotool search --onlyvisible --class zakon2 2>/dev/null | wc -l; }
 
-start_program
+start_program --scale 1   # the designed size: a client pixel is a layout unit
 first=$pid
 check "the main window is on top at the start" main_on_top 1-start
 back=$(clicks_that_bring_it_back 2-click)
 check "each of ten clicks on the backdrop brings the main window back ($back of 10)" test "$back" = 10
 
 # A second copy: its backdrop and main window cover the first copy's.
-start_program
+start_program --scale 1
 second=$pid
 for _ in $(seq 50); do [ "$(visible_windows)" -ge 4 ] && break; sleep 0.2; done
 sleep 1

@@ -21,7 +21,7 @@ pcm.!default {
 ASOUND
 export HOME=$home
 
-start_program
+start_program --scale 1   # the designed size: a client pixel is a layout unit
 click 638 27    # the loudspeaker
 sleep 3
 click 781 21    # the close glyph

@@ -20,7 +20,7 @@ export HOME
 first_frame=$here/../app/golden/main-first-frame.png
 convert "$here/../../docs/screenshot.png" -crop 137x65+56+496 +repage "$shots/linux-readout.png"
 
-start_program
+start_program --scale 1   # the designed size: a client pixel is a layout unit
 shot 1-start
 convert "$shots/1-start.png" -crop "800x600+$ox+$oy" +repage "$shots/1-client.png"
 differing=$(compare -metric AE "$shots/1-client.png" "$first_frame" null: 2>&1)
@@ -58,7 +58,7 @@ click 781 21    # the close glyph
 check "the close glyph ends the program with status 0" ended_with_status_0
 check "without a sound device it said once that it stays silent" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 1
 
-start_program
+start_program --scale 1
 xdotool key --clearmodifiers alt+F4
 check "Alt+F4 ends the program with status 0" ended_with_status_0
 

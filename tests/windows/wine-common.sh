@@ -7,9 +7,10 @@ shots=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 
 # What the program writes (through Wine) goes to one file per script run.
+# start_program [program options…]
 rm -f "$shots/program-output.txt"
 start_program() {
-  "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" >>"$shots/program-output.txt" 2>&1 &
+  "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" "$@" >>"$shots/program-output.txt" 2>&1 &
   pid=$!
   wait_for_windows
 }

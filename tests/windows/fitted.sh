@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a 1920 × 1080 screen: per-monitor DPI aware, it takes the
+# monitor's pixels and draws its window at 1.8 times the layout, 1440 × 1080, centred at
+# (240, 0); Start and the close glyph answer at their scaled places. Run by CTest inside
+# tools/with-xserver.sh --wm --screen 1920x1080x24.
+# Usage: fitted.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
+set -uo pipefail
+
+source "$(dirname "$0")/wine-common.sh" "$@"
+needs_screen 1920x1080
+HOME=$(mktemp -d)   # without ALSA settings: no sound device here
+export HOME
+wine_sh=$(dirname "$0")/../../tools/wine.sh
+"$wine_sh" "$prefix" --start-server
+trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
+s=1.8 ox=240 oy=0
+# A click in the middle of the layout unit (x, y).
+click() {
+  xdotool mousemove "$(awk -v u="$1" 'BEGIN { printf "%d", 240 + (u + 0.5) * 1.8 }')" \
+    "$(awk -v u="$2" 'BEGIN { printf "%d", (u + 0.5) * 1.8 }')"
+  sleep 0.1; xdotool click 1; sleep 0.3
+}
+
+start_program
+shot 1-start
+window=$(window_sized 1440x1080)
+check "the main window is 1440 × 1080" test -n "$window"
+check "at (240, 0)" eval 'xdotool getwindowgeometry "$window" | grep -q "Position: 240,0 "'
+check "its corners show the form, black beyond them" \
+  test "$(pixel 1-start 240 0)" = "#F7F7EF" -a "$(pixel 1-start 1679 1079)" = "#F7F7EF" \
+  -a "$(pixel 1-start 239 0)" = "#000000" -a "$(pixel 1-start 1680 1079)" = "#000000"
+check "the sun is at its scaled place" test "$(pixel 1-start 1229 441)" = "#FFFF00"
+
+click 713 492   # Start
+sleep 2
+shot 2-moving
+changed=$(compare -metric AE "$shots/1-start.png" "$shots/2-moving.png" null: 2>&1)
+check "Start at its scaled place starts the animation" test "${changed%% *}" -gt 0
+
+click 781 21    # the close glyph
+check "the close glyph at its scaled place ends the program with status 0" ended_with_status_0
+
+echo "screenshots in $shots"
+exit $((failures > 0))
