@@ -703,6 +703,15 @@ const scenarios = {
       assert.deepEqual(errors, []);
       await page.close();
     }
+    // Another scale typed into the address bar.
+    const {page: typed} = await open(browser, {width: 1920, height: 1080}, 'cs', false, '#scale=1');
+    await Promise.all([typed.waitForNavigation(), typed.evaluate(() => { location.hash = '#scale=0.5'; })]);
+    await typed.waitForFunction(() => {
+      const c = document.getElementById('zakon-window');
+      return c && c.style.visibility === 'visible';
+    });
+    assert.equal((await canvasBox(typed)).width, 400, 'the page started again at the new scale');
+    await typed.close();
     const page = await browser.newPage();
     await page.goto('file://' + path.resolve(pageFile) + '#scale=100');
     await page.waitForSelector('.zakon-message');
