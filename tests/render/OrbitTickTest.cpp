@@ -15,7 +15,7 @@ using Kind = CanvasCall::Kind;
 struct RecordedView {
     RecordingCanvas paint;
     RecordingCanvas arrow;
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor};
+    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, {}};
     OrbitState state;
 
     RecordedView()
