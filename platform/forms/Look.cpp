@@ -2,6 +2,7 @@
 #include "platform/forms/Look.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/text/Text.h"
 
@@ -65,11 +66,20 @@ void DrawPicture(TBitmap& target, TPoint at, const TBitmap& picture, const TRect
     }
 }
 
+TFont ScaledCaptionFont(std::string_view text, const TFont& font, int unitsWide, double factor, int pixelsWide)
+{
+    TFont scaled = ScaledFont(font, factor);
+    if (factor == 1.0 || TextWidth(text, font) > unitsWide) return scaled;
+    while (std::abs(scaled.Height) > 1 && TextWidth(text, scaled) > pixelsWide)
+        scaled.Height += scaled.Height < 0 ? 1 : -1;
+    return scaled;
+}
+
 void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view text, const TFont& font,
                  TAlignment align, bool enabled, bool middle)
 {
-    const TFont scaled = ScaledFont(font, target.scale.factor);
     TRect line = target.Rect(box);
+    const TFont scaled = ScaledCaptionFont(text, font, box.Width(), target.scale.factor, line.Width());
     if (middle) line.Top += (line.Height() - TextHeight(scaled)) / 2;
     if (enabled) {
         DrawText(target.bitmap, line, text, scaled, align);

@@ -28,6 +28,10 @@ void DrawFocusRect(const TPaintTarget& target, const TRect& units);
 // `transparent` is set.
 void DrawPicture(TBitmap& target, TPoint at, const TBitmap& picture, const TRect& within,
                  const TColor* transparent = nullptr);
+// The font enlarged by the scale for a caption `unitsWide` units and `pixelsWide` pixels wide.
+// Hinted at its own size, a line may come out a little wider than its box enlarged, and be cut
+// off: a line that fits its box in units is set a pixel smaller at a time until it fits.
+TFont ScaledCaptionFont(std::string_view text, const TFont& font, int unitsWide, double factor, int pixelsWide);
 // A caption within the box (units), vertically centred when `middle`, else at its top, in the
 // font enlarged by the scale; disabled captions are embossed grey.
 void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view text, const TFont& font,

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaleTest,
                                            ScreenCase{1920, 1080, Bounds(240, 0, 1440, 1080)},
                                            ScreenCase{1600, 1200, Bounds(0, 0, 1600, 1200)},
                                            ScreenCase{3840, 2160, Bounds(480, 0, 2880, 2160)}),
-                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+                         [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
 
 TEST_P(ScaleTest, ARevolutionAtTheFittedScale)
 {
