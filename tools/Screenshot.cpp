@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
 
     OffscreenBackend backend;
-    StartProgram(backend);
+    StartProgram(backend, 1.0);   // the designed 800 × 600, as the README shows it
     Application->MainForm()->Show();
     Application->ProcessMessages();
 
