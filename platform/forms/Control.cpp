@@ -80,8 +80,7 @@ void TControl::Invalidate()
 void TControl::InvalidateRect(const TRect& rect)
 {
     if (!parent_ || !visible_) return;
-    const TRect r{rect.Left + Left(), rect.Top + Top(), rect.Right + Left(), rect.Bottom + Top()};
-    parent_->InvalidateRect(Intersect(r, bounds_));
+    parent_->InvalidateRect(Intersect(OffsetRect(rect, {Left(), Top()}), bounds_));
 }
 
 void TControl::InvalidatePixels(const TRect& pixels)
@@ -89,8 +88,7 @@ void TControl::InvalidatePixels(const TRect& pixels)
     if (!parent_ || !visible_) return;
     const TDeviceScale scale = parent_->Scale();
     const TRect own = scale.Rect(bounds_);
-    const TRect r{pixels.Left + own.Left, pixels.Top + own.Top, pixels.Right + own.Left, pixels.Bottom + own.Top};
-    parent_->InvalidatePixels(Intersect(r, own));
+    parent_->InvalidatePixels(Intersect(OffsetRect(pixels, {own.Left, own.Top}), own));
 }
 
 TDeviceScale TControl::DeviceScale() const

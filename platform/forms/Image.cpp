@@ -89,8 +89,7 @@ void TImage::PrepareCompose()
     // unless the image moved, only where it was drawn on, too.
     const TRect opaque = OpaqueRect();
     const TRect own = DeviceScale().Rect(BoundsRect());
-    const TRect drawn{drawnOn.Left + own.Left, drawnOn.Top + own.Top, drawnOn.Right + own.Left,
-                      drawnOn.Bottom + own.Top};
+    const TRect drawn = OffsetRect(drawnOn, {own.Left, own.Top});
     auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
     if (Parent() && Visible()) {
         if (shownOpaque_) Parent()->InvalidatePixels(changed(*shownOpaque_));
@@ -123,7 +122,7 @@ TRect TImage::OpaqueRect() const
     }
     if (found.IsEmpty()) return {};
     const TRect own = DeviceScale().Rect(BoundsRect());
-    return Intersect({found.Left + own.Left, found.Top + own.Top, found.Right + own.Left, found.Bottom + own.Top}, own);
+    return Intersect(OffsetRect(found, {own.Left, own.Top}), own);
 }
 
 void TImage::PaintTo(const TPaintTarget& target)

@@ -13,8 +13,7 @@ struct TPaintTarget {
     // A rectangle or point in the form's units, in the part's pixels.
     TRect Rect(const TRect& units) const
     {
-        const TRect r = scale.Rect(units);
-        return {r.Left - offset.X, r.Top - offset.Y, r.Right - offset.X, r.Bottom - offset.Y};
+        return OffsetRect(scale.Rect(units), {-offset.X, -offset.Y});
     }
     TPoint Point(TPoint units) const { return {scale.Px(units.X) - offset.X, scale.Px(units.Y) - offset.Y}; }
     // A line `units` wide, at least a pixel.

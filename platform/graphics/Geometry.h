@@ -38,6 +38,12 @@ constexpr TRect Intersect(const TRect& a, const TRect& b)
     return r.IsEmpty() ? TRect{} : r;
 }
 
+// The rectangle moved by `by`.
+constexpr TRect OffsetRect(const TRect& r, TPoint by)
+{
+    return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y};
+}
+
 // The smallest rectangle holding both; an empty one adds nothing.
 constexpr TRect Union(const TRect& a, const TRect& b)
 {
