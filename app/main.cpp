@@ -14,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    MarkProgramRunning(ZAKON_APP_ID);   // before anything else: see Platform.h
     const char* const* arguments = argv;
     const CommandLineAnswer answer =
         AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>());

@@ -2,9 +2,6 @@
 # package built from them by `cpack -G DEB`. Included at the end of the top CMakeLists.txt.
 include(GNUInstallDirs)
 
-# Reverse-DNS id: the installed names of the desktop entry and the metainfo, which names it too.
-set(ZAKON_APP_ID cz.tesvaruv.zakon2)
-
 if(TARGET zakon2)
   install(TARGETS zakon2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 else()

@@ -1,14 +1,12 @@
 # The Windows program's packaging: its icon, version information and manifest linked in as
 # resources, the GUI subsystem, and the installer made with NSIS (target `installer`).
 # Included at the end of the top CMakeLists.txt in a Windows build, in place of Install.cmake.
-set(ZAKON_APP_ID cz.tesvaruv.zakon2)
 set(ZAKON_TITLE "2. tesvarův zákon")
 set(ZAKON_PUBLISHER "${ZAKON_TITLE}")
-# The named mutex the running program holds, in the namespace every session shares: the
-# installer and the uninstaller look for it and leave the program's files alone while it runs.
+# The named mutex the running program holds from the program's id (platform/sdl/WindowsRunning.cpp
+# names it so): the installer and the uninstaller look for it and leave the program's files alone
+# while it runs. tests/windows/installer.sh checks that the two names meet.
 set(ZAKON_RUNNING_MUTEX "Global\\${ZAKON_APP_ID}.running")
-string(REPLACE "\\" "\\\\" running_mutex_in_c "${ZAKON_RUNNING_MUTEX}")
-target_compile_definitions(zakon_platform PRIVATE "ZAKON_RUNNING_MUTEX=L\"${running_mutex_in_c}\"")
 
 set(ZAKON_ICO ${PROJECT_SOURCE_DIR}/res/icons/zakon2.ico)
 set(ZAKON_MANIFEST ${PROJECT_BINARY_DIR}/zakon2.manifest)

@@ -7,6 +7,12 @@
 #include "platform/forms/Backend.h"
 #include "platform/sound/AudioOutput.h"
 
+// Marks the program, given its id, as running until its process ends, where someone looks
+// for such a mark: on Windows the installer and the uninstaller, which leave its files alone
+// meanwhile. The entry point calls it first: a program that is starting and not yet marked
+// is one they might overwrite.
+void MarkProgramRunning(const char* programId);
+
 // Throws std::runtime_error with a one-line reason when there is no window system.
 std::unique_ptr<Backend> CreatePlatformBackend();
 

@@ -1,5 +1,5 @@
 // Sector membership and the readout text.
-#include <charconv>
+#include <cmath>
 
 #include "sim/Sectors.h"
 
@@ -14,11 +14,12 @@ std::string ReadoutText(std::int32_t sectorStep, std::string_view decimalSeparat
     const long double value =
         sectorStep * static_cast<long double>(0.1f) * (1.0L / 54.0L);
 
-    char digits[64];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value,
-                                         std::chars_format::fixed, 3);
-    std::string text(digits, ec == std::errc{} ? end : digits);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
-    return text + " T";
+    // Written from whole thousandths, not by the library's floating-point formatting, whose
+    // decimal point follows the C locale on some systems (MinGW's). Rounding to the nearest
+    // thousandth needs no care about ties: value·1000 is sectorStep·50/27 within a few parts
+    // in 10⁸, never nearer to a half than 1/54.
+    const long long thousandths = std::llround(value * 1000.0L);
+    std::string fraction = std::to_string(thousandths % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    return std::to_string(thousandths / 1000) + std::string(decimalSeparator) + fraction + " T";
 }

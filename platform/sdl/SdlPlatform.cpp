@@ -6,11 +6,15 @@
 #include "platform/sdl/WindowsRunning.h"
 #endif
 
-std::unique_ptr<Backend> CreatePlatformBackend()
+void MarkProgramRunning([[maybe_unused]] const char* programId)
 {
 #ifdef _WIN32
-    HoldRunningMutex();
+    HoldRunningMutex(programId);
 #endif
+}
+
+std::unique_ptr<Backend> CreatePlatformBackend()
+{
     return CreateSdlBackend();
 }
 

@@ -3,6 +3,9 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebBackend.h"
 
+// A page has no installer to tell.
+void MarkProgramRunning(const char*) {}
+
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
     return CreateWebBackend();
