@@ -5,13 +5,15 @@
 # the given prefix; Wine's server, which passes its window messages, is counted with it, and so
 # is the X server, which puts the frames on the screen. All of it on a 1280 × 800 screen at the
 # designed size (--scale 1), then on a 3840 × 2160 one, where the window is drawn at 3.6 device
-# pixels a unit. Prints the rows of the README's table of the program's figures, and how many
-# times the fast speed's processor time at 3840 × 2160 is that at 1280 × 800.
+# pixels a unit. Prints a Markdown table of the figures under a line naming the date, the commit
+# and the command, and how many times the fast speed's processor time at 3840 × 2160 is that at
+# 1280 × 800.
 # Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
 #        (starts its own X servers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
+  tools/table_heading.sh "bench/program_load.sh $*"
   echo "| where | start-up to the first frame | processor (with the X server) while idle, 10 s | processor (with the X server) at the fast speed, 10 s | peak resident memory |"
   echo "| --- | --- | --- | --- | --- |"
   figures=$(mktemp)
