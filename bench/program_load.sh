@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
-  tools/table_heading.sh "bench/program_load.sh $*"
+  tools/table_heading.sh bench/program_load.sh "$@"
   echo "| where | start-up to the first frame | processor (with the X server) while idle, 10 s | processor (with the X server) at the fast speed, 10 s | peak resident memory |"
   echo "| --- | --- | --- | --- | --- |"
   figures=$(mktemp)

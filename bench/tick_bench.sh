@@ -10,7 +10,7 @@ build=${1:-build}
 cmake --build "$build" --target tick_bench -j2 >/dev/null
 csv=$("$build/bench/tick_bench" --benchmark_format=csv 2>/dev/null)
 
-tools/table_heading.sh "bench/tick_bench.sh $*"
+tools/table_heading.sh bench/tick_bench.sh "$@"
 echo "| scale | one tick | one fill of the overlay | tick ÷ fill | one revolution |"
 echo "| --- | --- | --- | --- | --- |"
 # Rows "Tick/10",…,cpu_time,time_unit: the argument is the scale in tenths.

@@ -91,7 +91,7 @@ for stage in "${chosen[@]}"; do
 done
 
 echo
-tools/table_heading.sh "tools/test.sh $*"
+tools/table_heading.sh tools/test.sh "$@"
 printf '| %-7s | %6s | %6s | %7s | %-11s | %s |\n' stage passed failed minutes tree ""
 echo "| --- | --- | --- | --- | --- | --- |"
 printf '%s\n' "${rows[@]}"
