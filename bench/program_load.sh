@@ -20,6 +20,7 @@ if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
   trap 'rm -f "$figures"' EXIT
   ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures ZAKON_SCALE=1 tools/with-xserver.sh --wm --screen 1280x800x24 bash "$0" "$@"
   ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures tools/with-xserver.sh --wm --screen 3840x2160x24 bash "$0" "$@"
+  echo
   awk 'NR == 1 { small = $1 } NR == 2 { printf "fast speed at 3840 × 2160 ÷ at 1280 × 800 (--scale 1): %.2f\n", $1 / small }' "$figures"
   exit
 fi

@@ -18,6 +18,7 @@ build_library() {
   local stamp=$prefix/.built-$package
   if [ "$(cat "$stamp" 2>/dev/null)" = "$version $*" ]; then return; fi
   echo "== building $package for Windows into $prefix =="
+  local started=$SECONDS
   rm -rf "$build/src/$package"
   tools/fetch-source.sh "$package" "$build/src/$package"
   local source; source=$(find "$build/src/$package" -mindepth 1 -maxdepth 1 -type d | head -1)
@@ -28,6 +29,7 @@ build_library() {
   cmake --install "$build/src/$package/build" >/dev/null
   rm -rf "$build/src/$package"
   echo "$version $*" >"$stamp"
+  echo "== built $package for Windows in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s on $(nproc) cores =="
 }
 
 mkdir -p "$prefix"
