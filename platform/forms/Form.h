@@ -12,8 +12,10 @@
 
 #include "platform/forms/Backend.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/FormPointer.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/Look.h"
+#include "platform/graphics/Damage.h"
 
 class TWinControl;
 
@@ -173,13 +175,10 @@ private:
     void ApplyScale(TDeviceScale scale);
     void CreateHandle();
     void DestroyHandle();
-    void MouseEvent(const BackendEvent& event);
     void KeyEvent(const BackendEvent& event);
     void AccessibleEvent(const BackendEvent& event);
-    void SendMouse(TControl* control, unsigned msg, TPoint formPoint, bool leftHeld);
-    void UpdateHover(TControl* hovered);
-    // Sends WM_MOUSELEAVE to the controls that asked and are no longer under the pointer.
-    void SendLeaves();
+    // Tells a backend that mirrors the window for screen readers what changed in it.
+    void MirrorDescription();
     std::vector<TWinControl*> TabList() const;
 
     TLayoutNames names_;
@@ -200,16 +199,11 @@ private:
 
     std::vector<TControl*> controls_;
     TWinControl* activeControl_ = nullptr;
-    TControl* hovered_ = nullptr;    // under the pointer
-    TControl* captured_ = nullptr;   // pressed on: gets the mouse until the release
-    std::vector<TControl*> leaveRequests_;
-    TPoint pointer_;
-    bool pointerInside_ = false;
-    bool dispatching_ = false;   // leave notifications wait until the event is handled
+    FormPointer pointer_{*this};
     mutable std::optional<TDeviceScale> scale_;
 
     WindowId handle_ = 0;
     TBitmap frame_;
-    std::vector<TRect> damage_;
+    Damage damage_;   // in the frame's device pixels
     std::vector<TAccessible> described_;   // what the backend was last told
 };

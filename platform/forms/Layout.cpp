@@ -1,63 +1,24 @@
-// Reading layout descriptions: a small tokenizer and a recursive reader of nested objects.
+// Reading layout descriptions: a small tokenizer and a recursive reader of nested objects. The
+// names every layout may use (control classes, colours) are in LayoutRegistry.
 #include "platform/forms/Layout.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
-#include "platform/forms/Button.h"
-#include "platform/forms/CheckBox.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Image.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/Look.h"
 #include "platform/forms/Picture.h"
-#include "platform/forms/Shape.h"
-#include "platform/forms/Timer.h"
-#include "platform/forms/TrackBar.h"
+#include "platform/text/Utf8.h"
 
 namespace {
-
-template <class T>
-TComponentFactory Factory()
-{
-    return [](TComponent* owner) -> TComponent* { return new T(owner); };
-}
-
-void AppendUtf8(std::string& out, unsigned code)
-{
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | code >> 6);
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | code >> 12);
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | code >> 18);
-        out += char(0x80 | (code >> 12 & 0x3F));
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
 
 bool IsNameChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
 }
 
-}
-
-const std::map<std::string, TComponentFactory>& StandardClasses()
-{
-    static const std::map<std::string, TComponentFactory> classes{
-        {"TImage", Factory<TImage>()},         {"TShape", Factory<TShape>()},
-        {"TLabel", Factory<TLabel>()},         {"TButton", Factory<TButton>()},
-        {"TTrackBar", Factory<TTrackBar>()},   {"TCheckBox", Factory<TCheckBox>()},
-        {"TTimer", Factory<TTimer>()},
-    };
-    return classes;
 }
 
 // The text with a position; each Take… reads one token or throws saying what was expected.
@@ -174,7 +135,7 @@ struct TLayoutReader::Parser {
                 ++at;
                 const long long code = TakeNumber();
                 if (code < 0 || code > 0x10FFFF) throw Exception("character code out of range");
-                AppendUtf8(out, unsigned(code));
+                AppendCodePoint(out, char32_t(code));
             } else {
                 return out;
             }
@@ -308,12 +269,9 @@ TColor TLayoutReader::Color(const TLayoutValue& value) const
         if (value.number < 0 || value.number > 0xFFFFFF) throw Exception("colour out of range");
         return TColor(value.number);
     }
-    return Enum<TColor>(value, {{"clBlack", clBlack},     {"clMaroon", 0x000080u}, {"clGreen", 0x008000u},
-                        {"clOlive", 0x008080u},   {"clNavy", 0x800000u},   {"clPurple", 0x800080u},
-                        {"clTeal", 0x808000u},    {"clGray", clGray},      {"clSilver", clSilver},
-                        {"clRed", clRed},         {"clLime", 0x00FF00u},   {"clYellow", clYellow},
-                        {"clBlue", 0xFF0000u},    {"clFuchsia", 0xFF00FFu}, {"clAqua", 0xFFFF00u},
-                        {"clWhite", clWhite},     {"clBtnFace", clBtnFace}, {"clWindow", clWindow}});
+    const std::string& name = Identifier(value);
+    if (const std::optional<TColor> color = NamedColor(name)) return *color;
+    throw Exception("unknown value " + name);
 }
 
 TNotifyEvent TLayoutReader::NotifyHandler(const TLayoutValue& value) const

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/forms/Component.h"
+#include "platform/forms/LayoutRegistry.h"
 #include "platform/graphics/Color.h"
 #include "platform/text/Font.h"
 
@@ -34,9 +35,6 @@ struct TLayoutValue {
     std::string text;                 // the string (UTF-8) or the identifier
     std::vector<std::string> items;   // the set's identifiers
 };
-
-// Makes a component of one kind, owned by the form.
-using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 // What a form tells the reader before loading: its fields, handlers and extra kinds by name.
 struct TLayoutNames {
@@ -84,6 +82,3 @@ private:
     TForm& form_;
     const TLayoutNames& names_;
 };
-
-// The built-in kinds (TImage, TShape, TLabel, TButton, TTrackBar, TCheckBox, TTimer).
-const std::map<std::string, TComponentFactory>& StandardClasses();

@@ -1,6 +1,8 @@
-// Decoding UTF-8 captions one code point at a time.
+// UTF-8, one code point at a time: decoding captions, encoding the characters a layout writes
+// by their code.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 inline constexpr char32_t kReplacementChar = 0xFFFD;
@@ -36,4 +38,26 @@ constexpr char32_t PopCodePoint(std::string_view& text)
     }
     text.remove_prefix(length);
     return code;
+}
+
+// Appends the code point's UTF-8 encoding: one to four bytes. A value that is no character
+// (a surrogate half, past U+10FFFF) is written as U+FFFD, so the text stays valid UTF-8.
+inline void AppendCodePoint(std::string& out, char32_t code)
+{
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacementChar;
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | code >> 6);
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | code >> 12);
+        out += char(0x80 | (code >> 6 & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | code >> 18);
+        out += char(0x80 | (code >> 12 & 0x3F));
+        out += char(0x80 | (code >> 6 & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
 }

@@ -1,4 +1,5 @@
-// Decoding captions: Czech letters, and malformed bytes that must not stall or overrun.
+// UTF-8: decoding Czech captions and malformed bytes that must not stall or overrun, and
+// encoding every character so that it decodes back.
 #include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +42,42 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
         {"\xFF" "x", U"\uFFFDx"},
     };
     for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.decoded) << "bytes: " << c.bytes.size();
+}
+
+TEST(Utf8, EveryCharacterRoundTrips)
+{
+    // Each code point's own encoding decodes to it, whole; the lengths change at the bounds.
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF) continue;
+        std::string bytes;
+        AppendCodePoint(bytes, code);
+        const std::size_t length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        ASSERT_EQ(bytes.size(), length) << "U+" << std::hex << unsigned(code);
+        std::string_view rest = bytes;
+        ASSERT_EQ(PopCodePoint(rest), code) << "U+" << std::hex << unsigned(code);
+        ASSERT_TRUE(rest.empty()) << "U+" << std::hex << unsigned(code);
+    }
+}
+
+TEST(Utf8, EncodesTheBoundsAndRefusesNonCharacters)
+{
+    struct Case {
+        char32_t code;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {0x00, std::string(1, '\0')},  {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},             {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},  {0x1D11E, "\xF0\x9D\x84\x9E"},  // 𝄞
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        // No character: written as U+FFFD, which a decoder reads back as one character.
+        {0xD800, "\xEF\xBF\xBD"},       {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},     {0xFFFFFFFF, "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "a";   // appended, not replaced
+        AppendCodePoint(bytes, c.code);
+        EXPECT_EQ(bytes, "a" + c.bytes) << "U+" << std::hex << unsigned(c.code);
+    }
 }
