@@ -5,17 +5,18 @@
 
 #include "platform/graphics/BitmapCanvas.h"
 #include "render/OrbitTick.h"
-#include "tests/support/MainWindowGeometry.h"
+#include "tests/support/MainLayout.h"
 
 namespace {
 
 struct Scene {
     TDeviceScale scale;
-    TBitmap paintBitmap{scale.Px(kPaintBounds.Width()), scale.Px(kPaintBounds.Height())};
-    TBitmap arrowBitmap{scale.Px(kArrowBounds.Width()), scale.Px(kArrowBounds.Height())};
+    TBitmap paintBitmap{scale.Px(MainLayout::imgPaint.Width()), scale.Px(MainLayout::imgPaint.Height())};
+    TBitmap arrowBitmap{scale.Px(MainLayout::imgVektor.Width()), scale.Px(MainLayout::imgVektor.Height())};
     TBitmapCanvas paint{paintBitmap};
     TBitmapCanvas arrow{arrowBitmap};
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, scale};
+    OrbitView view{paint, MainLayout::imgPaint, arrow, MainLayout::imgVektor,
+                   MainLayout::imgSlunce, MainLayout::shpPlaneta, MainLayout::Color, scale};
     OrbitState state;
 
     // The benchmark's argument is the scale in tenths.

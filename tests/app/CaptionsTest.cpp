@@ -8,11 +8,12 @@
 #include "platform/sound/PlaySound.h"
 #include "platform/text/Text.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/MainLayout.h"
 #include "tests/support/RecordingAudioOutput.h"
 
 namespace {
 
-const TRect kBand = Bounds(212, 4, 404, 44);
+const TRect kBand = MainLayout::lblVyklad;
 constexpr TColor kCaptionInk = clBlack;   // the text colour, for the back row
 constexpr int kCaptionEm = 18;
 constexpr int kTimerMs = 100;  // the caption is brought up to date this often

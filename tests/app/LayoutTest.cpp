@@ -1,10 +1,21 @@
 // The main window and the backdrop as laid out: places, sizes, stacking and what shows.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/graphics/PngFile.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/MainLayout.h"
 
 namespace {
+
+std::string FileText(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
 {
@@ -14,32 +25,32 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         bool visible;
         int widthSlack = 0;   // labels that size themselves to their text in our font
     } rows[] = {
-        {frmMain->imgPaint, Bounds(8, 16, 769, 441), true},
-        {frmMain->Image1, Bounds(776, 16, 10, 10), true},
-        {frmMain->shpPlaneta, Bounds(224, 224, 25, 25), false},
-        {frmMain->imgSlunce, Bounds(528, 224, 43, 43), true},
-        {frmMain->Image2, Bounds(8, 8, 203, 33), true},
-        {frmMain->imgVykladOn, Bounds(456, 8, 32, 32), false},
-        {frmMain->imgVykladOff, Bounds(488, 8, 32, 32), false},
-        {frmMain->Shape1, Bounds(56, 496, 137, 65), true},
-        {frmMain->lblT1, Bounds(56, 520, 137, 24), true},
-        {frmMain->Shape2, Bounds(240, 496, 137, 65), true},
-        {frmMain->lblT2, Bounds(240, 520, 137, 24), true},
-        {frmMain->Shape3, Bounds(424, 496, 137, 65), true},
-        {frmMain->lblT3, Bounds(424, 520, 137, 24), true},
-        {frmMain->Label1, Bounds(16, 232, 13, 24), true, 4},
-        {frmMain->Label2, Bounds(640, 232, 14, 24), true, 4},
-        {frmMain->Label3, Bounds(680, 8, 84, 13), true, 4},
-        {frmMain->Label4, Bounds(24, 400, 93, 22), true, 4},
-        {frmMain->Label5, Bounds(24, 432, 118, 22), true, 4},
-        {frmMain->imgVektor, Bounds(408, 120, 300, 300), true},
-        {frmMain->lblVyklad, Bounds(212, 4, 404, 44), true},   // the commentary's caption, empty until it plays
-        {frmMain->imgVyklad, Bounds(624, 13, 30, 30), true},   // design size, not its picture's
-        {frmMain->btnStart, Bounds(647, 480, 132, 25), true},
-        {frmMain->btnPauza, Bounds(647, 520, 132, 25), true},
-        {frmMain->btnReset, Bounds(647, 560, 132, 25), true},
-        {frmMain->trbRychlost, Bounds(672, 24, 97, 33), true},
-        {frmMain->chbRychlost, Bounds(648, 448, 137, 17), true},
+        {frmMain->imgPaint, MainLayout::imgPaint, true},
+        {frmMain->Image1, MainLayout::Image1, true},
+        {frmMain->shpPlaneta, MainLayout::shpPlaneta, false},
+        {frmMain->imgSlunce, MainLayout::imgSlunce, true},
+        {frmMain->Image2, MainLayout::Image2, true},
+        {frmMain->imgVykladOn, MainLayout::imgVykladOn, false},
+        {frmMain->imgVykladOff, MainLayout::imgVykladOff, false},
+        {frmMain->Shape1, MainLayout::Shape1, true},
+        {frmMain->lblT1, MainLayout::lblT1, true},
+        {frmMain->Shape2, MainLayout::Shape2, true},
+        {frmMain->lblT2, MainLayout::lblT2, true},
+        {frmMain->Shape3, MainLayout::Shape3, true},
+        {frmMain->lblT3, MainLayout::lblT3, true},
+        {frmMain->Label1, MainLayout::Label1, true, 4},
+        {frmMain->Label2, MainLayout::Label2, true, 4},
+        {frmMain->Label3, MainLayout::Label3, true, 4},
+        {frmMain->Label4, MainLayout::Label4, true, 4},
+        {frmMain->Label5, MainLayout::Label5, true, 4},
+        {frmMain->imgVektor, MainLayout::imgVektor, true},
+        {frmMain->lblVyklad, MainLayout::lblVyklad, true},   // the commentary's caption, empty until it plays
+        {frmMain->imgVyklad, MainLayout::imgVyklad, true},   // design size, not its picture's
+        {frmMain->btnStart, MainLayout::btnStart, true},
+        {frmMain->btnPauza, MainLayout::btnPauza, true},
+        {frmMain->btnReset, MainLayout::btnReset, true},
+        {frmMain->trbRychlost, MainLayout::trbRychlost, true},
+        {frmMain->chbRychlost, MainLayout::chbRychlost, true},
     };
     const auto& drawOrder = frmMain->Controls();
     ASSERT_EQ(drawOrder.size(), std::size(rows));
@@ -53,9 +64,25 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         EXPECT_EQ(rows[i].control->Visible(), rows[i].visible);
     }
 
-    EXPECT_EQ(frmMain->ClientWidth(), 800);
-    EXPECT_EQ(frmMain->ClientHeight(), 600);
-    EXPECT_EQ(frmMain->Color(), 0xEFF7F7u);
+    // The page's tests and the shell scripts read the same places from the files generated
+    // beside the header: each names every control above, at the same place, and no other.
+    const std::string json = FileText(ZAKON_MAIN_LAYOUT ".json"), shell = FileText(ZAKON_MAIN_LAYOUT ".sh");
+    for (const Row& row : rows) {
+        const TRect b = row.bounds;
+        auto joined = [&](const char* separator) {
+            return std::to_string(b.Left) + separator + std::to_string(b.Top) + separator + std::to_string(b.Width()) +
+                   separator + std::to_string(b.Height());
+        };
+        const std::string name(row.control->Name());
+        EXPECT_NE(json.find('"' + name + "\": [" + joined(", ") + "]"), std::string::npos) << name;
+        EXPECT_NE(shell.find('[' + name + "]=\"" + joined(" ") + '"'), std::string::npos) << name;
+    }
+    EXPECT_EQ(std::ranges::count(json, '['), std::ssize(rows));
+    EXPECT_EQ(std::ranges::count(shell, '['), std::ssize(rows));
+
+    EXPECT_EQ(frmMain->ClientWidth(), MainLayout::ClientWidth);
+    EXPECT_EQ(frmMain->ClientHeight(), MainLayout::ClientHeight);
+    EXPECT_EQ(frmMain->Color(), MainLayout::Color);
     EXPECT_EQ(frmMain->imgVyklad->Picture().Width(), 32);
     EXPECT_EQ(frmMain->Image1->Cursor(), crHandPoint);
     EXPECT_EQ(frmMain->imgVyklad->Cursor(), crHandPoint);
@@ -110,7 +137,7 @@ TEST_F(ProgramTest, FirstFrame)
     const TBitmap& frame = Frame();
     SavePng(frame, ZAKON_TEST_OUTPUT "/main-first-frame.png");
     ASSERT_EQ(frame.Width(), 800);
-    constexpr TColor form = 0xEFF7F7;
+    constexpr TColor form = MainLayout::Color;
     EXPECT_EQ(frame.Pixel(300, 100), form);
     EXPECT_EQ(frame.Pixel(549, 245), clYellow);
     EXPECT_EQ(frame.Pixel(528, 245), clBlack);   // the sun's outline
@@ -118,10 +145,10 @@ TEST_F(ProgramTest, FirstFrame)
     EXPECT_EQ(frame.Pixel(244, 500), 0x49D000u);
     EXPECT_EQ(frame.Pixel(428, 500), clRed);
     // The readouts, the banner, the Czech captions and the loudspeaker are drawn.
-    EXPECT_GT(Drawn(frame, Bounds(56, 520, 137, 24), 0x0080FF), 60);
-    EXPECT_GT(Drawn(frame, Bounds(8, 8, 203, 33), form), 300);
-    EXPECT_GT(Drawn(frame, Bounds(24, 432, 118, 22), form), 100);
-    EXPECT_GT(Drawn(frame, Bounds(624, 13, 30, 30), form), 60);
+    EXPECT_GT(Drawn(frame, MainLayout::lblT1, 0x0080FF), 60);
+    EXPECT_GT(Drawn(frame, MainLayout::Image2, form), 300);
+    EXPECT_GT(Drawn(frame, MainLayout::Label5, form), 100);
+    EXPECT_GT(Drawn(frame, MainLayout::imgVyklad, form), 60);
     // The planet is hidden until the first tick.
     EXPECT_EQ(frame.Pixel(236, 236), form);
     EXPECT_EQ(backend.Frame(frmBack->Handle()).Pixel(5, 5), clBlack);

@@ -12,6 +12,7 @@
 
 #include "platform/sound/PlaySound.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/MainLayout.h"
 #include "tests/support/RecordingAudioOutput.h"
 
 namespace {
@@ -72,8 +73,9 @@ std::string Describe(const Action& a)
     return "?";
 }
 
-// The loudspeaker's place, grown by a margin: pointer moves meant to miss it stay out of this.
-constexpr TRect kNearSpeaker = Bounds(620, 9, 40, 40);
+// The loudspeaker's place (its picture is 32 units square), grown by a margin of 4: pointer moves
+// meant to miss it stay out of this.
+constexpr TRect kNearSpeaker = Bounds(MainLayout::imgVyklad.Left - 4, MainLayout::imgVyklad.Top - 4, 32 + 8, 32 + 8);
 
 std::vector<Action> RandomActions(unsigned seed, int count)
 {
@@ -114,8 +116,8 @@ std::vector<Action> RandomActions(unsigned seed, int count)
             break;
         case Kind::PointerOut:
             do {
-                a.arg = below(800);
-                a.arg2 = below(600);
+                a.arg = below(MainLayout::ClientWidth);
+                a.arg2 = below(MainLayout::ClientHeight);
             } while (kNearSpeaker.Contains({a.arg, a.arg2}));
             break;
         case Kind::Wait: {

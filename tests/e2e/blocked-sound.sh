@@ -24,27 +24,27 @@ pid=$!
 wait_for_windows
 check "the window appears while the sound device does not answer" test -n "$(window_sized 800x600)"
 shot 1-shown
-click 713 492   # Start
+click $(place btnStart)
 sleep 1
 shot 2-started
 check "it answers a click on Start" test "$(differing 1-shown 2-started)" -gt 100
-click 638 27    # the loudspeaker
+click $(place imgVyklad)   # the loudspeaker
 shot 3-commentary
 sleep 1
 shot 4-later
 check "and goes on drawing after a click on the loudspeaker" test "$(differing 3-commentary 4-later)" -gt 100
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "it ends with status 0 while the device still does not answer" ended_with_status_0
 
 # Once a reader comes, the commentary asked for before plays.
 "$program" --scale 1 2>"$shots/stderr-2.txt" &
 pid=$!
 wait_for_windows
-click 638 27    # the loudspeaker
+click $(place imgVyklad)   # the loudspeaker
 timeout 60 cat "$pipe" >"$shots/audio.raw" &
 reader=$!
 sleep 3
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the program ended with status 0" ended_with_status_0
 wait "$reader"
 # The device plays silence but for the commentary (its first sound 0.3 s in).

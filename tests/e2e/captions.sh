@@ -30,7 +30,7 @@ wait_for_windows
 screen_band before
 check "before the commentary the band is empty" test "$(differing "$shots/band-before.png" "$shots/golden-empty.png")" -eq 0
 
-xdotool mousemove $((ox + 638)) $((oy + 27)) click 1
+xdotool mousemove $(at imgVyklad) click 1
 clicked=$(date +%s.%N)
 sleep 1
 screen_band first
@@ -58,7 +58,7 @@ if [ -n "$emptied" ]; then
   check "and not before the recording had played" holds 'v[1] > v[2] - 1' "$after" "$seconds"
 fi
 
-xdotool mousemove $((ox + 781)) $((oy + 21)) click 1   # the close glyph
+xdotool mousemove $(at Image1) click 1   # the close glyph
 check "the program ended with status 0" ended_with_status_0
 
 exit $((failures > 0))

@@ -20,12 +20,12 @@ for round in $(seq "$rounds"); do
   "$program" --scale 1 2>"$errors" &
   pid=$!
   wait_for_windows
-  click 760 40    # the speed track bar to fast
-  click 713 492   # Start
+  click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
+  click $(place btnStart)
   sleep 0.$((RANDOM % 5))
   if ((round % 2)); then
     how="the close glyph"
-    click 781 21
+    click $(place Image1)
   else
     how="Alt+F4"
     xdotool key --clearmodifiers alt+F4

@@ -27,19 +27,19 @@ xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 2-away
 check "and black again when the pointer leaves" test "$(red_in_speaker 2-away)" -eq 0
 
-xdotool mousemove $((ox + 638)) $((oy + 27)) click 1
+xdotool mousemove $(at imgVyklad) click 1
 sleep 1.5
 xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 3-playing
 check "it stays red while the commentary plays" test "$(red_in_speaker 3-playing)" -gt 30
-xdotool mousemove $((ox + 638)) $((oy + 27)) click 1   # again: stops it
+xdotool mousemove $(at imgVyklad) click 1   # again: stops it
 sleep 1
 xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 4-stopped
 check "and black once stopped" test "$(red_in_speaker 4-stopped)" -eq 0
-xdotool mousemove $((ox + 638)) $((oy + 27)) click 1   # once more: starts over from the beginning
+xdotool mousemove $(at imgVyklad) click 1   # once more: starts over from the beginning
 sleep 1.5
-xdotool mousemove $((ox + 781)) $((oy + 21)) click 1   # the close glyph
+xdotool mousemove $(at Image1) click 1   # the close glyph
 check "the program ended with status 0" ended_with_status_0
 
 python3 - "$recording" "$shots/audio.raw" <<'PY'

@@ -28,6 +28,21 @@ shot() { import -window root "$shots/$1.png"; }
 # The colour of one screen pixel of a screenshot, as #RRGGBB.
 pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'; }
 
+# The main window's controls, by name, as its layout places them (MainLayout[btnStart] is
+# "Left Top Width Height" in layout units): generated from res/Main.form by the build, which
+# names the files in $ZAKON_MAIN_LAYOUT (CTest sets it).
+source "${ZAKON_MAIN_LAYOUT:?names the generated control places, without .sh}.sh"
+# The layout unit in the middle of a control, or at fractions of its width and height from its
+# top left: place <control> [fx fy] prints "x y".
+place() {
+  local l t w h
+  read -r l t w h <<<"${MainLayout[$1]:?no control $1 in the layout}"
+  awk -v l="$l" -v t="$t" -v w="$w" -v h="$h" -v fx="${2:-0.5}" -v fy="${3:-0.5}" \
+    'BEGIN { printf "%d %d\n", l + int(w * fx), t + int(h * fy) }'
+}
+# The same place on the screen, the window shown at its designed size at $ox, $oy.
+at() { local x y; read -r x y <<<"$(place "$@")"; echo $((ox + x)) $((oy + y)); }
+
 # The main window's client pixel (x, y), with the window at $ox, $oy: a click there,
 # and how many pixels of a screenshot have exactly a colour inside the main window.
 click() { xdotool mousemove $((ox + $1)) $((oy + $2)); sleep 0.1; xdotool click 1; sleep 0.3; }

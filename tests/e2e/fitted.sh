@@ -49,11 +49,13 @@ check "the window's corners show the form and nothing beyond" \
   test "$(pixel 1-start $ox $oy)" = "#F7F7EF" -a "$(pixel 1-start $((ox + win_w - 1)) $((oy + win_h - 1)))" = "#F7F7EF"
 check "black around the window" eval 'black_or_off_screen 1-start $((ox - 1)) $oy &&
   black_or_off_screen 1-start $((ox + win_w)) $((oy + win_h - 1)) && black_or_off_screen 1-start $ox $((oy + win_h))'
-check "the sun is at its scaled place" test "$(pixel 1-start "$(mid_x 528 43)" "$(mid_y 224 43)")" = "#FFFF00"
-check "the close glyph is on the screen" test $((ox + $(px 786))) -le "$screen_w" -a $((oy + $(px 26))) -le "$screen_h"
+read -r l t w h <<<"${MainLayout[imgSlunce]}"
+check "the sun is at its scaled place" test "$(pixel 1-start "$(mid_x "$l" "$w")" "$(mid_y "$t" "$h")")" = "#FFFF00"
+read -r l t w h <<<"${MainLayout[Image1]}"
+check "the close glyph is on the screen" test $((ox + $(px $((l + w))))) -le "$screen_w" -a $((oy + $(px $((t + h))))) -le "$screen_h"
 
-click_unit 760 40 1 1                # the speed slider's right end: fast
-click_unit 647 480 132 25            # Start
+click_unit $(place trbRychlost 0.9 0.5) 1 1   # the speed slider's right end: fast
+click_unit ${MainLayout[btnStart]}
 sleep 1
 shot 2-moving
 check "no trace before Start" test "$(orbit_count 1-start '#5B99F7')" -eq 0
@@ -63,7 +65,7 @@ check "Start at its scaled place starts the animation" test "$(orbit_count 2-mov
 # mix of the exclusive-or radius line with the picture is the line now drawn, no residue of
 # the thousands drawn and erased before it (a line of 2 units from the sun, under 640 units long).
 sleep 5
-click_unit 647 520 132 25            # Pauza
+click_unit ${MainLayout[btnPauza]}
 shot 3-revolutions
 # Each sector covers 16 875 pixels at the designed size, s² times that here; the trace and the
 # radius line cover some of it.
@@ -75,7 +77,7 @@ done
 mixes=$(orbit_count 3-revolutions '#AC6E18' '#A419F7' '#5B49BE' '#A499F7')
 check "no residue of the radius line ($mixes pixels of it)" test "$mixes" -le $(($(px 640) * $(px 2) * 2))
 
-click_unit 776 16 10 10              # the close glyph
+click_unit ${MainLayout[Image1]}   # the close glyph
 check "the close glyph ends the program with status 0" ended_with_status_0
 
 echo "screenshots in $shots"

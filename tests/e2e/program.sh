@@ -31,16 +31,16 @@ check "the main window is centred in the window colour" test "$(pixel 1-start $(
 check "the sun sits at (549, 245)" test "$(pixel 1-start $((ox + 549)) $((oy + 245)))" = "#FFFF00"
 
 # The fast speed, then Start: a whole revolution takes 543 ticks.
-click 760 40
-click 713 492
+click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
+click $(place btnStart)
 sleep 9
-click 713 532   # Pauza
+click $(place btnPauza)
 shot 2-revolution
 check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
 check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
 check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
 
-click 656 456   # Zobrazit vektor rychlosti
+click $(place chbRychlost)   # Zobrazit vektor rychlosti
 shot 3-no-arrow
 changed=$(compare -metric AE "$shots/2-revolution.png" "$shots/3-no-arrow.png" null: 2>&1)
 check "unchecking the box hides the arrow" test "${changed%% *}" -gt 40
@@ -55,7 +55,7 @@ sleep 0.7
 shot 5-back
 check "a click on the backdrop brings the main window back" test "$(pixel 5-back $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
 
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the close glyph ends the program with status 0 within a second" ended_with_status_0
 
 # Alt+F4 is the window manager's close request.

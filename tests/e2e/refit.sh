@@ -38,7 +38,7 @@ pid=$!
 wait_for_windows
 s=3 ox=0 oy=0
 check "the main window fills the screen at 3 times its size" test -n "$(window_sized 2400x1800)"
-unit_click 713 492   # Start, at the normal speed: a revolution takes half a minute
+unit_click $(place btnStart)   # Start, at the normal speed: a revolution takes half a minute
 sleep 3
 shot 1-before
 before=$(trace 1-before)
@@ -60,13 +60,13 @@ shot 3-later
 changed=$(compare -metric AE "$shots/2-after.png" "$shots/3-later.png" null: 2>&1)
 check "the animation goes on" test "${changed%% *}" -gt 0
 
-unit_click 713 532   # Pauza, at its new place
+unit_click $(place btnPauza)   # Pauza, at its new place
 shot 4-paused
 sleep 1
 shot 5-still-paused
 changed=$(compare -metric AE "$shots/4-paused.png" "$shots/5-still-paused.png" null: 2>&1)
 check "Pauza at its new place stops the animation" test "${changed%% *}" -eq 0
-unit_click 781 21    # the close glyph
+unit_click $(place Image1)     # the close glyph
 check "the close glyph at its new place ends the program with status 0" ended_with_status_0
 
 echo "screenshots in $shots"

@@ -55,7 +55,7 @@ canvas_changed() {
   differing=$(compare -metric AE "$shots/canvas-before.png" "$shots/canvas-after.png" null: 2>&1)
   test "${differing%% *}" -gt 100
 }
-click 713 492   # Start
+click $(place btnStart)
 check "then it answers a click on Start" within 30 canvas_changed
 
 sleep 2
@@ -63,6 +63,6 @@ resident_after=$(resident_kib)
 echo "resident memory: $((resident_before / 1024)) MiB before the storm, $((resident_after / 1024)) MiB after"
 check "its memory is back within 4 MiB of where it was" test "$resident_after" -le $((resident_before + 4096))
 
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the close glyph still ends it with status 0" ended_with_status_0
 exit $((failures > 0))

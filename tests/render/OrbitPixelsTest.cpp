@@ -8,7 +8,7 @@
 #include "platform/graphics/PngFile.h"
 #include "render/OrbitTick.h"
 #include "sim/Sectors.h"
-#include "tests/support/MainWindowGeometry.h"
+#include "tests/support/MainLayout.h"
 
 namespace {
 
@@ -45,11 +45,12 @@ private:
 // Draws one whole revolution from a cleared canvas at the scale and returns the orbit bitmap.
 TBitmap Revolution(FilteringCanvas::Keep keep, TDeviceScale scale = {})
 {
-    TBitmap paintBitmap(scale.Px(kPaintBounds.Width()), scale.Px(kPaintBounds.Height()));
-    TBitmap arrowBitmap(scale.Px(kArrowBounds.Width()), scale.Px(kArrowBounds.Height()));
+    TBitmap paintBitmap(scale.Px(MainLayout::imgPaint.Width()), scale.Px(MainLayout::imgPaint.Height()));
+    TBitmap arrowBitmap(scale.Px(MainLayout::imgVektor.Width()), scale.Px(MainLayout::imgVektor.Height()));
     FilteringCanvas paint(paintBitmap, keep);
     FilteringCanvas arrow(arrowBitmap, FilteringCanvas::Keep::All);
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, scale};
+    OrbitView view{paint, MainLayout::imgPaint, arrow, MainLayout::imgVektor,
+                   MainLayout::imgSlunce, MainLayout::shpPlaneta, MainLayout::Color, scale};
     OrbitState state;
     PlaceOnCanvas(state, view);
     ClearCanvases(view);
@@ -85,7 +86,7 @@ TEST_P(OrbitPixels, ARevolutionLeavesNoRadiusLineResidue)
 
     // Nothing of the exclusive-or mix of the radius line with anything on the canvas remains.
     std::set<TColor> mixes;
-    for (const TColor under : {kFormColor, TraceBlue, kSectors[0].color, kSectors[1].color, kSectors[2].color})
+    for (const TColor under : {MainLayout::Color, TraceBlue, kSectors[0].color, kSectors[1].color, kSectors[2].color})
         mixes.insert(under ^ TraceBlue);
     int mixed = 0;
     for (int y = 0; y < drawn.Height(); ++y)

@@ -5,7 +5,7 @@
 
 #include "render/OrbitTick.h"
 #include "sim/Sectors.h"
-#include "tests/support/MainWindowGeometry.h"
+#include "tests/support/MainLayout.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace {
@@ -15,7 +15,8 @@ using Kind = CanvasCall::Kind;
 struct RecordedView {
     RecordingCanvas paint;
     RecordingCanvas arrow;
-    OrbitView view{paint, kPaintBounds, arrow, kArrowBounds, kSunBounds, kMarkerBounds, kFormColor, {}};
+    OrbitView view{paint, MainLayout::imgPaint, arrow, MainLayout::imgVektor,
+                   MainLayout::imgSlunce, MainLayout::shpPlaneta, MainLayout::Color, {}};
     OrbitState state;
 
     RecordedView()
@@ -84,7 +85,7 @@ TEST(OrbitTick, ClearingFillsBothCanvasesAndSetsTheTracePen)
     RecordedView r;
     ASSERT_EQ(r.paint.calls.size(), 1u);
     EXPECT_EQ(r.paint.calls[0].points[1], (TPoint{769, 441}));
-    EXPECT_EQ(r.paint.calls[0].brush.Color, kFormColor);
+    EXPECT_EQ(r.paint.calls[0].brush.Color, MainLayout::Color);
     EXPECT_EQ(r.paint.Pen.Width, 5);
     EXPECT_EQ(r.paint.Pen.Color, TraceBlue);
     ASSERT_EQ(r.arrow.calls.size(), 1u);
@@ -117,7 +118,7 @@ TEST(OrbitTick, FirstTickArrow)
     const auto& calls = r.arrow.calls;
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].kind, Kind::FillRect);
-    EXPECT_EQ(calls[0].brush.Color, kFormColor);
+    EXPECT_EQ(calls[0].brush.Color, MainLayout::Color);
     ASSERT_EQ(calls[1].kind, Kind::Line);
     EXPECT_EQ(calls[1].points[0], (TPoint{150, 150}));
     EXPECT_EQ(calls[1].points[1], (TPoint{150, 170}));

@@ -8,20 +8,31 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const [pageFile, referenceDir, scenario] = process.argv.slice(2);
-const W = 800, H = 600;   // the window's layout units
+// The main window's controls by name, [left, top, width, height] in layout units, as its layout
+// places them: generated from res/Main.form by the build, which names the files in
+// ZAKON_MAIN_LAYOUT (CTest sets it).
+assert.ok(process.env.ZAKON_MAIN_LAYOUT, 'ZAKON_MAIN_LAYOUT names the generated control places, without .json');
+const layout = JSON.parse(fs.readFileSync(`${process.env.ZAKON_MAIN_LAYOUT}.json`, 'utf8'));
+const controls = layout.controls;
+const W = layout.ClientWidth, H = layout.ClientHeight;   // the window's layout units
 // A viewport that fits the window at its designed size, one device pixel a unit, where the
 // canvas equals the off-screen backend's pictures of that size.
 const designed = {width: W, height: H};
 const screenshots = path.join(path.dirname(path.resolve(pageFile)), 'screenshots');
 
-// Places in the main window, in its layout units (res/Main.form).
+// The layout unit in the middle of a control, or at fractions of its width and height from its
+// top left.
+function place(name, fx = 0.5, fy = 0.5) {
+  const [x, y, w, h] = controls[name];
+  return [x + Math.floor(w * fx), y + Math.floor(h * fy)];
+}
 const at = {
-  start: [713, 492], pause: [713, 532], close: [780, 20], speaker: [639, 28],
-  fast: [760, 40], arrowBox: [656, 456],
+  start: place('btnStart'), pause: place('btnPauza'), close: place('Image1'), speaker: place('imgVyklad'),
+  fast: place('trbRychlost', 0.9, 0.5), arrowBox: place('chbRychlost'),
 };
-const readouts = [[56, 520, 137, 24], [240, 520, 137, 24], [424, 520, 137, 24]];
-const orbit = [8, 16, 769, 441];   // the orbit picture, imgPaint
-const checkBox = [648, 448, 137, 17];
+const readouts = [controls.lblT1, controls.lblT2, controls.lblT3];
+const orbit = controls.imgPaint;   // the orbit picture
+const checkBox = controls.chbRychlost;
 
 // Chromium without a network to talk to: no background traffic, a profile of its own.
 async function launch() {
@@ -360,7 +371,8 @@ const scenarios = {
       assert.ok(visited.includes(id), `Tab reaches ${id} (${visited.join(' ')})`);
     }
     assert.ok(!visited.includes('btnPauza'), 'the disabled Pauza is skipped');
-    const startButton = [646, 478, 141, 29];
+    const [sl, st, sw, sh] = controls.btnStart;
+    const startButton = [sl - 2, st - 2, sw + 4, sh + 4];   // with its focus mark
     await page.focus(twin('btnReset'));
     await frames(page, 2);
     const unfocused = await pixels(page, startButton);
@@ -513,11 +525,11 @@ const scenarios = {
     assert.equal(other, 0, 'nothing else changed');
 
     const red = rgba => count(rgba, (r, g, b) => r > 200 && g < 80 && b < 80);
-    assert.equal(red(await pixels(page, [624, 13, 30, 30])), 0, 'the loudspeaker starts grey');
+    assert.equal(red(await pixels(page, controls.imgVyklad)), 0, 'the loudspeaker starts grey');
     const [sx, sy] = await pagePoint(page, at.speaker);
     await page.mouse.move(sx, sy);
     await frames(page, 3);
-    assert.ok(red(await pixels(page, [624, 13, 30, 30])) > 20, 'the loudspeaker is red under the pointer');
+    assert.ok(red(await pixels(page, controls.imgVyklad)) > 20, 'the loudspeaker is red under the pointer');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
     let sounds = await page.evaluate(() => window.zakonSounds);
@@ -530,7 +542,7 @@ const scenarios = {
     assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
     await page.mouse.move(0, 0);
     await frames(page, 3);
-    assert.ok(red(await pixels(page, [624, 13, 30, 30])) > 20, 'red while it plays, the pointer gone');
+    assert.ok(red(await pixels(page, controls.imgVyklad)) > 20, 'red while it plays, the pointer gone');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
     sounds = await page.evaluate(() => window.zakonSounds);
@@ -546,7 +558,7 @@ const scenarios = {
     await frames(page, 3);
     sounds = await page.evaluate(() => window.zakonSounds);
     assert.ok(sounds.length === 2 && sounds[1].stopped, 'Esc stopped it');
-    assert.equal(red(await pixels(page, [624, 13, 30, 30])), 0, 'grey again once silent');
+    assert.equal(red(await pixels(page, controls.imgVyklad)), 0, 'grey again once silent');
     assert.deepEqual(errors, []);
     await close(browser);
   },
@@ -619,7 +631,7 @@ const scenarios = {
         const r = e.getBoundingClientRect();
         return [r.left, r.top, r.width, r.height];
       });
-      const [x, y, w, h] = scaled([647, 480, 132, 25], 1.8);
+      const [x, y, w, h] = scaled(controls.btnStart, 1.8);
       assert.deepEqual(start.map(v => Math.round(v * ratio)), [240 + x, y, w, h],
                        `${what}: the Start element lies over the Start button`);
       if (ratio === 2 && !touch) await page.screenshot({path: path.join(screenshots, 'page-960x540-dpr2.png')});

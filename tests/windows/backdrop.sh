@@ -56,12 +56,12 @@ back=$(clicks_that_bring_it_back 4-two-click)
 check "with two copies, each of ten clicks on the backdrop brings a main window back ($back of 10)" test "$back" = 10
 
 # Closing the copy on top leaves the other one, whose backdrop brings its own window back.
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 for _ in $(seq 50); do [ "$(visible_windows)" -le 2 ] && break; sleep 0.2; done
 check "the close glyph ends one copy" test "$(visible_windows)" = 2
 back=$(clicks_that_bring_it_back 5-other-click)
 check "the other copy's backdrop brings its main window back each time ($back of 10)" test "$back" = 10
-click 781 21
+click $(place Image1)
 for pid in "$first" "$second"; do
   check "both copies end with status 0" ended_with_status_0
 done

@@ -22,9 +22,9 @@ ASOUND
 export HOME=$home
 
 start_program --scale 1   # the designed size: a client pixel is a layout unit
-click 638 27    # the loudspeaker
+click $(place imgVyklad)   # the loudspeaker
 sleep 3
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the program ended with status 0" ended_with_status_0
 check "it did not report a missing sound device" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 0
 

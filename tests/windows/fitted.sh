@@ -16,8 +16,8 @@ trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
 s=1.8 ox=240 oy=0
 # A click in the middle of the layout unit (x, y).
 click() {
-  xdotool mousemove "$(awk -v u="$1" 'BEGIN { printf "%d", 240 + (u + 0.5) * 1.8 }')" \
-    "$(awk -v u="$2" 'BEGIN { printf "%d", (u + 0.5) * 1.8 }')"
+  xdotool mousemove "$(awk -v u="$1" -v s="$s" -v o="$ox" 'BEGIN { printf "%d", o + (u + 0.5) * s }')" \
+    "$(awk -v u="$2" -v s="$s" -v o="$oy" 'BEGIN { printf "%d", o + (u + 0.5) * s }')"
   sleep 0.1; xdotool click 1; sleep 0.3
 }
 
@@ -31,13 +31,13 @@ check "its corners show the form, black beyond them" \
   -a "$(pixel 1-start 239 0)" = "#000000" -a "$(pixel 1-start 1680 1079)" = "#000000"
 check "the sun is at its scaled place" test "$(pixel 1-start 1229 441)" = "#FFFF00"
 
-click 713 492   # Start
+click $(place btnStart)
 sleep 2
 shot 2-moving
 changed=$(compare -metric AE "$shots/1-start.png" "$shots/2-moving.png" null: 2>&1)
 check "Start at its scaled place starts the animation" test "${changed%% *}" -gt 0
 
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the close glyph at its scaled place ends the program with status 0" ended_with_status_0
 
 echo "screenshots in $shots"

@@ -105,7 +105,7 @@ check "and asks again while it still runs" eval '[ -n "$question" ] && [ -z "$(x
 wait "$asking"
 check "Storno ends it with status 1" test $? -eq 1
 
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 wait_for_wine
 check "and ends when its close glyph is clicked" test -z "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)"
 

@@ -34,8 +34,8 @@ check "the main window is the program's one taskbar entry" \
   eval '[ -n "$main" ] && ! net_wm_state "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 
 # The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux.
-click 760 40
-click 713 492
+click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
+click $(place btnStart)
 readout_as_on_linux=0
 for _ in $(seq 30); do
   shot readout
@@ -48,13 +48,13 @@ for _ in $(seq 30); do
 done
 check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
 sleep 4
-click 713 532   # Pauza
+click $(place btnPauza)
 shot 2-revolution
 check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
 check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
 check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
 
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 check "the close glyph ends the program with status 0" ended_with_status_0
 check "without a sound device it said once that it stays silent" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 1
 
