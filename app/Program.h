@@ -6,7 +6,7 @@
 
 #include "platform/forms/Backend.h"
 
-inline constexpr const char* kApplicationTitle = "2. tesvarův zákon";
+inline constexpr const char* kApplicationTitle = ZAKON_TITLE;   // the top CMakeLists.txt's
 
 // Creates both windows on the backend, runs the message loop and returns its exit code.
 // Exceptions reach the caller. A forced scale replaces the one that fits the screen.

@@ -1,7 +1,6 @@
 # The Windows program's packaging: its icon, version information and manifest linked in as
 # resources, the GUI subsystem, and the installer made with NSIS (target `installer`).
 # Included at the end of the top CMakeLists.txt in a Windows build, in place of Install.cmake.
-set(ZAKON_TITLE "2. tesvarův zákon")
 set(ZAKON_PUBLISHER "${ZAKON_TITLE}")
 # The named mutex the running program holds from the program's id (platform/sdl/WindowsRunning.cpp
 # names it so): the installer and the uninstaller look for it and leave the program's files alone

@@ -72,7 +72,8 @@ echo "== every file names version $version =="
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The Windows files' version resource: the string after ProductVersion (UTF-16).
 product_version() { strings -el -n 3 "$1" | grep -A1 -x ProductVersion | sed -n 2p; }
-[ "$("$build/linux/zakon2" --version)" = "2. tesvarův zákon $version" ] || fail "zakon2 --version"
+title=$(sed -n 's/^ZAKON_TITLE:INTERNAL=//p' "$build/linux/CMakeCache.txt")
+[ "$("$build/linux/zakon2" --version)" = "$title $version" ] || fail "zakon2 --version"
 [ "$(dpkg-deb -f "$build/linux/package/$deb" Version)" = "$version" ] || fail "the package's Version"
 metainfo=$(dpkg-deb --fsys-tarfile "$build/linux/package/$deb" | tar -xO ./usr/share/metainfo/cz.tesvaruv.zakon2.metainfo.xml)
 grep -q "<release version=\"$version\"" <<<"$metainfo" || fail "the metainfo's release"

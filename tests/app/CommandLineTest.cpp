@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Program.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ TEST(CommandLine, VersionIsOneLineWithTheTitleAndANumber)
         const CommandLineAnswer answer = Answer(arguments);
         EXPECT_FALSE(answer.run);
         EXPECT_EQ(answer.exitCode, 0);
-        EXPECT_TRUE(std::regex_match(answer.output, std::regex("2\\. tesvarův zákon [0-9]+(\\.[0-9]+)+\n")))
+        const std::string title = std::string(kApplicationTitle) + " ";
+        ASSERT_TRUE(answer.output.starts_with(title)) << answer.output;
+        EXPECT_TRUE(std::regex_match(answer.output.substr(title.size()), std::regex("[0-9]+(\\.[0-9]+)+\n")))
             << answer.output;
         EXPECT_EQ(answer.error, "");
     }

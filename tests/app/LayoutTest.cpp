@@ -112,7 +112,7 @@ TEST_F(ProgramTest, WindowsAreCentredAndMaximisedWithOneTaskbarEntry)
     EXPECT_EQ(main.desc.clientWidth, 800);
     EXPECT_EQ(main.desc.clientHeight, 600);
     EXPECT_FALSE(main.desc.maximized);
-    EXPECT_EQ(main.desc.title, "2. tesvarův zákon");
+    EXPECT_EQ(main.desc.title, kApplicationTitle);
     EXPECT_TRUE(backend.WindowOf(frmBack->Handle()).desc.maximized);
     // One taskbar entry: the backdrop is part of the main window's scene.
     EXPECT_TRUE(main.desc.inTaskbar);
