@@ -1,12 +1,15 @@
 // The program's few options. The version comes from the build (the project's VERSION).
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "app/Program.h"
 #include "platform/graphics/DeviceScale.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -16,9 +19,13 @@ constexpr std::string_view kHelp =
     "Without options it opens its window as large as the screen allows.\n"
     "\n"
     "  --scale FACTOR  show the window FACTOR times its designed 800 x 600 size,\n"
-    "                  0.25 to 8 (--scale 1: the designed size); also --scale=FACTOR\n"
+    "                  0.25 to 8 (--scale 1: the designed size); also --scale=FACTOR;\n"
+    "                  a window that would not fit the screen is shown as large as fits\n"
     "  --version       print the program's version and end\n"
     "  --help          print this list of options and end\n";
+
+// The most characters of a refused word the message repeats; a longer one is cut short.
+constexpr int kQuotedLength = 40;
 
 CommandLineAnswer Refuse(const std::string& problem)
 {
@@ -38,26 +45,77 @@ std::optional<double> ScaleFactor(const std::string& text)
 
 } // namespace
 
+std::string QuotedWord(std::string_view word)
+{
+    std::string quoted = "'";
+    for (int shown = 0; !word.empty(); ++shown) {
+        if (shown == kQuotedLength) {
+            quoted += "...";
+            break;
+        }
+        const std::string_view rest = word;
+        const char32_t code = PopCodePoint(word);
+        const std::string_view bytes = rest.substr(0, rest.size() - word.size());
+        // Control characters would steer the terminal and bytes that are not UTF-8 would garble
+        // it: both are shown as their bytes' values (\xNN). A backslash or quote of the word
+        // gets a backslash before it, so what is shown reads back as one word.
+        const bool malformed = code == kReplacementChar && bytes.size() == 1;
+        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        if (code == '\\' || code == '\'') {
+            quoted += '\\';
+            quoted += bytes;
+        } else if (malformed || control) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            for (const char byte : bytes) {
+                const auto b = static_cast<unsigned char>(byte);
+                quoted += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+            }
+        } else {
+            quoted += bytes;
+        }
+    }
+    return quoted + "'";
+}
+
 CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
 {
-    if (arguments.empty()) return {};
-    const std::string_view first = arguments.front();
-    if (first == "--version")
-        return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt};
-    if (first == "--help")
-        return {false, 0, std::string(kHelp), "", std::nullopt};
-    std::optional<std::string> value;
-    if (first == "--scale") {
-        if (arguments.size() < 2) return Refuse("--scale needs a factor");
-        value = arguments[1];
-    } else if (first.starts_with("--scale=")) {
-        value = std::string(first.substr(std::string_view("--scale=").size()));
-    } else {
-        return Refuse("unknown option '" + std::string(first) + "'");
+    bool version = false;
+    bool help = false;
+    std::optional<double> scale;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<std::string> value;
+        if (argument == "--version") {
+            version = true;
+        } else if (argument == "--help") {
+            help = true;
+        } else if (argument == "--scale") {
+            if (i + 1 == arguments.size()) return Refuse("--scale needs a factor");
+            value = arguments[++i];
+        } else if (argument.starts_with("--scale=")) {
+            value = std::string(argument.substr(std::string_view("--scale=").size()));
+        } else {
+            return Refuse("unknown option " + QuotedWord(argument));
+        }
+        if (value) {
+            scale = ScaleFactor(*value);
+            if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
+        }
     }
-    const std::optional<double> factor = ScaleFactor(*value);
-    if (!factor) return Refuse("bad scale '" + *value + "', not a number from 0.25 to 8");
-    const std::size_t used = first == "--scale" ? 2 : 1;
-    if (arguments.size() > used) return Refuse("unknown option '" + std::string(arguments[used]) + "'");
-    return {true, 0, "", "", factor};
+    if (help) return {false, 0, std::string(kHelp), "", std::nullopt};
+    if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt};
+    return {true, 0, "", "", scale};
+}
+
+int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)
+{
+    errno = 0;
+    if (std::fputs(answer.output.c_str(), out) == EOF || std::fflush(out) != 0) {
+        const int cause = errno;
+        std::fprintf(err, "zakon2: cannot write the answer: %s\n",
+                     cause != 0 ? std::strerror(cause) : "the output refused it");
+        return 1;
+    }
+    std::fputs(answer.error.c_str(), err);
+    return answer.exitCode;
 }

@@ -1,10 +1,13 @@
 // What the program's command line asks for before any window opens: its version, the list of
-// its options, or the program itself. Nothing is printed here, so tests read the answer.
+// its options, or the program itself. The answer is worked out first and written afterwards, so
+// tests read it.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct CommandLineAnswer {
     bool run = true;       // start the program; otherwise end with exitCode
@@ -14,8 +17,17 @@ struct CommandLineAnswer {
     std::optional<double> scale;   // --scale: device pixels a unit instead of the fitted scale
 };
 
-// The answer to the arguments after the program's name. The first one decides: --version and
-// --help answer (what follows them is ignored); --scale with a factor from 0.25 to 8 runs the
-// program at that scale; anything else, or anything after the scale, is refused with exit
-// status 2.
+// The answer to the arguments after the program's name. Every argument must be an option the
+// program knows: --version, --help, --scale with a factor from 0.25 to 8 (the last one given
+// counts); the first that is not is refused with exit status 2. Then --help answers, else
+// --version, else the program runs, at the scale given.
 CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments);
+
+// Writes the answer's output and error lines. Returns its exit status, or 1 with a line on
+// `err` when the output could not be written whole: an answer nobody got is not a success.
+int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err);
+
+// A word from the command line as a message may repeat it: in quotes, at most 40 characters
+// followed by "...", its control characters, bytes that are not UTF-8, backslashes and quotes
+// written as escapes, so it can neither steer the terminal nor flood it.
+std::string QuotedWord(std::string_view word);

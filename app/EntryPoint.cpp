@@ -18,9 +18,7 @@ int main(int argc, char* argv[])
     const char* const* arguments = argv;
     const CommandLineAnswer answer =
         AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>());
-    std::fputs(answer.output.c_str(), stdout);
-    std::fputs(answer.error.c_str(), stderr);
-    if (!answer.run) return answer.exitCode;
+    if (!answer.run) return WriteAnswer(answer, stdout, stderr);
 
     // The readouts follow the user's decimal separator.
     std::setlocale(LC_ALL, "");

@@ -55,6 +55,8 @@ void TfrmMain::BindLayout()
     Bind("Image2", Image2);
     Bind("imgVykladOn", imgVykladOn);
     Bind("imgVykladOff", imgVykladOff);
+    Bind("imgVykladPlaying", imgVykladPlaying);
+    Bind("imgVykladPlayingOn", imgVykladPlayingOn);
     Bind("Shape1", Shape1);
     Bind("lblT1", lblT1);
     Bind("Shape2", Shape2);
@@ -129,6 +131,8 @@ void TfrmMain::FormCreate(TObject*)
 {
     SetDoubleBuffered(true);
     ClearCanvases();
+    // The designed captions are Czech: from the first frame on they follow the user's separator.
+    ShowResetReadouts();
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
@@ -145,8 +149,8 @@ void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState)
     Key = TKey::None;
 }
 
-// Asked when first needed, not at start-up: some systems take a while to answer. A separator
-// the readouts' font cannot draw would show as a missing-glyph box: the point stands in for it.
+// Asked once, for the first frame's readouts. A separator the readouts' font cannot draw would
+// show as a missing-glyph box: the point stands in for it.
 const std::string& TfrmMain::DecimalSeparator()
 {
     if (decimalSeparator_.empty()) {
@@ -178,18 +182,28 @@ void TfrmMain::tmrMainTimer(TObject*)
 
 void TfrmMain::btnStartClick(TObject*)
 {
+    StartRevolution();
+    // Space and Enter then pause and continue: no key wipes the picture unless Start has the focus.
+    btnPauza->SetFocus();
+}
+
+void TfrmMain::StartRevolution()
+{
     tmrMain->SetEnabled(true);
     btnPauza->SetEnabled(true);
     // A running animation always offers to pause, even when it was paused before Start.
     btnPauza->SetCaption("Pauza");
     ResetOrbit(state_);
     revolutionClosed_ = false;
-    // In the separator the running readouts use, so that one window never shows both.
+    ShowResetReadouts();
+    ClearCanvases();
+}
+
+// In the separator the running readouts use, so that one window never shows both.
+void TfrmMain::ShowResetReadouts()
+{
     const std::string reset = ReadoutText(0, DecimalSeparator());
     for (TLabel* readout : {lblT1, lblT2, lblT3}) readout->SetCaption(reset);
-    ClearCanvases();
-    // Space and Enter then pause and continue: no key wipes the picture unless Start has the focus.
-    btnPauza->SetFocus();
 }
 
 void TfrmMain::btnPauzaClick(TObject*)
@@ -235,9 +249,17 @@ void TfrmMain::imgVykladClick(TObject*)
         return;
     }
     commentary_->Play(now);
+    // The commentary talks about the moving planet: before any revolution it starts one, as
+    // Start would; the focus stays where the listener left it.
+    if (!RevolutionBegun()) StartRevolution();
     tmrVyklad->SetEnabled(true);
     ShowCaption();
     ShowLoudspeaker();
+}
+
+bool TfrmMain::RevolutionBegun() const
+{
+    return tmrMain->Enabled() || state_.stepCount != 0 || revolutionClosed_;
 }
 
 void TfrmMain::StopCommentary()
@@ -266,11 +288,14 @@ void TfrmMain::ShowCaption()
     }
 }
 
-// Red under the pointer, and all the while the commentary plays, so the room sees it is on.
+// Red under the pointer; blue with a third wave while the commentary plays, so the room tells
+// "on" from "pointed at".
 void TfrmMain::ShowLoudspeaker()
 {
     const bool playing = commentary_ && commentary_->Playing(Application->NowMs());
-    imgVyklad->SetPicture((pointerOnLoudspeaker_ || playing ? imgVykladOn : imgVykladOff)->Picture());
+    const TImage* shown = playing ? (pointerOnLoudspeaker_ ? imgVykladPlayingOn : imgVykladPlaying)
+                                  : (pointerOnLoudspeaker_ ? imgVykladOn : imgVykladOff);
+    imgVyklad->SetPicture(shown->Picture());
     imgVyklad->SetAccessibleName(playing ? kStopName : kPlayName);
 }
 

@@ -30,6 +30,8 @@ public:
     TImage* Image2 = nullptr;
     TImage* imgVykladOn = nullptr;
     TImage* imgVykladOff = nullptr;
+    TImage* imgVykladPlaying = nullptr;
+    TImage* imgVykladPlayingOn = nullptr;
     TShape* Shape1 = nullptr;
     TLabel* lblT1 = nullptr;
     TShape* Shape2 = nullptr;
@@ -74,10 +76,15 @@ protected:
 
 private:
     void BindLayout();
+    // What Start does to the animation, without moving the focus.
+    void StartRevolution();
+    // The animation runs or has drawn at least one step since the program or Start began.
+    bool RevolutionBegun() const;
     void StopCommentary();
     void ShowCaption();
     void ShowLoudspeaker();
     void ClearCanvases();
+    void ShowResetReadouts();
     const std::string& DecimalSeparator();
     OrbitView View();
 

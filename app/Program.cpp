@@ -1,6 +1,8 @@
 // Start-up of the program on a given window system.
 #include "app/Program.h"
 
+#include <cstdio>
+
 #include "app/Back.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
@@ -14,6 +16,14 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale)
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
+    // A window larger than the screen would leave its controls off it: the toolkit shows it as
+    // large as fits instead, and the user learns at which scale.
+    const double used = frmMain->Scale().factor;
+    if (forcedScale && used < *forcedScale) {
+        const TRect screen = backend.ScreenRect();
+        std::fprintf(stderr, "zakon2: --scale %g does not fit the %d x %d screen; the window is shown at scale %.3g\n",
+                     *forcedScale, screen.Width(), screen.Height(), used);
+    }
 }
 
 int RunProgram(Backend& backend, std::optional<double> forcedScale)

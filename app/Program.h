@@ -9,7 +9,8 @@
 inline constexpr const char* kApplicationTitle = ZAKON_TITLE;   // the top CMakeLists.txt's
 
 // Creates both windows on the backend, runs the message loop and returns its exit code.
-// Exceptions reach the caller. A forced scale replaces the one that fits the screen.
+// Exceptions reach the caller. A forced scale replaces the one that fits the screen where the
+// window fits the screen at it; where it does not, one line on the error output says so.
 int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt);
 
 // The first steps of RunProgram, without the loop: for tests that drive the loop themselves.

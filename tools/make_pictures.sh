@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the pictures in res/: close glyph, title banner, loudspeaker icons and the
-# application icon at each size, the first three also at 2×, 3× and 4×. Run by hand after
-# changing a drawing; the outputs are committed.
+# Regenerates the pictures in res/: close glyph, title banner, loudspeaker icons (silent and
+# playing) and the application icon at each size, the first three also at 2×, 3× and 4×. Run by
+# hand after changing a drawing; the outputs are committed.
 # Needs ImageMagick and the Liberation fonts. Output is byte-for-byte repeatable (no metadata).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,8 +45,10 @@ banner() { # scale
     -strip -sampling-factor 1x1 -quality 92 "$(at "$1" banner jpg)"
 }
 
-# Loudspeaker: a magnet block, a flared cone and two sound-wave arcs. The drawing keeps clear
-# of the border, so the bottom-left pixel stays the background colour (the transparent key).
+# Loudspeaker: a magnet block, a flared cone and sound-wave arcs, two while silent (black, red
+# under the pointer), three while the commentary plays (blue, red under the pointer), so the
+# room tells playing from pointed at by shape as well as colour. The drawing keeps clear of the
+# border, so the bottom-left pixel stays the background colour (the transparent key).
 wave() { # scale radius colour: an arc of width 2 about (14,16), 50° either side of the axis
   awk -v k="$1" -v r="$2" -v colour="$3" 'BEGIN {
     pi = atan2(0, -1); a = 50 * pi / 180
@@ -62,22 +64,25 @@ wave() { # scale radius colour: an arc of width 2 about (14,16), 50° either sid
     print s
   }'
 }
-speaker() { # scale colour base-name
-  local t
-  t=$(transform "$1")
-  "$IM" -size $((32 * $1))x$((32 * $1)) xc:"$BACK" -fill "$2" -stroke none \
+speaker() { # scale colour base-name wave-radius…
+  local t k=$1 colour=$2 name=$3 r waves=()
+  shift 3
+  t=$(transform "$k")
+  for r in "$@"; do waves+=(-draw "$t $(wave "$k" "$r" "$colour")"); done
+  "$IM" -size $((32 * k))x$((32 * k)) xc:"$BACK" -fill "$colour" -stroke none \
     -draw "$t rectangle 3,12 9,20" \
     -draw "$t polygon 9,12 15,5 15,27 9,20" \
-    -draw "$t $(wave "$1" 7 "$2")" \
-    -draw "$t $(wave "$1" 12 "$2")" \
-    -strip -alpha off -type TrueColor BMP3:"$(at "$1" "$3" bmp)"
+    "${waves[@]}" \
+    -strip -alpha off -type TrueColor BMP3:"$(at "$k" "$name" bmp)"
 }
 
 for k in "${SCALES[@]}"; do
   close "$k"
   banner "$k"
-  speaker "$k" '#FF0000' speaker_on
-  speaker "$k" '#000000' speaker_off
+  speaker "$k" '#FF0000' speaker_on 7 12
+  speaker "$k" '#000000' speaker_off 7 12
+  speaker "$k" '#0050D0' speaker_playing 6 10 14
+  speaker "$k" '#FF0000' speaker_playing_on 6 10 14
 done
 
 # Application icon: the sun at a focus of a tilted eccentric orbit, two sectors of equal area

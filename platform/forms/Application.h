@@ -32,7 +32,8 @@ public:
     // The windows' icon, when not empty.
     TPicture& Icon() { return icon_; }
     // Device pixels a unit for every window that is not maximised, instead of the largest
-    // that fits the screen; set before the forms are made.
+    // that fits the screen, for the windows that fit the screen at it; set before the forms
+    // are made.
     std::optional<double> ForcedScale() const { return forcedScale_; }
     void SetForcedScale(std::optional<double> factor) { forcedScale_ = factor; }
 

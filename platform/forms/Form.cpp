@@ -46,8 +46,11 @@ void TForm::SetClientHeight(int height)
 TDeviceScale TForm::FittedScale() const
 {
     if (windowState_ == wsMaximized) return {};
-    if (const std::optional<double> forced = Application->ForcedScale()) return {*forced};
-    return FittingScale(Application->CurrentBackend().ScreenRect(), clientWidth_, clientHeight_);
+    const TDeviceScale fits = FittingScale(Application->CurrentBackend().ScreenRect(), clientWidth_, clientHeight_);
+    // A forced scale at which the window would reach off the screen gives way to the one that fits.
+    if (const std::optional<double> forced = Application->ForcedScale(); forced && *forced <= fits.factor)
+        return {*forced};
+    return fits;
 }
 
 TDeviceScale TForm::Scale() const

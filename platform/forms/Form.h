@@ -26,7 +26,7 @@ enum class TFormBorderStyle { None };
 inline constexpr TFormBorderStyle bsNone = TFormBorderStyle::None;
 // Windows that are not maximised always appear centred on the screen, drawn at the largest
 // scale at which they still fit (an 800 × 600 form fills 1440 × 1080 of a 1920 × 1080 screen,
-// 640 × 480 of a 640 × 480 one), or at the application's forced scale. The form and its
+// 640 × 480 of a 640 × 480 one), or at the application's forced scale where they fit at it. The form and its
 // controls keep their layout in units; the frame is composed at the screen's own pixels.
 enum class TPosition { Designed, ScreenCenter };
 inline constexpr TPosition poDesigned = TPosition::Designed;

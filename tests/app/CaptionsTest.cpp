@@ -28,6 +28,11 @@ protected:
         SetAudioOutput(&output);
         ProgramTest::SetUp();
         ASSERT_GE(recording.captions.size(), 2u);
+        // A revolution begun and stopped: the commentary then leaves the animation as it is, so
+        // only the caption band and the loudspeaker change.
+        Click(frmMain->btnStart);
+        Ticks(1);
+        Click(frmMain->btnReset);
         silentFrame_ = Frame();
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 // The program's command line: the version and the list of options end it at once with status 0,
-// anything else it does not know ends it with status 2 and one line on the error output.
+// anything it does not know ends it with status 2 and one short line on the error output, and
+// an answer that cannot be written is not a success.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -29,7 +33,7 @@ TEST(CommandLine, WithoutArgumentsTheProgramRuns)
 
 TEST(CommandLine, VersionIsOneLineWithTheTitleAndANumber)
 {
-    for (const auto& arguments : {std::vector<const char*>{"--version"}, {"--version", "--bogus"}}) {
+    for (const auto& arguments : {std::vector<const char*>{"--version"}, {"--scale", "2", "--version"}}) {
         const CommandLineAnswer answer = Answer(arguments);
         EXPECT_FALSE(answer.run);
         EXPECT_EQ(answer.exitCode, 0);
@@ -43,7 +47,7 @@ TEST(CommandLine, VersionIsOneLineWithTheTitleAndANumber)
 
 TEST(CommandLine, HelpListsEveryOption)
 {
-    const CommandLineAnswer answer = Answer({"--help", "--bogus"});
+    const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
     for (const char* option : {"--scale", "--version", "--help"})
@@ -80,10 +84,11 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
     const std::vector<Case> cases = {
         {{"--versions"}, "--versions"}, {{"--Version"}, "--Version"}, {{"-version"}, "-version"},
         {{"--help=all"}, "--help=all"}, {{"-h"}, "-h"}, {{"-v"}, "-v"}, {{"komentar.wav"}, "komentar.wav"},
-        {{""}, ""}, {{"--bogus", "--version"}, "--bogus"}, {{"--scale"}, "--scale"},
+        {{""}, "''"}, {{"--bogus", "--version"}, "--bogus"}, {{"--version", "--bogus"}, "--bogus"},
+        {{"--help", "--bogus"}, "--bogus"}, {{"--version", "--scale", "9"}, "9"}, {{"--scale"}, "--scale"},
         {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5"}, "1,5"}, {{"--scale=-1"}, "-1"},
-        {{"--scale", "nan"}, "nan"}, {{"--scale", "1e0"}, "1e0"}, {{"--scale=1.5x"}, "1.5x"}, {{"--scale="}, ""},
-        {{"--scale", "2", "--help"}, "--help"}};
+        {{"--scale", "nan"}, "nan"}, {{"--scale", "1e0"}, "1e0"}, {{"--scale=1.5x"}, "1.5x"}, {{"--scale="}, "''"},
+        {{"--scale", "2", "--bogus"}, "--bogus"}, {{"--scale", "2", "3"}, "3"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_FALSE(answer.run) << c.arguments[0];
@@ -93,6 +98,71 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         EXPECT_EQ(answer.error.back(), '\n');
         EXPECT_NE(answer.error.find(c.quoted), std::string::npos) << answer.error;
     }
+}
+
+// A refused word is repeated short and harmless: whatever bytes it holds, the line stays short,
+// holds no control character and no byte that is not UTF-8, and says which word it was.
+TEST(CommandLine, ARefusedWordIsQuotedShortAndEscaped)
+{
+    struct Case {
+        std::string word;
+        std::string quoted;
+    };
+    const std::string longWord(131072, 'x');
+    const std::vector<Case> cases = {
+        {"-v", "'-v'"},
+        {"zákon", "'zákon'"},                                    // letters stay letters
+        {"\x1B[2J\x1B]0;pwned\a", "'\\x1B[2J\\x1B]0;pwned\\x07'"},  // a terminal's escapes
+        {"a\nb\rc\td", "'a\\x0Ab\\x0Dc\\x09d'"},
+        {"\xC2\x9B" "31m", "'\\xC2\\x9B31m'"},                    // the one-character escape
+        {"\xFF\xFEok\xC3", "'\\xFF\\xFEok\\xC3'"},                // not UTF-8
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},                      // an encoded surrogate
+        {"it's a\\b", "'it\\'s a\\\\b'"},
+        {longWord, "'" + std::string(40, 'x') + "...'"},
+        {std::string(39, 'x') + "é", "'" + std::string(39, 'x') + "é'"},
+        {std::string(40, 'x') + "é", "'" + std::string(40, 'x') + "...'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuotedWord(c.word), c.quoted);
+
+    const CommandLineAnswer answer = Answer({longWord.c_str()});
+    EXPECT_EQ(answer.exitCode, 2);
+    EXPECT_LT(answer.error.size(), 120u) << "a 128 KiB word, shortened";
+    const CommandLineAnswer scale = Answer({"--scale", "\x1B[31m2"});
+    EXPECT_EQ(scale.exitCode, 2);
+    EXPECT_EQ(scale.error.find('\x1B'), std::string::npos) << scale.error;
+}
+
+// Writing the answer: its exit status when it got out, 1 and a line on the error output when not.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenFails)
+{
+    const std::string path = std::string(ZAKON_TEST_OUTPUT) + "/command-line-answer.txt";
+    std::ofstream(path) << "";
+    std::FILE* readOnly = std::fopen(path.c_str(), "r");
+    std::FILE* err = std::tmpfile();
+    ASSERT_TRUE(readOnly && err);
+    auto errorLine = [&] {
+        std::rewind(err);
+        char line[200] = {};
+        const bool read = std::fgets(line, sizeof line, err) != nullptr;
+        std::fclose(err);
+        err = std::tmpfile();
+        return read ? std::string(line) : std::string();
+    };
+
+    EXPECT_EQ(WriteAnswer(Answer({"--version"}), readOnly, err), 1);
+    EXPECT_EQ(errorLine().rfind("zakon2: cannot write the answer", 0), 0u);
+    EXPECT_EQ(WriteAnswer(Answer({"--help"}), readOnly, err), 1);
+    EXPECT_EQ(errorLine().rfind("zakon2: cannot write the answer", 0), 0u);
+    std::fclose(readOnly);
+
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out && err);
+    EXPECT_EQ(WriteAnswer(Answer({"--version"}), out, err), 0);
+    EXPECT_EQ(errorLine(), "");
+    EXPECT_EQ(WriteAnswer(Answer({"--bogus"}), out, err), 2);
+    EXPECT_EQ(errorLine().rfind("zakon2: unknown option '--bogus'", 0), 0u);
+    std::fclose(out);
+    std::fclose(err);
 }
 
 } // namespace

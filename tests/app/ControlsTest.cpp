@@ -268,8 +268,8 @@ TEST_F(ControlsTest, NoKeyWipesARunningRevolution)
     EXPECT_NE(frmMain->lblT1->Caption(), "0.000 T");
 }
 
-// One window never shows two separators: the reset readouts take the one the running readouts
-// use, and a separator the font has no letter for gives way to the point.
+// One window never shows two separators: the first readouts and the reset ones take the one the
+// running readouts use, and a separator the font has no letter for gives way to the point.
 struct SeparatorCase {
     const char* name;
     const char* locale;
@@ -288,6 +288,8 @@ protected:
 TEST_P(SeparatorTest, ReadoutsShareOneDrawableSeparator)
 {
     const std::string shown = GetParam().shown;
+    for (const TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
+        EXPECT_EQ(readout->Caption(), "0" + shown + "000 T") << "before Start";
     Click(frmMain->btnStart);
     Ticks(155);   // into the first sector, not the others
     EXPECT_EQ(frmMain->lblT1->Caption(), "0" + shown + "009 T");

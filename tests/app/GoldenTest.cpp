@@ -45,7 +45,17 @@ void ExpectGolden(const TBitmap& frame, const std::string& name)
     EXPECT_EQ(differing, 0) << "pixels differ from " << name << "; see actual-" << name << " and diff-" << name;
 }
 
-TEST_F(ProgramTest, FirstFrameMatchesItsGolden)
+// The first frames as a Czech user sees them: the readouts wait with a decimal comma.
+class CzechProgramTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        backend.SetDecimalSeparator(",");
+        ProgramTest::SetUp();
+    }
+};
+
+TEST_F(CzechProgramTest, FirstFrameMatchesItsGolden)
 {
     ExpectGolden(Frame(), "main-first-frame.png");
 }
@@ -60,7 +70,7 @@ TEST_F(ProgramTest, MidRevolutionFrameMatchesItsGolden)
 
 // The frame a moment after the loudspeaker was clicked: its first caption in the band beside it.
 // The end-to-end test finds the same band on the real screen.
-TEST_F(ProgramTest, FirstCaptionFrameMatchesItsGolden)
+TEST_F(CzechProgramTest, FirstCaptionFrameMatchesItsGolden)
 {
     Click(frmMain->imgVyklad);
     ASSERT_FALSE(frmMain->lblVyklad->Caption().empty());
@@ -69,12 +79,12 @@ TEST_F(ProgramTest, FirstCaptionFrameMatchesItsGolden)
 
 // On a 1920 × 1080 screen the window is drawn at 1.8 device pixels a unit: every edge, letter
 // and picture at the screen's own pixels.
-class ScaledGoldenTest : public ProgramTest {
+class ScaledGoldenTest : public CzechProgramTest {
 protected:
     void SetUp() override
     {
         screen = {1920, 1080};
-        ProgramTest::SetUp();
+        CzechProgramTest::SetUp();
     }
 };
 

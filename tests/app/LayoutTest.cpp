@@ -32,6 +32,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Image2, MainLayout::Image2, true},
         {frmMain->imgVykladOn, MainLayout::imgVykladOn, false},
         {frmMain->imgVykladOff, MainLayout::imgVykladOff, false},
+        {frmMain->imgVykladPlaying, MainLayout::imgVykladPlaying, false},
+        {frmMain->imgVykladPlayingOn, MainLayout::imgVykladPlayingOn, false},
         {frmMain->Shape1, MainLayout::Shape1, true},
         {frmMain->lblT1, MainLayout::lblT1, true},
         {frmMain->Shape2, MainLayout::Shape2, true},
@@ -95,7 +97,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_TRUE(frmMain->chbRychlost->Checked());
     EXPECT_EQ(frmMain->chbRychlost->Caption(), "Zobrazit vektor rychlosti");
     EXPECT_EQ(frmMain->Label5->Caption(), "P - Perihélium");
-    EXPECT_EQ(frmMain->lblT2->Caption(), "0,000 T");
+    EXPECT_EQ(frmMain->lblT2->Caption(), "0.000 T");   // the designed "0,000 T" in the test's C locale
 }
 
 TEST_F(ProgramTest, SunAndOverlayCentres)

@@ -133,8 +133,9 @@ std::vector<Action> RandomActions(unsigned seed, int count)
     return actions;
 }
 
-// The state table of the animation controls, with the program's one change to it: Start also
-// sets the Pause button's caption to "Pauza". Stop keeps the caption.
+// The state table of the animation controls, with the program's changes to it: Start also
+// sets the Pause button's caption to "Pauza" (Stop keeps the caption), and the loudspeaker
+// starting the commentary before any revolution starts one as Start does.
 struct Model {
     enum class State { Idle, Running, Paused, Stopped };
     State state = State::Idle;
@@ -149,6 +150,7 @@ struct Model {
     std::uint64_t now = 0;
     std::uint64_t due = 0;
     int steps = 0;   // into the revolution
+    bool closed = false;   // a whole revolution drawn since Start
 
     static constexpr unsigned kIntervals[] = {100, 50, 1};
 
@@ -172,6 +174,7 @@ struct Model {
             state = State::Running;
             pauseCaption = "Pauza";
             steps = 0;
+            closed = false;
             RestartTimer();
             break;
         case Kind::Pause:
@@ -191,15 +194,17 @@ struct Model {
         case Kind::CheckClick:
         case Kind::CheckKey: arrow = !arrow; break;
         case Kind::Speaker:
-            // A switch: on from the start, or off.
+            // A switch: on from the start, or off. Before any revolution it starts one.
             commentaryPlaying = !commentaryPlaying;
             commentaryStarts += commentaryPlaying;
+            if (commentaryPlaying && !TimerOn() && steps == 0 && !closed) Apply({Kind::Start});
             break;
         case Kind::Wait:
             for (int ms = 0; ms < a.arg; ++ms) {
                 ++now;
                 if (TimerOn() && now >= due) {
                     steps = (steps + 1) % kStepsPerRevolution;
+                    closed = closed || steps == 0;
                     RestartTimer();
                 }
             }
@@ -383,12 +388,11 @@ private:
         compare("Pause button caption", frmMain->btnPauza->Caption(), m.pauseCaption);
         compare("check box checked", frmMain->chbRychlost->Checked(), m.arrow);
         compare("arrow visible", frmMain->imgVektor->Visible(), m.arrow);
-        const TBitmap& shown = frmMain->imgVyklad->Picture().Graphic();
-        const bool red = shown == frmMain->imgVykladOn->Picture().Graphic();
-        const bool black = shown == frmMain->imgVykladOff->Picture().Graphic();
-        // Red under the pointer and while the commentary plays.
-        compare("loudspeaker red", red, m.pointerOnSpeaker || m.commentaryPlaying);
-        compare("loudspeaker black", black, !m.pointerOnSpeaker && !m.commentaryPlaying);
+        // Red under the pointer, blue with a third wave while the commentary plays.
+        const TImage* pictures[2][2] = {{frmMain->imgVykladOff, frmMain->imgVykladOn},
+                                        {frmMain->imgVykladPlaying, frmMain->imgVykladPlayingOn}};
+        const TImage* expected = pictures[m.commentaryPlaying][m.pointerOnSpeaker];
+        compare("loudspeaker picture", frmMain->imgVyklad->Picture().Graphic() == expected->Picture().Graphic(), true);
         compare("steps into the revolution", frmMain->Orbit().stepCount, m.steps);
         int starts = 0;
         for (const std::string& call : speaker_->Calls()) starts += call.rfind("Start ", 0) == 0;

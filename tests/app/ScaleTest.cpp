@@ -79,4 +79,37 @@ TEST_P(ScaleTest, AChangedScreenRedrawsTheRevolutionAtTheNewScale)
     EXPECT_TRUE(redrawn == frmMain->imgPaint->Picture().Graphic()) << "the replayed picture differs";
 }
 
+// A forced scale at which the window would reach off the screen gives way to the largest that
+// fits, so every control stays on it, and one line on the error output names the scale used.
+TEST(ForcedScale, LargerThanTheScreenComesDownToTheLargestThatFits)
+{
+    struct Case {
+        double forced;
+        double used;
+        const char* said;
+    };
+    const Case cases[] = {
+        {8, 800.0 / 600, "zakon2: --scale 8 does not fit the 1280 x 800 screen; the window is shown at scale 1.33\n"},
+        {1.5, 800.0 / 600, "zakon2: --scale 1.5 does not fit the 1280 x 800 screen; the window is shown at scale 1.33\n"},
+        {1.2, 1.2, ""},
+        {0.25, 0.25, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.forced);
+        OffscreenBackend backend;
+        backend.SetScreenSize(1280, 800);
+        ::testing::internal::CaptureStderr();
+        StartProgram(backend, c.forced);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_DOUBLE_EQ(frmMain->Scale().factor, c.used);
+        const TRect screen = backend.ScreenRect();
+        const TRect window = backend.WindowOf(frmMain->Handle()).place;
+        EXPECT_EQ(Intersect(window, screen), window) << "the window lies on the screen";
+        EXPECT_EQ(backend.Frame(frmMain->Handle()).Width(), window.Width());
+        Application->DestroyForms();
+    }
+}
+
 }  // namespace

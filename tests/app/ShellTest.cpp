@@ -1,5 +1,6 @@
 // Start-up, the backdrop, ending the program and the loudspeaker button.
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "platform/sound/PlaySound.h"
@@ -92,25 +93,107 @@ TEST_F(CommentaryTest, ClicksSwitchItOffAndOnFromTheStart)
 }
 
 // Red all the while it plays, so the room sees it is on; under the pointer red as ever.
-TEST_F(CommentaryTest, TheLoudspeakerStaysRedWhileItPlays)
+// Red says "pointed at", blue with a third wave says "playing": each of the four mixes shows,
+// and a commentary that ends under a resting pointer leaves the loudspeaker red and silent.
+TEST_F(CommentaryTest, TheLoudspeakerTellsPlayingFromPointedAt)
 {
-    const TBitmap& red = frmMain->imgVykladOn->Picture().Graphic();
-    const TBitmap& black = frmMain->imgVykladOff->Picture().Graphic();
-    const auto shown = [&] { return frmMain->imgVyklad->Picture().Graphic(); };
-    Click(frmMain->imgVyklad);
-    backend.MouseMove(Main(), 300, 300);
-    Application->ProcessMessages();
-    EXPECT_EQ(shown(), red) << "playing, the pointer gone";
+    const TBitmap* silent = &frmMain->imgVykladOff->Picture().Graphic();
+    const TBitmap* silentPointed = &frmMain->imgVykladOn->Picture().Graphic();
+    const TBitmap* playing = &frmMain->imgVykladPlaying->Picture().Graphic();
+    const TBitmap* playingPointed = &frmMain->imgVykladPlayingOn->Picture().Graphic();
+    const TBitmap* all[] = {silent, silentPointed, playing, playingPointed};
+    for (const TBitmap* a : all)
+        for (const TBitmap* b : all) EXPECT_EQ(a == b, *a == *b) << "four different pictures";
 
+    const TRect r = frmMain->imgVyklad->BoundsRect();
+    const auto onto = [&] {
+        backend.MouseMove(Main(), r.Left + 10, r.Top + 10);
+        Application->ProcessMessages();
+    };
+    const auto away = [&] {
+        backend.MouseMove(Main(), 300, 300);
+        Application->ProcessMessages();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool plays;
+        const TBitmap* shown;
+    };
+    const std::vector<Step> steps{
+        {"not pointed at, silent", [] {}, false, silent},
+        {"pointed at, silent", onto, false, silentPointed},
+        {"pointed at, playing", [&] { Click(frmMain->imgVyklad); }, true, playingPointed},
+        {"not pointed at, playing", away, true, playing},
+        {"pointed at again, playing", onto, true, playingPointed},
+        {"Esc under the pointer", [&] { Key(TKey::Escape); }, false, silentPointed},
+        {"not pointed at, silent again", away, false, silent},
+        {"played to its end under a resting pointer",
+         [&] {
+             Click(frmMain->imgVyklad);
+             output.Pull(std::numeric_limits<std::size_t>::max());
+             Wait(200);
+         },
+         false, silentPointed},
+        {"the pointer leaves", away, false, silent},
+        {"played to its end with the pointer away",
+         [&] {
+             Click(frmMain->imgVyklad);
+             away();
+             output.Pull(std::numeric_limits<std::size_t>::max());
+             Wait(200);
+         },
+         false, silent},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(output.Playing(), step.plays) << step.what;
+        EXPECT_EQ(frmMain->imgVyklad->Picture().Graphic(), *step.shown) << step.what;
+    }
+}
+
+// The commentary speaks of a moving planet: started before any revolution, it starts one as
+// Start would, leaving the focus where it was; in every other state the animation goes on as
+// it was.
+TEST_F(CommentaryTest, StartedBeforeAnyRevolutionItStartsOne)
+{
+    Click(frmMain->imgVyklad);
+    EXPECT_TRUE(output.Playing());
+    EXPECT_TRUE(frmMain->tmrMain->Enabled());
+    EXPECT_TRUE(frmMain->btnPauza->Enabled());
+    EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnStart);
+    Ticks(5);
+    EXPECT_TRUE(frmMain->shpPlaneta->Visible());
     Key(TKey::Escape);
-    EXPECT_FALSE(output.Playing()) << "Esc stops it";
-    EXPECT_EQ(shown(), black);
 
-    Click(frmMain->imgVyklad);
-    backend.MouseMove(Main(), 300, 300);
-    output.Pull(std::numeric_limits<std::size_t>::max());
-    Wait(200);
-    EXPECT_EQ(shown(), black) << "played out";
+    struct Animation {
+        bool timer, pauseEnabled;
+        std::string pauseCaption;
+        int steps;
+        bool operator==(const Animation&) const = default;
+    };
+    const auto now = [] {
+        return Animation{frmMain->tmrMain->Enabled(), frmMain->btnPauza->Enabled(), frmMain->btnPauza->Caption(),
+                         frmMain->Orbit().stepCount};
+    };
+    struct State {
+        const char* name;
+        std::function<void()> enter;
+    };
+    const std::vector<State> states{
+        {"running", [&] { Click(frmMain->btnStart); Ticks(50); }},
+        {"paused", [&] { Click(frmMain->btnPauza); }},
+        {"stopped", [&] { Click(frmMain->btnReset); }},
+        {"stopped after a whole revolution", [&] { Click(frmMain->btnStart); Ticks(543); Click(frmMain->btnReset); }},
+    };
+    for (const State& state : states) {
+        state.enter();
+        const Animation before = now();
+        Click(frmMain->imgVyklad);
+        EXPECT_TRUE(output.Playing()) << state.name;
+        EXPECT_TRUE(now() == before) << state.name;
+        Key(TKey::Escape);
+    }
 }
 
 TEST_F(CommentaryTest, TheAnimationControlsLeaveItAlone)

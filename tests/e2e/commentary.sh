@@ -9,11 +9,14 @@ recording=$2
 shots=$3
 source "$(dirname "$0")/common.sh"
 rm -f "$shots"/audio.raw
-# Red pixels of the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot.
-red_in_speaker() {
-  convert "$shots/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque '#FF0000' \
+# Pixels of a colour in the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot:
+# red under the pointer, blue while the commentary plays.
+in_speaker() { # screenshot colour
+  convert "$shots/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque "$2" \
     -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
+red_in_speaker() { in_speaker "$1" '#FF0000'; }
+blue_in_speaker() { in_speaker "$1" '#0050D0'; }
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/audio.raw"
 "$program" --scale 1 2>"$shots/stderr.txt" &
@@ -31,12 +34,13 @@ xdotool mousemove $(at imgVyklad) click 1
 sleep 1.5
 xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 3-playing
-check "it stays red while the commentary plays" test "$(red_in_speaker 3-playing)" -gt 30
+check "it turns blue while the commentary plays, the pointer away" \
+  test "$(blue_in_speaker 3-playing)" -gt 30 -a "$(red_in_speaker 3-playing)" -eq 0
 xdotool mousemove $(at imgVyklad) click 1   # again: stops it
 sleep 1
 xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 4-stopped
-check "and black once stopped" test "$(red_in_speaker 4-stopped)" -eq 0
+check "and black once stopped" test "$(red_in_speaker 4-stopped)" -eq 0 -a "$(blue_in_speaker 4-stopped)" -eq 0
 xdotool mousemove $(at imgVyklad) click 1   # once more: starts over from the beginning
 sleep 1.5
 xdotool mousemove $(at Image1) click 1   # the close glyph

@@ -312,10 +312,20 @@ TEST_F(ApplicationTest, AForcedScaleWinsAndAChangedScreenRefitsTheWindow)
     EXPECT_EQ(backend.Frame(form->Handle()).Width(), 1067);
     form->Hide();
 
-    Application->SetForcedScale(1.5);
+    Application->SetForcedScale(1.2);
     form->Show();
     Process();
-    EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(40, -50, 1200, 900)) << "centred, though larger";
+    EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(160, 40, 960, 720));
+    form->Hide();
+
+    // Larger than the screen, the forced scale gives way to the largest that fits.
+    for (const double forced : {1.5, 8.0}) {
+        Application->SetForcedScale(forced);
+        form->Show();
+        Process();
+        EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(106, 0, 1067, 800)) << forced;
+        form->Hide();
+    }
 }
 
 // Where the host runs the loop (a browser), each turn says when the next one is due.

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     for (const auto& [width, height, name] : {std::tuple{800, 600, "first-frame.rgba"},
                                               std::tuple{1920, 1080, "first-frame-1920x1080.rgba"}}) {
         OffscreenBackend backend;
+        backend.SetDecimalSeparator(",");   // the page opens in Czech
         Start(backend, width, height);
         saved = SaveRgba(backend.Frame(frmMain->Handle()), folder + "/" + name) && saved;
         Application->DestroyForms();
