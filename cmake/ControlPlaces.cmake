@@ -4,6 +4,7 @@
 #   cmake -DFORM=<file.form> -DNAME=<C++ namespace> -DOUT=<folder> -P ControlPlaces.cmake
 # writes <OUT>/<NAME>.h, <NAME>.json and <NAME>.sh. Only the window's own size, its colour and the
 # bounds (Left, Top, Width, Height, in layout units) of its direct children are taken.
+cmake_minimum_required(VERSION 3.25)
 foreach(var FORM NAME OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ControlPlaces.cmake: -D${var}=… is needed")
