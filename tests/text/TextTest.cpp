@@ -221,7 +221,9 @@ TEST(Text, ClipsAtTheBitmapEdges)
     EXPECT_EQ(Drawn(80, 40, Bounds(0, 0, 0, 24), "Start", kReadout), TBitmap(80, 40, clWhite));
 }
 
-TEST(Text, SamplesForPeopleToLookAt)
+// The window's captions on one sheet, saved for people to look at: each inks its own box only,
+// across the width its text measures, and the centred readouts sit in the middle of theirs.
+TEST(Text, SamplesInkTheirBoxesOnly)
 {
     TBitmap sheet(420, 200, 0xEFF7F7);
     const struct {
@@ -243,6 +245,27 @@ TEST(Text, SamplesForPeopleToLookAt)
     // The readout boxes' colours under two of the readouts, as in the window.
     for (int y = 90; y < 114; ++y)
         for (int x = 8; x < 145; ++x) sheet.Pixel(x, y) = 0x0080FF;
+    const TBitmap blank = sheet;
     for (const auto& s : samples) DrawText(sheet, s.box, s.text, s.font, s.align);
     EXPECT_TRUE(SavePng(sheet, std::string(ZAKON_TEST_OUTPUT) + "/text-samples.png"));
+
+    TBitmap outside = sheet;   // the sheet with every box blanked: nothing may be left
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.text);
+        TBitmap before(s.box.Width(), s.box.Height()), after(s.box.Width(), s.box.Height());
+        for (int y = 0; y < s.box.Height(); ++y)
+            for (int x = 0; x < s.box.Width(); ++x) {
+                before.Pixel(x, y) = blank.Pixel(s.box.Left + x, s.box.Top + y);
+                after.Pixel(x, y) = sheet.Pixel(s.box.Left + x, s.box.Top + y);
+                outside.Pixel(s.box.Left + x, s.box.Top + y) = before.Pixel(x, y);
+            }
+        const TRect ink = Changed(before, after);
+        ASSERT_FALSE(ink.IsEmpty());
+        const int width = TextWidth(s.text, s.font);
+        EXPECT_GE(ink.Width(), width * 8 / 10) << "the whole line, not some of its letters";
+        EXPECT_LE(ink.Width(), width + 2);
+        if (s.align == TAlignment::Center) EXPECT_NEAR(ink.Left + ink.Right, s.box.Width(), 3) << "centred";
+        else EXPECT_LE(ink.Left, 2) << "from the box's left edge";
+    }
+    EXPECT_EQ(outside, blank) << "ink outside the boxes";
 }
