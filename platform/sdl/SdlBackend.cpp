@@ -26,11 +26,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#ifdef _WIN32
-#include "platform/sdl/WindowsLocale.h"
-#include "platform/sdl/WindowsScreen.h"
-#include "platform/sdl/WindowsStacking.h"
-#endif
 
 #include <cassert>
 #include <cstdio>
@@ -41,6 +36,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/WindowsLocale.h"
+#include "platform/sdl/WindowsScreen.h"
+#include "platform/sdl/WindowsStacking.h"
 #include "platform/sdl/X11.h"
 
 namespace {
@@ -108,9 +106,9 @@ void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r)
     }
 }
 
-class TSdlBackend final : public Backend {
+class SdlBackend final : public Backend {
 public:
-    TSdlBackend()
+    SdlBackend()
     {
         // SDL on X11 otherwise drops the click that activates a window.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -143,14 +141,12 @@ public:
         // No text input events: the program reads keys only.
         SDL_StopTextInput();
         screen_ = FirstDisplayBounds();
-#ifdef _WIN32
         screenEvent_ = SDL_RegisterEvents(1);
-#endif
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
 
-    ~TSdlBackend() override
+    ~SdlBackend() override
     {
         for (auto& [id, window] : windows_) SDL_DestroyWindow(window.handle);
         SDL_FreeCursor(arrow_);
@@ -171,9 +167,7 @@ public:
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
         WatchX11Screen(window);
-#ifdef _WIN32
         ReportScreenChanges(window, screenEvent_);
-#endif
         const WindowId id = SDL_GetWindowID(window);
         WindowEntry& entry = windows_[id];
         entry.handle = window;
@@ -181,9 +175,7 @@ public:
         if (desc.maximized && backdrop_ == 0) {
             backdrop_ = id;
         } else if (backdrop_ != 0) {
-#ifdef _WIN32
             KeepAboveBackdrop(window, Window(backdrop_).handle, desc.inTaskbar);
-#endif
         }
         return id;
     }
@@ -192,10 +184,8 @@ public:
     {
         if (id == backdrop_) {
             // Windows would take the windows it owns with it.
-#ifdef _WIN32
             for (auto& [other, window] : windows_)
                 if (other != id) LeaveBackdrop(window.handle);
-#endif
             backdrop_ = 0;
         }
         SDL_DestroyWindow(Window(id).handle);
@@ -299,10 +289,12 @@ public:
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     }
 
-#ifdef _WIN32
     // Windows keeps the user's number format in its own settings, not in the C locale.
-    std::string DecimalSeparator() const override { return WindowsDecimalSeparator(); }
-#endif
+    std::string DecimalSeparator() const override
+    {
+        const std::string windows = WindowsDecimalSeparator();
+        return windows.empty() ? Backend::DecimalSeparator() : windows;
+    }
 
 private:
     struct WindowEntry {
@@ -473,9 +465,7 @@ private:
             return;
         }
         default:
-#ifdef _WIN32
             if (e.type == screenEvent_) ScreenMayHaveChanged(FirstDisplayBounds());
-#endif
             return;
         }
     }
@@ -488,9 +478,7 @@ private:
     WindowId raising_ = 0;              // a window raised and not yet focused
     std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)
     TRect screen_;                      // the first display, in pixels, as last heard of
-#ifdef _WIN32
     Uint32 screenEvent_ = 0;            // ours: Windows says the screen may have changed
-#endif
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
 };
@@ -499,5 +487,5 @@ private:
 
 std::unique_ptr<Backend> CreateSdlBackend()
 {
-    return std::make_unique<TSdlBackend>();
+    return std::make_unique<SdlBackend>();
 }

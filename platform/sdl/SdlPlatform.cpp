@@ -2,15 +2,11 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
-#ifdef _WIN32
 #include "platform/sdl/WindowsRunning.h"
-#endif
 
-void MarkProgramRunning([[maybe_unused]] const char* programId)
+void MarkProgramRunning(const char* programId)
 {
-#ifdef _WIN32
     HoldRunningMutex(programId);
-#endif
 }
 
 std::unique_ptr<Backend> CreatePlatformBackend()

@@ -5,5 +5,5 @@
 #include <string>
 
 // The decimal separator of the Windows user's number format ("," on a Czech Windows), as
-// UTF-8; "." if Windows does not say.
+// UTF-8; "." if Windows does not say. Elsewhere "" (NoWindows.cpp): the C library's locale says.
 std::string WindowsDecimalSeparator();

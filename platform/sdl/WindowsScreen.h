@@ -9,5 +9,5 @@ struct SDL_Window;
 
 // Pushes an SDL event of type `eventType` whenever Windows tells the window that the displays
 // changed (WM_DISPLAYCHANGE: a new resolution, a monitor plugged in or out) or that its monitor's
-// pixel density did (WM_DPICHANGED).
+// pixel density did (WM_DPICHANGED). Elsewhere it does nothing (NoWindows.cpp).
 void ReportScreenChanges(SDL_Window* window, std::uint32_t eventType);

@@ -12,4 +12,6 @@ void KeepAboveBackdrop(SDL_Window* window, SDL_Window* backdrop, bool inTaskbar)
 
 // Frees the window from its backdrop, which is about to go (Windows would destroy the windows
 // it owns along with it).
+//
+// Elsewhere both do nothing (NoWindows.cpp).
 void LeaveBackdrop(SDL_Window* window);

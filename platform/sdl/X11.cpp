@@ -12,8 +12,6 @@
 #include "platform/sdl/X11.h"
 
 #include <SDL.h>
-
-#ifdef SDL_VIDEO_DRIVER_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -124,9 +122,3 @@ bool X11ScreenChange(const SDL_SysWMmsg* message, SDL_Rect& first)
         if (OutputPlace(display, resources.get(), resources->outputs[i], first)) return true;
     return false;
 }
-#else
-void PrepareForX11() {}
-bool FillX11Window(SDL_Window*, int, int, int) { return false; }
-void WatchX11Screen(SDL_Window*) {}
-bool X11ScreenChange(const SDL_SysWMmsg*, SDL_Rect&) { return false; }
-#endif

@@ -1,4 +1,4 @@
-// What the SDL backend does on X11 beneath SDL. Elsewhere these do nothing.
+// What the SDL backend does on X11 beneath SDL (X11.cpp). Elsewhere these do nothing (NoX11.cpp).
 #pragma once
 
 // Call before SDL starts its video: asks for SDL's X11 driver (only there can a window be
