@@ -1,5 +1,6 @@
-// The sound output on SDL2's audio: a thread of its own opens the device, since an open may block
-// for as long as the device likes (a hung sound server, a file device on a pipe nobody reads); the
+// The sound output on SDL2's audio: a thread of its own opens and closes the device, since either
+// may block for as long as the device likes (a hung sound server, a file device on a pipe nobody
+// reads, or stops reading: closing waits for SDL's audio thread, which waits in its write); the
 // device's callback pulls the playing sound through an SDL_AudioStream that converts it to the
 // device's format.
 #include "platform/sdl/SdlAudio.h"
@@ -12,11 +13,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/sdl/Glibc.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ constexpr int PreferredChannels = 1;
 constexpr int DeviceFrames = 1024;
 // How much of the sound is handed to the converter at a time.
 constexpr std::size_t FeedBytes = 4096;
+// How long the program's end waits for the device to close. A device that answers closes in a
+// few milliseconds; one that stopped answering is left behind, and the process ends around it.
+constexpr std::chrono::milliseconds CloseLimit{500};
 
 void ReportSilence(const std::string& reason)
 {
@@ -37,11 +44,9 @@ void ReportSilence(const std::string& reason)
 // SDL's audio thread. Expects SDL's audio started.
 class SdlSound {
 public:
+    // After OpenDevices has returned, which closed the device: the callback no longer runs.
     ~SdlSound()
     {
-        // Closing waits for the audio thread to end, so the callback is no longer running.
-        if (device_)
-            SDL_CloseAudioDevice(device_);
         if (stream_)
             SDL_FreeAudioStream(stream_);
     }
@@ -103,28 +108,30 @@ public:
         return DeviceGone() ? length : playedFrames_.load();
     }
 
-    // The opening thread: opens the default device whenever the program asks for it, until Quit.
+    // The device's thread: opens the default device whenever the program asks for it, and closes
+    // it once Quit is called. Closing waits until SDL's audio thread ends, after which the callback
+    // no longer runs and the fields are ours alone.
     void OpenDevices()
     {
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return quitting_ || state_ == Device::Opening; });
-            if (quitting_)
-                return;
-            insideSdl_ = true;
-            const SDL_AudioDeviceID lost = std::exchange(device_, 0);
-            lock.unlock();
             // The program stopped its sound before asking again: the lost device's callback, which
-            // SDL keeps calling, reads nothing of ours, and the fields are ours alone once it is closed.
-            if (lost)
-                SDL_CloseAudioDevice(lost);
+            // SDL keeps calling, reads nothing of ours.
+            const SDL_AudioDeviceID old = std::exchange(device_, 0);
+            const bool quitting = quitting_;
+            lock.unlock();
+            if (old)
+                SDL_CloseAudioDevice(old);
+            if (quitting)
+                return;
             SDL_AudioSpec spec{};
             const SDL_AudioDeviceID opened = OpenDefaultDevice(spec);
             const std::string failure = opened ? std::string() : SDL_GetError();
             lock.lock();
-            insideSdl_ = false;
             if (quitting_) {
                 // The output is gone: the device was opened paused, so its callback never ran.
+                lock.unlock();
                 if (opened)
                     SDL_CloseAudioDevice(opened);
                 return;
@@ -133,19 +140,17 @@ public:
         }
     }
 
-    // Tells the opening thread to end. False while it is inside SDL opening or closing a device,
-    // from where it may never come back.
-    bool Quit()
+    // Tells the device's thread to close the device and end. The program makes no other call after.
+    void Quit()
     {
         const std::lock_guard lock(mutex_);
         quitting_ = true;
         wake_.notify_one();
-        return !insideSdl_;
     }
 
 private:
     enum class Device {
-        Opening,  // asked for, the opening thread at work
+        Opening,  // asked for, the device's thread at work
         Open,     // device_ plays (or went away, which SDL says through its status)
         Missing,  // the last open failed
     };
@@ -163,7 +168,7 @@ private:
         return SDL_OpenAudioDevice(nullptr, 0, &want, &spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
     }
 
-    // The device's answer, on the opening thread with the lock held. A sound stopped while the
+    // The device's answer, on the device's thread with the lock held. A sound stopped while the
     // device was being opened stays stopped.
     void Answered(SDL_AudioDeviceID opened, const SDL_AudioSpec& spec, const std::string& failure)
     {
@@ -271,11 +276,10 @@ private:
         playedFrames_ = playing_ ? std::min(played, soundFrames) : soundFrames;
     }
 
-    // Between the program's thread and the opening thread.
+    // Between the program's thread and the device's thread.
     mutable std::mutex mutex_;
-    std::condition_variable wake_;  // the opening thread waits for Opening or quitting_
+    std::condition_variable wake_;  // the device's thread waits for Opening or quitting_
     Device state_ = Device::Opening;
-    bool insideSdl_ = false;  // the opening thread is in SDL, without the lock
     bool quitting_ = false;
     mutable bool silenceReported_ = false;
     SDL_AudioDeviceID device_ = 0;
@@ -296,31 +300,37 @@ private:
     std::atomic<std::uint64_t> playedFrames_ = 0;  // read on the program's thread
 };
 
-// Expects SDL's audio started; quits it when destroyed, unless an open still blocks in it.
+// Expects SDL's audio started; quits it when destroyed, unless the device does not answer.
 class SdlAudioOutput final : public AudioOutput {
 public:
-    SdlAudioOutput()
-        : sound_(std::make_shared<SdlSound>()), opener_([sound = sound_] {
-              sound->OpenDevices();
-              // SDL keeps an error text for each thread that meets an error; only its own
-              // threads free it when they end.
-              SDL_TLSCleanup();
-          })
+    SdlAudioOutput() : sound_(std::make_shared<SdlSound>())
     {
+        std::promise<void> ended;
+        ended_ = ended.get_future();
+        deviceThread_ = std::thread([sound = sound_, ended = std::move(ended)]() mutable {
+            sound->OpenDevices();
+            // SDL keeps an error text for each thread that meets an error; only its own
+            // threads free it when they end.
+            SDL_TLSCleanup();
+            ended.set_value();
+        });
     }
 
     ~SdlAudioOutput() override
     {
-        if (sound_->Quit()) {
-            opener_.join();
+        sound_->Quit();
+        if (ended_.wait_for(CloseLimit) == std::future_status::ready) {
+            deviceThread_.join();
             sound_.reset();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
-        // An open that blocks may never return, and waiting for it would keep the program from
-        // ending. The opening thread keeps the sound alive and closes what it opens, if it ever
-        // returns; SDL's audio stays up under it, since quitting it would free what the open uses.
-        opener_.detach();
+        // An open or a close that blocks may never return, and waiting for it would keep the
+        // program from ending. The device's thread keeps the sound alive and closes what it
+        // opens, if it ever returns; SDL's audio stays up under it, since quitting it would free
+        // what the device uses. Nor may the process's exit wait for the device's writes.
+        deviceThread_.detach();
+        ExitWithoutCleanup();
     }
 
     bool Open(const WaveFormat& format) override
@@ -335,7 +345,8 @@ public:
 
 private:
     std::shared_ptr<SdlSound> sound_;
-    std::thread opener_;
+    std::future<void> ended_;  // ready once the device's thread has closed the device
+    std::thread deviceThread_;
 };
 
 } // namespace

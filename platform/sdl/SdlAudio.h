@@ -1,6 +1,7 @@
 // The sound output of the real program, on SDL2's audio.
-//  - opens the default playback device in whatever format the device prefers, on a thread of its
-//    own: a device may take as long as it likes to answer, the program's thread never waits for it
+//  - opens and closes the default playback device, in whatever format the device prefers, on a
+//    thread of its own: a device may take as long as it likes to answer, or stop answering while it
+//    plays; the program's thread never waits for it, and at the end half a second at most
 //  - converts each sound to that format on the fly (SDL_AudioStream)
 //  - Stop holds the device lock, so the callback never reads a stopped sound's samples
 //  - no device: says so in one line on standard error, and the program stays silent

@@ -1,6 +1,7 @@
 // The SDL2 sound output on a device that does not answer: SDL's disk driver writing into a pipe
-// that nobody reads yet, whose open waits for a reader. The program's thread must never wait
-// for it; once a reader comes, the sound plays.
+// that nobody reads yet, whose open waits for a reader, or whose reader stops reading, where SDL's
+// audio thread waits in its write. The program's thread must never wait for it; once a reader
+// comes, the sound plays.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -40,13 +41,23 @@ bool Loud(const Samples& samples)
     return std::any_of(samples.begin(), samples.end(), [](std::int16_t s) { return std::abs(s) > 1000; });
 }
 
+// What the far end of a pipe does once it has as many bytes as it keeps.
+enum class Then {
+    Leaves,  // closes the pipe: the device is lost
+    Stalls,  // reads no more, the pipe still open, until Resume
+};
+
 // The far end of a pipe: once opened, it takes what is played into it until the device closes it,
-// or until it has `keeps` bytes and leaves.
+// or until it has `keeps` bytes and then leaves or stalls.
 class PipeReader {
 public:
-    explicit PipeReader(std::string pipe, std::size_t keeps = SIZE_MAX) : pipe_(std::move(pipe)), keeps_(keeps) {}
+    explicit PipeReader(std::string pipe, std::size_t keeps = SIZE_MAX, Then then = Then::Leaves)
+        : pipe_(std::move(pipe)), keeps_(keeps), then_(then)
+    {
+    }
     ~PipeReader()
     {
+        Resume();
         if (thread_.joinable())
             thread_.join();
     }
@@ -61,17 +72,30 @@ public:
             if (fd < 0)
                 return;
             char buffer[4096];
-            for (bool full = false; !full;) {
+            for (;;) {
                 const ssize_t got = read(fd, buffer, sizeof buffer);
                 if (got <= 0)
                     break;
-                const std::lock_guard lock(mutex_);
+                std::unique_lock lock(mutex_);
                 bytes_.insert(bytes_.end(), buffer, buffer + got);
-                full = bytes_.size() >= keeps_;
                 grown_.notify_all();
+                if (bytes_.size() < keeps_)
+                    continue;
+                if (then_ == Then::Leaves)
+                    break;
+                grown_.wait(lock, [this] { return resumed_; });
+                keeps_ = SIZE_MAX;
             }
             close(fd);
         });
+    }
+
+    // A stalled reader reads on, until the device closes the pipe.
+    void Resume()
+    {
+        const std::lock_guard lock(mutex_);
+        resumed_ = true;
+        grown_.notify_all();
     }
 
     // Whether what was played into the pipe comes to satisfy `seen`, waiting a generous while.
@@ -84,9 +108,11 @@ public:
 private:
     std::string pipe_;
     std::size_t keeps_;
+    Then then_;
+    bool resumed_ = false;
     std::thread thread_;
     std::mutex mutex_;
-    std::condition_variable grown_;
+    std::condition_variable grown_;  // and resumed_
     Bytes bytes_;  // 16-bit mono samples at the rate the output asks for
 };
 
@@ -112,7 +138,7 @@ protected:
     }
 
     // A new pipe that nobody reads yet, made the device's file, and its reader to open.
-    PipeReader& DeviceOnNewPipe(std::size_t readerKeeps = SIZE_MAX)
+    PipeReader& DeviceOnNewPipe(std::size_t readerKeeps = SIZE_MAX, Then then = Then::Leaves)
     {
         const std::string pipe = std::string(ZAKON_TEST_OUTPUT) + "/" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
@@ -121,11 +147,12 @@ protected:
         EXPECT_EQ(mkfifo(pipe.c_str(), 0600), 0);
         pipes_.push_back(pipe);
         SetEnvironment("SDL_DISKAUDIOFILE", pipe.c_str());
-        return *readers_.emplace_back(std::make_unique<PipeReader>(pipe, readerKeeps));
+        return *readers_.emplace_back(std::make_unique<PipeReader>(pipe, readerKeeps, then));
     }
 
     // Runs `call` and fails the test unless it returns while nobody reads the pipe; a call that
-    // waits for a reader is given one after a generous while, so the test ends.
+    // waits for a reader is given one (or the stalled one reads on) after a generous while, so
+    // the test ends.
     template <class Call>
     static auto WithoutReader(PipeReader& reader, Call call)
     {
@@ -136,6 +163,7 @@ protected:
                 return;
             waited = true;
             reader.Open();
+            reader.Resume();
         });
         auto result = call();
         returned.set_value();
@@ -223,6 +251,32 @@ TEST_F(SdlAudioBlockedTest, ReopensWithoutWaiting)
     EXPECT_EQ(PlayedFrames(), 0u) << "nothing can have been played yet";
     reader.Open();
     EXPECT_TRUE(reader.WaitFor(Loud)) << "the sound did not play once the device answered";
+}
+
+// A device that stops answering while it plays is left behind when the output ends: the end does
+// not wait for it.
+TEST_F(SdlAudioBlockedTest, EndsWhileTheDeviceStalls)
+{
+    // The reader stalls after half a second of the device's samples.
+    PipeReader& reader = DeviceOnNewPipe(44100, Then::Stalls);
+    CreateOutput(reader);
+    EXPECT_TRUE(Play(reader, tone_));
+    reader.Open();
+    ASSERT_TRUE(reader.WaitFor(Loud));
+    // Once the pipe is full, SDL's audio thread waits in its write and calls back no more: what
+    // was played stops growing (a callback comes every 23 ms while the device answers).
+    const auto deadline = std::chrono::steady_clock::now() + Generous;
+    for (std::uint64_t before = ~0ull; output_->PlayedFrames() != before && std::chrono::steady_clock::now() < deadline;) {
+        before = output_->PlayedFrames();
+        std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device never stalled";
+
+    WithoutReader(reader, [this] {
+        SetAudioOutput(nullptr);
+        output_.reset();
+        return true;
+    });
 }
 
 } // namespace
