@@ -25,11 +25,11 @@ for close in "the close glyph" SIGTERM; do
   "$program" --scale 1 2>"$shots/stderr.txt" &
   pid=$!
   wait_for_windows
-  click 638 27    # the loudspeaker
+  click $(place imgVyklad)   # the loudspeaker
   # The pipe (64 KiB) is full well within this, and the device's writes wait.
   sleep 4
   check "the program still runs while its sound device stalls" alive
-  if [ "$close" = SIGTERM ]; then kill -TERM "$pid"; else click 781 21; fi
+  if [ "$close" = SIGTERM ]; then kill -TERM "$pid"; else click $(place Image1); fi
   started=$(date +%s.%N)
   check "closed with $close, it ends with status 0 while the device stalls" ended_with_status_0
   echo "ended $(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }') s after $close"
