@@ -3,5 +3,6 @@
 
 void PrepareForX11() {}
 bool FillX11Window(SDL_Window*, int, int, int) { return false; }
-void WatchX11Screen(SDL_Window*) {}
-bool X11ScreenChange(const SDL_SysWMmsg*, SDL_Rect&) { return false; }
+void WatchX11Screen(std::uint32_t) {}
+void StopWatchingX11Screen() {}
+bool X11FirstDisplay(SDL_Rect&) { return false; }

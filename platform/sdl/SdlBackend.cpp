@@ -142,12 +142,14 @@ public:
         SDL_StopTextInput();
         screen_ = FirstDisplayBounds();
         screenEvent_ = SDL_RegisterEvents(1);
+        WatchX11Screen(screenEvent_);
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     }
 
     ~SdlBackend() override
     {
+        StopWatchingX11Screen();
         for (auto& [id, window] : windows_) SDL_DestroyWindow(window.handle);
         SDL_FreeCursor(arrow_);
         SDL_FreeCursor(hand_);
@@ -166,7 +168,6 @@ public:
         if (window == nullptr)
             throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
         if (desc.icon != nullptr && !desc.icon->Empty()) SetIcon(window, *desc.icon);
-        WatchX11Screen(window);
         ReportScreenChanges(window, screenEvent_);
         const WindowId id = SDL_GetWindowID(window);
         WindowEntry& entry = windows_[id];
@@ -357,6 +358,14 @@ private:
         return Bounds(r.x, r.y, r.w, r.h);
     }
 
+    // The first display after a change: on X11, where SDL 2.26 keeps the sizes it read at start-up,
+    // as the watch read it.
+    static TRect ChangedFirstDisplay()
+    {
+        if (SDL_Rect first{}; X11FirstDisplay(first)) return Bounds(first.x, first.y, first.w, first.h);
+        return FirstDisplayBounds();
+    }
+
     // The screen may have changed: the windows fit themselves anew only when its pixels did (on
     // a monitor whose pixel density alone changed, the program's scale stays as it is).
     void ScreenMayHaveChanged(const TRect& now)
@@ -434,10 +443,6 @@ private:
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(e.window);
             return;
-        case SDL_SYSWMEVENT:
-            if (SDL_Rect first{}; X11ScreenChange(e.syswm.msg, first))
-                ScreenMayHaveChanged(Bounds(first.x, first.y, first.w, first.h));
-            return;
         case SDL_MOUSEMOTION:
             if (!windows_.contains(e.motion.windowID) || LeavesNext(e.motion.windowID)) return;
             Push(Kind::MouseMove, e.motion.windowID);
@@ -465,7 +470,7 @@ private:
             return;
         }
         default:
-            if (e.type == screenEvent_) ScreenMayHaveChanged(FirstDisplayBounds());
+            if (e.type == screenEvent_) ScreenMayHaveChanged(ChangedFirstDisplay());
             return;
         }
     }
@@ -478,7 +483,7 @@ private:
     WindowId raising_ = 0;              // a window raised and not yet focused
     std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)
     TRect screen_;                      // the first display, in pixels, as last heard of
-    Uint32 screenEvent_ = 0;            // ours: Windows says the screen may have changed
+    Uint32 screenEvent_ = 0;            // ours: Windows or the X11 watch says the screen may have changed
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
 };

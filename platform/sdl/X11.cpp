@@ -7,8 +7,10 @@
 // at start-up. Installed before SDL starts, our filter is the handler it puts back.
 //
 // Screen changes: SDL 2.26 reads the monitors' sizes once, at start-up, and later adds or drops
-// whole monitors only; a new resolution of a monitor it knows it leaves unread. RandR's
-// notifications reach us through SDL's pass-through of X events, and the monitors are read anew.
+// whole monitors only; a new resolution of a monitor it knows it leaves unread. Nor do RandR's
+// screen and CRTC notifications come through SDL's connection (only those of outputs do, and a
+// screen that grows changes no output): a connection of our own hears them, on a thread of its
+// own that reads the monitors anew and wakes the program's thread with an SDL event.
 #include "platform/sdl/X11.h"
 
 #include <SDL.h>
@@ -17,7 +19,14 @@
 #include <X11/Xproto.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -68,19 +77,6 @@ bool FillX11Window(SDL_Window* window, int red, int green, int blue)
     return true;
 }
 
-void WatchX11Screen(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    // SDL asks only for outputs' changes; a new mode of a lit output changes its CRTC, and the
-    // root window's size with it.
-    Display* display = info.info.x11.display;
-    XRRSelectInput(display, DefaultRootWindow(display),
-                   RROutputChangeNotifyMask | RRCrtcChangeNotifyMask | RRScreenChangeNotifyMask);
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
 namespace {
 
 template <typename T, auto Free>
@@ -102,17 +98,10 @@ bool OutputPlace(Display* display, XRRScreenResources* resources, RROutput outpu
     return true;
 }
 
-}  // namespace
-
-bool X11ScreenChange(const SDL_SysWMmsg* message, SDL_Rect& first)
+// The first display as it is now: the primary monitor, or else the first one lit, as SDL chose it
+// at start-up.
+bool FirstDisplay(Display* display, SDL_Rect& first)
 {
-    if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return false;
-    const XEvent& event = message->msg.x11.event;
-    Display* display = event.xany.display;
-    int eventBase = 0, errorBase = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
-        (event.type != eventBase + RRNotify && event.type != eventBase + RRScreenChangeNotify))
-        return false;
     const ::Window root = DefaultRootWindow(display);
     const Resources resources(XRRGetScreenResourcesCurrent(display, root));
     if (!resources) return false;
@@ -121,4 +110,105 @@ bool X11ScreenChange(const SDL_SysWMmsg* message, SDL_Rect& first)
     for (int i = 0; i < resources->noutput; ++i)
         if (OutputPlace(display, resources.get(), resources->outputs[i], first)) return true;
     return false;
+}
+
+// The watch on the monitors: its connection, the pipe that tells its thread to end, and the first
+// display as the last change left it.
+class ScreenWatch {
+public:
+    ScreenWatch(Display* display, int eventBase, int stopRead, int stopWrite)
+        : display_(display), eventBase_(eventBase), stopRead_(stopRead), stopWrite_(stopWrite)
+    {
+    }
+
+    ~ScreenWatch()
+    {
+        if (thread_.joinable()) {
+            [[maybe_unused]] const ssize_t written = write(stopWrite_, "", 1);
+            thread_.join();
+        }
+        close(stopRead_);
+        close(stopWrite_);
+        XCloseDisplay(display_);
+    }
+
+    void Start(std::uint32_t eventType) { thread_ = std::thread([this, eventType] { Run(eventType); }); }
+
+    std::optional<SDL_Rect> First()
+    {
+        const std::lock_guard lock(mutex_);
+        return first_;
+    }
+
+private:
+    void Run(std::uint32_t eventType)
+    {
+        pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stopRead_, POLLIN, 0}};
+        for (;;) {
+            bool changed = false;
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                changed |= event.type == eventBase_ + RRScreenChangeNotify || event.type == eventBase_ + RRNotify;
+            }
+            // Several notifications for one change (the screen's size, the CRTC, the output) read
+            // the monitors once.
+            if (changed) {
+                if (SDL_Rect first{}; FirstDisplay(display_, first)) {
+                    const std::lock_guard lock(mutex_);
+                    first_ = first;
+                }
+                SDL_Event event{};
+                event.type = eventType;
+                SDL_PushEvent(&event);
+            }
+            if (poll(waits, 2, -1) < 0 && errno != EINTR) return;
+            if (waits[1].revents != 0) return;
+        }
+    }
+
+    Display* display_;
+    int eventBase_;
+    int stopRead_, stopWrite_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::optional<SDL_Rect> first_;  // as the last change left it
+};
+
+std::unique_ptr<ScreenWatch> screenWatch;
+
+}  // namespace
+
+void WatchX11Screen(std::uint32_t eventType)
+{
+    if (screenWatch) return;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    int stop[2];
+    // RandR 1.2 tells of CRTCs and outputs to a client that says it knows that version.
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
+        pipe(stop) != 0) {
+        XCloseDisplay(display);
+        return;
+    }
+    // A new mode of a lit output changes its CRTC, and the root window's size with it.
+    XRRSelectInput(display, DefaultRootWindow(display),
+                   RROutputChangeNotifyMask | RRCrtcChangeNotifyMask | RRScreenChangeNotifyMask);
+    XFlush(display);
+    screenWatch = std::make_unique<ScreenWatch>(display, eventBase, stop[0], stop[1]);
+    screenWatch->Start(eventType);
+}
+
+void StopWatchingX11Screen()
+{
+    screenWatch.reset();
+}
+
+bool X11FirstDisplay(SDL_Rect& first)
+{
+    if (!screenWatch) return false;
+    const std::optional<SDL_Rect> known = screenWatch->First();
+    if (known) first = *known;
+    return known.has_value();
 }

@@ -575,7 +575,8 @@ std::pair<std::string, std::string> LitOutput()
 }  // namespace
 
 // A monitor given another resolution (xrandr): every window hears of it, the screen is the new
-// one, and the backdrop and a centred window resized to it fill and sit in it.
+// one, and the backdrop and a centred window resized to it fill and sit in it; and given the first
+// one back, a larger one, every window hears of that too.
 TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
 {
     const auto [output, mode] = LitOutput();
@@ -627,4 +628,10 @@ TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
     Settle();
     for (const BackendEvent& e : seen)
         EXPECT_NE(e.kind, Kind::ScreenChanged) << "told again of a screen that stayed as it was";
+
+    // Back to the first resolution: a screen that grows is told as well.
+    ASSERT_EQ(std::system(("xrandr --output " + output + " --mode " + mode).c_str()), 0);
+    for (const WindowId window : {backdrop, main})
+        EXPECT_TRUE(WaitFor(Kind::ScreenChanged, window)) << "window " << window << " was not told of the growth";
+    EXPECT_EQ(backend->ScreenRect(), screen);
 }
