@@ -18,6 +18,7 @@
 //      Windows then keeps above it; raises one at a time, however many are asked for
 //  [x] close requests, exposure, quit (SIGINT/SIGTERM)
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
+//  [x] memory freed by a re-fit for a new screen given back to the system (glibc)
 //  [x] fatal errors in a message box and on stderr
 //  [x] SDL's wake-up message to a window already gone is no X error that ends the program
 //  [x] Windows: the decimal separator from the user's number format
@@ -36,6 +37,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/sdl/Glibc.h"
 #include "platform/sdl/WindowsLocale.h"
 #include "platform/sdl/WindowsScreen.h"
 #include "platform/sdl/WindowsStacking.h"
@@ -258,6 +260,13 @@ public:
     std::optional<BackendEvent> WaitEvent(int timeoutMs) override
     {
         const std::uint64_t deadline = SDL_GetTicks64() + std::uint64_t(timeoutMs < 0 ? 0 : timeoutMs);
+        if (pending_.empty() && refitting_) {
+            // Every window has heard of the change, in an earlier call, and fitted itself: the
+            // frames of the old size, freed, go back to the system rather than stay with the
+            // allocator (a larger screen's would hold tens of megabytes for good).
+            refitting_ = false;
+            GiveBackFreedMemory();
+        }
         while (pending_.empty()) {
             int wait = -1;   // ms, or -1: until an event comes
             if (timeoutMs >= 0) {
@@ -373,6 +382,7 @@ private:
         if (now.IsEmpty() || now == screen_) return;
         screen_ = now;
         for (const auto& [id, window] : windows_) Push(BackendEvent::Kind::ScreenChanged, id);
+        refitting_ = true;
     }
 
     static void SetIcon(SDL_Window* window, const TBitmap& icon)
@@ -483,6 +493,7 @@ private:
     WindowId raising_ = 0;              // a window raised and not yet focused
     std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)
     TRect screen_;                      // the first display, in pixels, as last heard of
+    bool refitting_ = false;            // the windows were told of a new screen, to fit it
     Uint32 screenEvent_ = 0;            // ours: Windows or the X11 watch says the screen may have changed
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;

@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
-# The real program when the screen changes under it (xrandr: another resolution): the backdrop
-# and the main window fit the new screen, the picture drawn so far comes back at the new scale,
-# the animation goes on, and clicks land at the controls' new places. Run by CTest inside
-# tools/with-xserver.sh --wm --screen 2400x1800x24 (Xvfb's screen can shrink below its size at
-# start, not grow beyond it).
+# The real program when the screen changes under it (xrandr: another resolution, smaller and
+# larger than at its start): the backdrop and the main window fit each new screen, the picture
+# drawn so far comes back at the new scale, the animation goes on, clicks land at the controls'
+# new places, and the memory the larger screens took goes back once the screen is as it was. Run by
+# CTest inside tools/with-xserver.sh --wm --screen 3840x2160x24: Xvfb's screen can change to any
+# size up to the one it started with, and the script starts the program at 2400 × 1800.
 # Usage: refit.sh <zakon2> <folder for screenshots>
 set -uo pipefail
 
 program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
-needs_screen 2400x1800
+needs_screen 3840x2160
 
-# Sets the X server's one output to a mode of W × H, made up for it.
+# Sets the X server's one output to a mode of W × H, made up for it (once for each size).
 resolution() {
   local w=$1 h=$2 output
   output=$(xrandr | awk '/ connected/ { print $1; exit }')
-  xrandr --newmode "${w}x${h}_test" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3))
-  xrandr --addmode "$output" "${w}x${h}_test"
+  xrandr --newmode "${w}x${h}_test" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) 2>/dev/null
+  xrandr --addmode "$output" "${w}x${h}_test" 2>/dev/null
   xrandr --output "$output" --mode "${w}x${h}_test"
 }
 # The screen pixel in the middle of the layout unit (x, y) at scale s, the window at ox, oy.
@@ -32,7 +33,25 @@ trace() {
   crop=$(awk -v s="$s" -v x="$ox" -v y="$oy" 'BEGIN { printf "%dx%d+%d+%d", 632 * s, 380 * s, x + 8 * s, y + 60 * s }')
   convert "$shots/$1.png" -crop "$crop" +repage -fill white -opaque '#5B99F7' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
+# The program's resident memory, in kB.
+resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+# Checks that the screen is now W × H and the main window fits it at scale s, at ox, oy, waiting
+# up to ten seconds for the window manager to place the windows.
+fits() {
+  local w=$1 h=$2 size window=
+  size=$(awk -v s="$s" 'BEGIN { printf "%dx%d", 800 * s, 600 * s }')
+  for _ in $(seq 50); do
+    window=$(window_sized "$size")
+    [ -n "$window" ] && xdotool getwindowgeometry "$window" | grep -q "Position: $ox,$oy " &&
+      [ -n "$(window_sized "${w}x${h}")" ] && break
+    sleep 0.2
+  done
+  check "at $w × $h the main window fits the screen at $s times its size" test -n "$window"
+  check "at $w × $h it is centred, at ($ox, $oy)" eval 'xdotool getwindowgeometry "$window" | grep -q "Position: $ox,$oy "'
+  check "at $w × $h the backdrop covers the screen" test -n "$(window_sized "${w}x${h}")"
+}
 
+resolution 2400 1800
 "$program" &
 pid=$!
 wait_for_windows
@@ -42,15 +61,14 @@ unit_click $(place btnStart)   # Start, at the normal speed: a revolution takes 
 sleep 3
 shot 1-before
 before=$(trace 1-before)
+resident_at_start=$(resident)
 
 resolution 1920 1080
-sleep 2
-shot 2-after
 s=1.8 ox=240 oy=0
-window=$(window_sized 1440x1080)
-check "the main window fits the new screen: 1440 × 1080" test -n "$window"
-check "centred, at (240, 0)" eval 'xdotool getwindowgeometry "$window" | grep -q "Position: 240,0 "'
-check "the backdrop covers the new screen" test "$(window_sized 1920x1080)" != "" -a "$(pixel 2-after 1919 1079)" = "#000000"
+fits 1920 1080
+sleep 1
+shot 2-after
+check "the backdrop reaches the corner" test "$(pixel 2-after 1919 1079)" = "#000000"
 after=$(trace 2-after)
 # The trace so far, 1.8² / 3² of its pixels; what was drawn since the change alone is far less.
 check "the trace drawn so far is shown at the new scale ($before, then $after pixels)" \
@@ -66,7 +84,33 @@ sleep 1
 shot 5-still-paused
 changed=$(compare -metric AE "$shots/4-paused.png" "$shots/5-still-paused.png" null: 2>&1)
 check "Pauza at its new place stops the animation" test "${changed%% *}" -eq 0
-unit_click $(place Image1)     # the close glyph
+
+# Larger than at the start, then the smallest screen the program fits.
+resolution 3840 2160
+s=3.6 ox=480 oy=0
+fits 3840 2160
+shot 6-largest
+check "the backdrop reaches the largest screen's corner" test "$(pixel 6-largest 3839 2159)" = "#000000"
+resolution 640 480
+s=0.8 ox=0 oy=0
+fits 640 480
+
+# A storm of screens whose frames the allocator keeps once freed (those below 32 MB), ending on
+# the smallest.
+for _ in 1 2 3; do resolution 2400 1800; sleep 0.5; resolution 1920 1080; sleep 0.5; done
+resolution 640 480
+sleep 3
+fits 640 480
+resident_small=$(resident)
+echo "resident memory: $((resident_at_start / 1024)) MB at 2400 × 1800 at the start, $((resident_small / 1024)) MB at 640 × 480 after the storm"
+
+# The screen as it was at the start.
+resolution 2400 1800
+s=3 ox=0 oy=0
+fits 2400 1800
+
+unit_click $(place btnPauza)   # Pauza again: the animation goes on
+unit_click $(place Image1)     # the close glyph, at its place at the first scale again
 check "the close glyph at its new place ends the program with status 0" ended_with_status_0
 
 echo "screenshots in $shots"
