@@ -35,20 +35,26 @@ trace() {
 }
 # The program's resident memory, in kB.
 resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-# Checks that the screen is now W × H and the main window fits it at scale s, at ox, oy, waiting
-# up to ten seconds for the window manager to place the windows.
+# Checks that the screen is now W × H and the main window fits it at scale s, at ox, oy. The
+# window manager reacts to the new screen too, and may move the windows for a moment: the state
+# counts once it has held for half a second, within ten seconds.
 fits() {
-  local w=$1 h=$2 size window=
+  local w=$1 h=$2 size held=0 main= place= backdrop=
   size=$(awk -v s="$s" 'BEGIN { printf "%dx%d", 800 * s, 600 * s }')
-  for _ in $(seq 50); do
-    window=$(window_sized "$size")
-    [ -n "$window" ] && xdotool getwindowgeometry "$window" | grep -q "Position: $ox,$oy " &&
-      [ -n "$(window_sized "${w}x${h}")" ] && break
-    sleep 0.2
+  for _ in $(seq 40); do
+    main=$(window_sized "$size")
+    place=$([ -n "$main" ] && xdotool getwindowgeometry "$main" | awk '/Position:/ { print $2 }')
+    backdrop=$(window_sized "${w}x${h}")
+    if [ -n "$main" ] && [ "$place" = "$ox,$oy" ] && [ -n "$backdrop" ]; then
+      held=$((held + 1)); [ "$held" -ge 2 ] && break
+    else
+      held=0
+    fi
+    sleep 0.25
   done
-  check "at $w × $h the main window fits the screen at $s times its size" test -n "$window"
-  check "at $w × $h it is centred, at ($ox, $oy)" eval 'xdotool getwindowgeometry "$window" | grep -q "Position: $ox,$oy "'
-  check "at $w × $h the backdrop covers the screen" test -n "$(window_sized "${w}x${h}")"
+  check "at $w × $h the main window fits the screen at $s times its size" test -n "$main"
+  check "at $w × $h it is centred, at ($ox, $oy), not at ($place)" test "$place" = "$ox,$oy"
+  check "at $w × $h the backdrop covers the screen" test -n "$backdrop"
 }
 
 resolution 2400 1800
