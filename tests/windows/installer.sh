@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The Windows program's own resources and its installer under Wine, in a fresh prefix: the
 # installer speaks Czech on a Czech system and English on another; a silent install puts the
-# program and its Start-menu entry in place, the installed program starts from that entry; while
-# it runs, neither the installer nor the uninstaller changes a thing, silent or not; once it has
-# ended, the silent uninstall leaves nothing of it. Run by CTest inside tools/with-xserver.sh --wm.
-# Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <Wine prefix, made anew> <folder for screenshots>
+# program, its Start-menu entry and its desktop shortcut in place, the installed program starts
+# from that entry; while it runs or is starting, neither the installer nor the uninstaller
+# changes a thing, silent or not, and the silent ones end with status 2; once it has ended, the
+# quiet uninstall that Windows' tools run leaves nothing of it (its own file and folder once
+# Windows starts again), and /NODESKTOP leaves the desktop alone.
+# Run by CTest inside tools/with-xserver.sh --wm.
+# Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <run-command-line.exe> <Wine prefix, made anew>
+#                     <folder for screenshots>
 set -uo pipefail
 
 setup=$2
+run_command_line=$3
 here=$(dirname "$0")
-source "$here/wine-common.sh" "$1" "$3" "$4"
+source "$here/wine-common.sh" "$1" "$4" "$5"
 wine() { "$here/../../tools/wine.sh" "$prefix" "$@"; }
 wait_for_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -w; }
 # Waits up to twenty seconds for a window whose name matches the shell pattern, and prints its
@@ -25,10 +30,14 @@ window_named() {
   return 1
 }
 # What the installer and the uninstaller change: the installed files (each with the moment of its
-# last change), the Start-menu entry and the registration.
+# last change), the Start-menu entry, the desktop shortcut and the registration.
 installed_state() {
-  stat -c '%n %z %s' "$installed"/* "$entry" 2>&1
+  stat -c '%n %z %s' "$installed"/* "$entry" "$shortcut" 2>&1
   wine reg query "$uninstall_key" 2>&1
+}
+# The command line Windows' tools run for a silent uninstall, as registered.
+quiet_uninstall() {
+  wine reg query "$uninstall_key" /v QuietUninstallString | sed -n 's/.*REG_SZ *//p' | tr -d '\r'
 }
 
 resources=$(x86_64-w64-mingw32-windres -i "$program" -O rc)
@@ -42,6 +51,7 @@ check "and UTF-8 as the code page" grep -q '>UTF-8</activeCodePage>' <<<"$manife
 rm -rf "$prefix" "$prefix.lock"
 installed="$prefix/drive_c/Program Files/zakon2"
 entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/2. tesvarův zákon.lnk"
+shortcut="$prefix/drive_c/users/Public/Desktop/2. tesvarův zákon.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zakon2'
 
 wine "$setup" /S
@@ -51,14 +61,19 @@ check "it puts the program in Program Files" cmp -s "$program" "$installed/zakon
 check "with its uninstaller" test -f "$installed/uninstall.exe"
 check "the Start menu holds \"2. tesvarův zákon\"" test -f "$entry"
 check "its entry shows the program's icon" grep -q 'zakon2.exe' <(strings -el "$entry")
+check "the desktop holds \"2. tesvarův zákon\"" grep -q 'zakon2.exe' <(strings -el "$shortcut")
 check "the uninstaller is registered with Windows" wine reg query "$uninstall_key" /v UninstallString
+quiet=$(quiet_uninstall)
+check "its quiet uninstall runs in place, so that its status is its own ($quiet)" \
+  test "$quiet" = '"C:\Program Files\zakon2\uninstall.exe" /S _?=C:\Program Files\zakon2'
 
-# The installer's pages in the system's language; Cancel ends it.
-for language in "cs_CZ.UTF-8 Instalace 2. tesvarův zákon: Instalační složka" \
-                "en_US.UTF-8 2. tesvarův zákon Setup: Installation Folder"; do
+# The installer's pages in the system's language; Cancel ends it. A page's title ends in a
+# space (the place of a page's name in the title, left empty), a question's does not.
+page_title_cs="Instalace 2. tesvarův zákon "
+for language in "cs_CZ.UTF-8 $page_title_cs" "en_US.UTF-8 2. tesvarův zákon Setup "; do
   LANG=${language%% *} LC_ALL=${language%% *} wine "$setup" &
   installing=$!
-  page=$(window_named "${language#* }*")
+  page=$(window_named "${language#* }")
   check "under ${language%% *} the installer's page reads \"${language#* }\"" test -n "$page"
   if [ -n "$page" ]; then xdotool windowactivate --sync "$page" key Escape; else kill "$installing"; fi
   wait "$installing"
@@ -71,9 +86,7 @@ wait_for_windows
 shot 1-installed
 check "the installed program shows its main window" test "$(pixel 1-installed $((ox + 300)) $((oy + 5)))" = "#F7F7EF"
 
-# While it runs: a silent install and a silent uninstall end with status 2 and change nothing.
-# The uninstaller hands over to a copy of itself and ends at once, as Windows' own list of
-# programs starts it; run in place (_?=, with no quotes after it) it ends with its own status.
+# While it runs: a silent install and the quiet uninstall end with status 2 and change nothing.
 before=$(installed_state)
 unchanged() {
   local now; now=$(installed_state)
@@ -83,13 +96,14 @@ wine "$setup" /S
 status=$?
 check "a silent install while the program runs ends with status 2 ($status)" test "$status" -eq 2
 check "and changes nothing" unchanged
-wine cmd /c 'cd /d C:\Program Files\zakon2 && uninstall.exe /S _?=C:\Program Files\zakon2'
+wine "$run_command_line" "$quiet"
 status=$?
-check "a silent uninstall while the program runs ends with status 2 ($status)" test "$status" -eq 2
+check "the quiet uninstall while the program runs ends with status 2 ($status)" test "$status" -eq 2
 check "and changes nothing" unchanged
+# Started without _?=, the uninstaller hands over to a copy of itself and ends at once.
 wine "$installed/uninstall.exe" /S
 for _ in $(seq 50); do wine tasklist 2>/dev/null | grep -qi 'Au_\.exe' || break; sleep 0.2; done
-check "nor does its copy, started as Windows starts the uninstaller" unchanged
+check "nor does that copy change a thing" unchanged
 
 # Interactive, the installer asks to close the program and try again.
 LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 wine "$setup" &
@@ -100,7 +114,7 @@ shot 2-question
 [ -n "$question" ] && xdotool windowactivate --sync "$question" key Return   # Opakovat
 sleep 1
 question=$(window_named "Instalace 2. tesvarův zákon")
-check "and asks again while it still runs" eval '[ -n "$question" ] && [ -z "$(xdotool search --onlyvisible --name ": Instalační složka" 2>/dev/null)" ]'
+check "and asks again while it still runs" eval '[ -n "$question" ] && ! window_named "$page_title_cs" >/dev/null'
 [ -n "$question" ] && xdotool windowactivate --sync "$question" key Escape   # Storno
 wait "$asking"
 check "Storno ends it with status 1" test $? -eq 1
@@ -109,11 +123,59 @@ click $(place Image1)    # the close glyph
 wait_for_wine
 check "and ends when its close glyph is clicked" test -z "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)"
 
+# A program that is starting: its process made (its file in use) but not yet at its first
+# instruction, so that it holds no mutex. Neither a silent install nor the quiet uninstall
+# touches its files.
+wine "$run_command_line" "\"Z:${setup//\//\\}\" /S" 'C:\Program Files\zakon2\zakon2.exe'
+status=$?
+check "a silent install while the program is starting ends with status 2 ($status)" test "$status" -eq 2
+check "and changes nothing" unchanged
+wine "$run_command_line" "$quiet" 'C:\Program Files\zakon2\zakon2.exe'
+status=$?
+check "the quiet uninstall while the program is starting ends with status 2 ($status)" test "$status" -eq 2
+check "and changes nothing" unchanged
+
+wine "$run_command_line" "$quiet"
+status=$?
+check "once the program has ended, the quiet uninstall ends with status 0 ($status)" test "$status" -eq 0
+check "and removes the program" test ! -e "$installed/zakon2.exe"
+check "and the Start-menu entry" test ! -e "$entry"
+check "and the desktop shortcut" test ! -e "$shortcut"
+check "and its registration" test "$(wine reg query "$uninstall_key" >/dev/null 2>&1; echo $?)" -ne 0
+wine wineboot -r   # Windows starting again
+wait_for_wine
+check "and, when Windows starts again, its own file and folder" test ! -e "$installed"
+
+wine "$setup" /S /NODESKTOP
+check "a silent install with /NODESKTOP ends with status 0" test $? -eq 0
+check "and makes the Start-menu entry" test -f "$entry"
+check "but no desktop shortcut" test ! -e "$shortcut"
 wine "$installed/uninstall.exe" /S
 wait_for_wine   # the uninstaller goes on from a copy of itself
-check "the silent uninstall removes the program's folder" test ! -e "$installed"
-check "and the Start-menu entry" test ! -e "$entry"
-check "and its registration" test "$(wine reg query "$uninstall_key" >/dev/null 2>&1; echo $?)" -ne 0
+check "the uninstaller started without _?= removes the program's folder too" test ! -e "$installed"
+
+# Interactive: the components page offers the desktop shortcut, ticked; the last page offers to
+# start the program, ticked, and does so.
+LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 wine "$setup" &
+installing=$!
+page=$(window_named "$page_title_cs")
+shot 3-components
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Další
+sleep 1
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Instalovat
+for _ in $(seq 100); do [ -f "$installed/uninstall.exe" ] && [ -f "$entry" ] && break; sleep 0.2; done
+sleep 2   # the last page
+shot 4-finish
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Dokončit
+wait "$installing"
+check "an interactive install ends with status 0" test $? -eq 0
+wait_for_windows
+check "its last page starts the program" test -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)"
+check "and the desktop shortcut was made" test -f "$shortcut"
+click 781 21    # the close glyph
+wait_for_wine
+wine "$installed/uninstall.exe" /S
+wait_for_wine
 
 echo "screenshots in $shots"
 exit $((failures > 0))

@@ -15,10 +15,21 @@ trap 'rm -rf "$HOME"' EXIT
 export HOME
 
 # The same program on the Linux off-screen backend: its first frame, the golden image the
-# program's tests check it against, and a readout box in the Czech format (0,100 T) as the
-# README's picture shows it.
+# program's tests check it against, with the three readout boxes at "0,000 T", and the orange
+# and red boxes at the Czech "0,100 T" as the README's picture shows them.
 first_frame=$here/../app/golden/main-first-frame.png
-convert "$here/../../docs/screenshot.png" -crop 137x65+56+496 +repage "$shots/linux-readout.png"
+readout_box() { echo "137x65+$(($1 + ${2:-0}))+$((496 + ${3:-0}))"; }   # <box's left> [<ox> <oy>]
+readouts=(56 240 424)
+for left in "${readouts[@]}"; do
+  convert "$first_frame" -crop "$(readout_box "$left")" +repage "$shots/linux-readout-$left-zero.png"
+done
+convert "$here/../../docs/screenshot.png" -crop "$(readout_box 56)" +repage "$shots/linux-readout.png"
+convert "$here/../../docs/screenshot.png" -crop "$(readout_box 424)" +repage "$shots/linux-readout-424-full.png"
+# Whether a box of the screenshot looks as the Linux one: same_box <shot> <box's left> <Linux image>
+same_box() {
+  convert "$shots/$1.png" -crop "$(readout_box "$2" "$ox" "$oy")" +repage "$shots/$1-box-$2.png"
+  [ "$(compare -metric AE "$shots/$1-box-$2.png" "$3" null: 2>&1)" = 0 ]
+}
 
 start_program --scale 1   # the designed size: a client pixel is a layout unit
 shot 1-start
@@ -33,23 +44,27 @@ check "the backdrop stays off the taskbar" eval 'net_wm_state "$backdrop" | grep
 check "the main window is the program's one taskbar entry" \
   eval '[ -n "$main" ] && ! net_wm_state "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 
-# The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux.
+# The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux, while the
+# two boxes not yet reached still read 0,000 T, which Start wrote in the same separator.
 click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
 click $(place btnStart)
 readout_as_on_linux=0
 for _ in $(seq 30); do
   shot readout
-  convert "$shots/readout.png" -crop "137x65+$((ox + 56))+$((oy + 496))" +repage "$shots/readout-box.png"
-  if [ "$(compare -metric AE "$shots/readout-box.png" "$shots/linux-readout.png" null: 2>&1)" = 0 ]; then
+  if same_box readout 56 "$shots/linux-readout.png"; then
     readout_as_on_linux=1
     break
   fi
   sleep 0.5
 done
 check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
+for left in 240 424; do
+  check "meanwhile the box at $left reads 0,000 T, as on Linux" same_box readout "$left" "$shots/linux-readout-$left-zero.png"
+done
 sleep 4
 click $(place btnPauza)
 shot 2-revolution
+check "the red readout shows 0,100 T, as on Linux" same_box 2-revolution 424 "$shots/linux-readout-424-full.png"
 check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
 check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
 check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000
