@@ -155,24 +155,24 @@ wait_for_wine   # the uninstaller goes on from a copy of itself
 check "the uninstaller started without _?= removes the program's folder too" test ! -e "$installed"
 
 # Interactive: the components page offers the desktop shortcut, ticked; the last page offers to
-# start the program, ticked, and does so.
-LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 wine "$setup" &
+# start the program ("Spustit 2. tesvarův zákon" in Czech), ticked, and does so.
+wine "$setup" &
 installing=$!
-page=$(window_named "$page_title_cs")
+page=$(window_named "2. tesvarův zákon Setup ")
 shot 3-components
-[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Další
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Next
 sleep 1
-[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Instalovat
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Install
 for _ in $(seq 100); do [ -f "$installed/uninstall.exe" ] && [ -f "$entry" ] && break; sleep 0.2; done
 sleep 2   # the last page
 shot 4-finish
-[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Dokončit
+[ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Finish
 wait "$installing"
 check "an interactive install ends with status 0" test $? -eq 0
 wait_for_windows
 check "its last page starts the program" test -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)"
 check "and the desktop shortcut was made" test -f "$shortcut"
-click 781 21    # the close glyph
+click $(place Image1)    # the close glyph
 wait_for_wine
 wine "$installed/uninstall.exe" /S
 wait_for_wine

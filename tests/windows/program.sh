@@ -44,10 +44,15 @@ check "the backdrop stays off the taskbar" eval 'net_wm_state "$backdrop" | grep
 check "the main window is the program's one taskbar entry" \
   eval '[ -n "$main" ] && ! net_wm_state "$main" | grep -q _NET_WM_STATE_SKIP_TASKBAR'
 
-# The fast speed, then Start: the orange readout reaches 0,100 T, drawn as on Linux, while the
-# two boxes not yet reached still read 0,000 T, which Start wrote in the same separator.
-click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
+# Start at the normal speed, where the first sector begins seven seconds later: the three boxes
+# read 0,000 T as Start writes it, in the separator the running readouts use. Then the fast
+# speed: the orange readout reaches 0,100 T, drawn as on Linux.
 click $(place btnStart)
+shot reset
+for left in "${readouts[@]}"; do
+  check "after Start the box at $left reads 0,000 T, as on Linux" same_box reset "$left" "$shots/linux-readout-$left-zero.png"
+done
+click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
 readout_as_on_linux=0
 for _ in $(seq 30); do
   shot readout
@@ -58,9 +63,6 @@ for _ in $(seq 30); do
   sleep 0.5
 done
 check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
-for left in 240 424; do
-  check "meanwhile the box at $left reads 0,000 T, as on Linux" same_box readout "$left" "$shots/linux-readout-$left-zero.png"
-done
 sleep 4
 click $(place btnPauza)
 shot 2-revolution
