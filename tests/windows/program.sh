@@ -63,9 +63,13 @@ for _ in $(seq 30); do
   sleep 0.5
 done
 check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
-sleep 4
+# The revolution goes on until the red readout reaches 0,100 T (as slowly as the machine makes it).
+for _ in $(seq 60); do
+  shot 2-revolution
+  same_box 2-revolution 424 "$shots/linux-readout-424-full.png" && break
+  sleep 0.5
+done
 click $(place btnPauza)
-shot 2-revolution
 check "the red readout shows 0,100 T, as on Linux" same_box 2-revolution 424 "$shots/linux-readout-424-full.png"
 check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
 check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
