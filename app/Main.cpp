@@ -78,6 +78,7 @@ void TfrmMain::BindLayout()
     Bind("chbRychlost", chbRychlost);
     Bind("tmrMain", tmrMain);
     Bind("tmrVyklad", tmrVyklad);
+    RegisterControlClass<TPictureButton>("TPictureButton");
     RegisterControlClass<THoverImage>("THoverImage");
 
     auto on = [this](const char* name, void (TfrmMain::*handler)(TObject*)) {

@@ -24,7 +24,7 @@ public:
     ~TfrmMain() override;
 
     TImage* imgPaint = nullptr;
-    TImage* Image1 = nullptr;
+    TPictureButton* Image1 = nullptr;
     TShape* shpPlaneta = nullptr;
     TShape* imgSlunce = nullptr;
     TImage* Image2 = nullptr;

@@ -1,11 +1,9 @@
-// THoverImage: a picture control that reports the pointer entering and leaving it, and clicks.
+// THoverImage: a picture button that reports the pointer entering and leaving it, and clicks.
 #include "controls/Hoverimage.h"
 
 #include "platform/forms/Layout.h"
 
 namespace {
-
-constexpr int kEmptySize = 30;
 
 void Fire(const TNotifyEvent& event, TObject* sender)
 {
@@ -14,36 +12,7 @@ void Fire(const TNotifyEvent& event, TObject* sender)
 
 }  // namespace
 
-THoverImage::THoverImage(TComponent* owner) : TCustomControl(owner) {}
-
-void THoverImage::SetPicture(const TPicture& value)
-{
-    picture_.Assign(value);
-    if (autoSize_) FitToPicture();
-    Invalidate();
-}
-
-void THoverImage::SetAutoSize(bool value)
-{
-    autoSize_ = value;
-    if (autoSize_) FitToPicture();
-}
-
-void THoverImage::FitToPicture()
-{
-    int width = picture_.Width();
-    int height = picture_.Height();
-    if (width == 0 && height == 0) width = height = kEmptySize;
-    SetBounds(Left(), Top(), width, height);
-}
-
-void THoverImage::Paint()
-{
-    if (picture_.Empty()) return;
-    // The picture at its own size in units, from its source of the nearest resolution.
-    const TRect pixels = DeviceScale().Rect(Bounds(Left(), Top(), picture_.Width(), picture_.Height()));
-    Canvas().Draw(0, 0, picture_.Sized(pixels.Width(), pixels.Height()));
-}
+THoverImage::THoverImage(TComponent* owner) : TPictureButton(owner) {}
 
 void THoverImage::WndProc(TMessage& msg)
 {
@@ -64,18 +33,15 @@ void THoverImage::WndProc(TMessage& msg)
         mouseOutside_ = true;
         break;
     }
-    TCustomControl::WndProc(msg);
+    TPictureButton::WndProc(msg);
 }
 
 bool THoverImage::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
 {
-    // A picture read from a layout goes into the control's picture as it is: no resizing.
-    if (name == "Picture") reader.Picture(value, picture_);
-    else if (name == "AutoSize") SetAutoSize(reader.Boolean(value));
-    else if (name == "OnClick") OnClick = reader.NotifyHandler(value);
+    if (name == "OnClick") OnClick = reader.NotifyHandler(value);
     else if (name == "OnMouseEnter") OnMouseEnter = reader.NotifyHandler(value);
     else if (name == "OnMouseLeave") OnMouseLeave = reader.NotifyHandler(value);
-    else return TCustomControl::ReadProperty(name, value, reader);
+    else return TPictureButton::ReadProperty(name, value, reader);
     return true;
 }
 

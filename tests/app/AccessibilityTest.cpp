@@ -109,6 +109,8 @@ TEST_F(AccessibilityTest, RequestsWorkTheControlsAsClicksAndKeysDo)
     Ask("btnReset", TAccessAction::Focus);
     EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnReset);
     Ask("Image1", TAccessAction::Focus);
+    EXPECT_EQ(frmMain->ActiveControl(), frmMain->Image1) << "the close glyph takes the focus, as Tab gives it";
+    Ask("Image2", TAccessAction::Focus);
     EXPECT_EQ(frmMain->ActiveControl(), nullptr) << "a picture takes no focus: none is shown";
 
     Ask("Image1", TAccessAction::Press);

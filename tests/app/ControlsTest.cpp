@@ -201,16 +201,20 @@ TEST_F(ControlsTest, HidingTheArrowShowsAtOnceWhilePaused)
 
 TEST_F(ControlsTest, TabOrderAndKeyboard)
 {
-    frmMain->btnStart->SetFocus();
-    // The disabled Pause button is skipped.
-    const std::vector<TWinControl*> expected{frmMain->btnReset, frmMain->trbRychlost, frmMain->chbRychlost,
-                                             frmMain->btnStart};
+    EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnStart) << "the first focus";
+    // The disabled Pause button is skipped; the loudspeaker and the close glyph come after the
+    // animation controls, so Start keeps the first focus and Space at once starts the lesson.
+    const std::vector<TWinControl*> expected{frmMain->btnReset,  frmMain->trbRychlost, frmMain->chbRychlost,
+                                             frmMain->imgVyklad, frmMain->Image1,      frmMain->btnStart};
     for (TWinControl* next : expected) {
         Key(TKey::Tab);
         EXPECT_EQ(frmMain->ActiveControl(), next) << next->Name();
     }
-    Key(TKey::Tab, {.Shift = true});
-    EXPECT_EQ(frmMain->ActiveControl(), frmMain->chbRychlost);
+    for (auto back = expected.rbegin() + 1; back != expected.rend(); ++back) {
+        Key(TKey::Tab, {.Shift = true});
+        EXPECT_EQ(frmMain->ActiveControl(), *back) << (*back)->Name();
+    }
+    frmMain->chbRychlost->SetFocus();
     Key(TKey::Space);
     EXPECT_FALSE(frmMain->imgVektor->Visible());
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/graphics/PngFile.h"
 #include "platform/sound/PlaySound.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/RecordingAudioOutput.h"
@@ -193,6 +194,125 @@ TEST_F(CommentaryTest, StartedBeforeAnyRevolutionItStartsOne)
         EXPECT_TRUE(output.Playing()) << state.name;
         EXPECT_TRUE(now() == before) << state.name;
         Key(TKey::Escape);
+    }
+}
+
+// From the keyboard alone: Tab reaches the loudspeaker and the close glyph, Space and Enter work
+// them as a click does, Esc still silences the commentary, and Start and Pauza keep their keys.
+TEST_F(CommentaryTest, TheKeyboardReachesAndWorksTheLoudspeaker)
+{
+    struct Step {
+        const char* what;
+        TKey key;
+        TShiftState shift;
+        TWinControl* focused;
+        bool playing;
+        bool running;
+    };
+    const Step steps[] = {
+        {"Shift+Tab from Start", TKey::Tab, {.Shift = true}, frmMain->Image1, false, false},
+        {"Shift+Tab", TKey::Tab, {.Shift = true}, frmMain->imgVyklad, false, false},
+        {"Space on the loudspeaker: before any revolution it starts one", TKey::Space, {}, frmMain->imgVyklad, true,
+         true},
+        {"Enter on it", TKey::Enter, {}, frmMain->imgVyklad, false, true},
+        {"Enter again", TKey::Enter, {}, frmMain->imgVyklad, true, true},
+        {"Esc", TKey::Escape, {}, frmMain->imgVyklad, false, true},
+        {"Space", TKey::Space, {}, frmMain->imgVyklad, true, true},
+        {"Tab to the close glyph", TKey::Tab, {}, frmMain->Image1, true, true},
+        {"Tab round to Start", TKey::Tab, {}, frmMain->btnStart, true, true},
+        {"Tab to Pauza", TKey::Tab, {}, frmMain->btnPauza, true, true},
+        {"Space on Pauza", TKey::Space, {}, frmMain->btnPauza, true, false},
+        {"Esc on Pauza", TKey::Escape, {}, frmMain->btnPauza, false, false},
+        {"Shift+Tab to Start", TKey::Tab, {.Shift = true}, frmMain->btnStart, false, false},
+        {"Enter on Start", TKey::Enter, {}, frmMain->btnPauza, false, true},
+    };
+    for (const Step& step : steps) {
+        Key(step.key, step.shift);
+        EXPECT_EQ(frmMain->ActiveControl(), step.focused) << step.what;
+        EXPECT_EQ(output.Playing(), step.playing) << step.what;
+        EXPECT_EQ(frmMain->tmrMain->Enabled(), step.running) << step.what;
+        EXPECT_FALSE(Application->Terminated()) << step.what;
+    }
+}
+
+// Space and Enter on the close glyph end the program as its click does.
+TEST_F(ProgramTest, TheCloseGlyphWorksFromTheKeyboard)
+{
+    for (TKey key : {TKey::Space, TKey::Enter}) {
+        TearDown();
+        SetUp();
+        Key(TKey::Tab, {.Shift = true});
+        ASSERT_EQ(frmMain->ActiveControl(), frmMain->Image1);
+        backend.KeyDown(Main(), key);
+        Application->ProcessMessages();
+        if (key == TKey::Space) {
+            EXPECT_FALSE(Application->Terminated()) << "Space works on its release, as on the buttons";
+            backend.KeyUp(Main(), key);
+            Application->ProcessMessages();
+        }
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(Application->ExitCode(), 0);
+    }
+}
+
+// The focus mark of the loudspeaker and the close glyph: a dotted rectangle on the control's
+// edge, a pen wide at every scale, changing nothing outside the control. The crops are written
+// for a look (focus-<control>-<scale>.png, enlarged four times).
+TEST(FocusMark, DottedOnThePictureButtonsEdgeAtEveryScale)
+{
+    struct Screen {
+        int width, height;
+        const char* scale;
+    };
+    for (const Screen& screen : {Screen{800, 600, "1"}, Screen{1920, 1080, "1.8"}}) {
+        SCOPED_TRACE(screen.scale);
+        OffscreenBackend backend;
+        backend.SetScreenSize(screen.width, screen.height);
+        StartProgram(backend);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        const WindowId window = frmMain->Handle();
+        const TDeviceScale scale = frmMain->Scale();
+        for (TWinControl* control : {static_cast<TWinControl*>(frmMain->imgVyklad),
+                                     static_cast<TWinControl*>(frmMain->Image1)}) {
+            SCOPED_TRACE(control->Name());
+            frmMain->btnReset->SetFocus();   // away from both, and from Start's rectangle
+            backend.Advance(FramePeriodMs);
+            Application->ProcessMessages();
+            const TBitmap before = backend.Frame(window);
+            control->SetFocus();
+            backend.Advance(FramePeriodMs);
+            Application->ProcessMessages();
+            const TBitmap& after = backend.Frame(window);
+            const TRect own = scale.Rect(control->BoundsRect());
+            const TRect reset = scale.Rect(frmMain->btnReset->BoundsRect());
+            const int dot = scale.Pen(1);
+            int changedOutside = 0, blackOnEdge = 0, edge = 0;
+            for (int y = 0; y < after.Height(); ++y)
+                for (int x = 0; x < after.Width(); ++x) {
+                    const bool changed = after.Pixel(x, y) != before.Pixel(x, y);
+                    if (!own.Contains({x, y})) {
+                        changedOutside += changed && !reset.Contains({x, y});
+                        continue;
+                    }
+                    if (x >= own.Left + dot && x < own.Right - dot && y >= own.Top + dot && y < own.Bottom - dot) {
+                        EXPECT_FALSE(changed) << "inside the mark at " << x << ", " << y;
+                        continue;
+                    }
+                    ++edge;
+                    blackOnEdge += after.Pixel(x, y) == clBlack;
+                }
+            EXPECT_EQ(changedOutside, 0);
+            EXPECT_GT(blackOnEdge * 3, edge) << "about every other dot of the edge is black";
+            EXPECT_LT(blackOnEdge * 3, edge * 2);
+
+            const TRect around = Bounds(own.Left - 4, own.Top - 4, own.Width() + 8, own.Height() + 8);
+            TBitmap crop(around.Width() * 4, around.Height() * 4);
+            for (int y = 0; y < crop.Height(); ++y)
+                for (int x = 0; x < crop.Width(); ++x) crop.Pixel(x, y) = after.Pixel(around.Left + x / 4, around.Top + y / 4);
+            SavePng(crop, std::string(ZAKON_TEST_OUTPUT) + "/focus-" + control->Name() + "-" + screen.scale + ".png");
+        }
+        Application->DestroyForms();
     }
 }
 

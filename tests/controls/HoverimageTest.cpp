@@ -130,6 +130,7 @@ TEST_F(HoverimageTest, AutoSizeBeforeAnyPictureGivesThirtyByThirty)
 
 TEST_F(HoverimageTest, PaintsItsPictureUnscaledAtTheCorner)
 {
+    form->SetActiveControl(nullptr);   // the picture alone, without the focus mark on its edge
     SetSolid(form->hover, 10, 10, clRed);
     Application->ProcessMessages();
     const TBitmap& frame = backend.Frame(form->Handle());
