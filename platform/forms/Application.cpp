@@ -104,10 +104,20 @@ void TApplication::Dispatch(const BackendEvent& event)
         Terminate();
         return;
     }
-    TForm* form = FormOf(event.window);
-    if (!form) return;
+    if (event.kind == BackendEvent::Kind::ScreenChanged) {
+        // Every window fits itself to the new screen; one that goes meanwhile is passed over.
+        const std::vector<TForm*> forms = forms_;
+        for (TForm* form : forms)
+            if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) Deliver(*form, event);
+        return;
+    }
+    if (TForm* form = FormOf(event.window)) Deliver(*form, event);
+}
+
+void TApplication::Deliver(TForm& form, const BackendEvent& event)
+{
     try {
-        form->HandleEvent(event);
+        form.HandleEvent(event);
     } catch (const std::exception& e) {
         ShowException(e);
     }

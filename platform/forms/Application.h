@@ -83,6 +83,8 @@ public:
 private:
     void AddForm(TForm* form);
     void Dispatch(const BackendEvent& event);
+    // Hands the event to the form; an error it throws is shown, and the loop goes on.
+    void Deliver(TForm& form, const BackendEvent& event);
     void FireTimers();
     void ComposeAll();
     // Milliseconds until the next timer is due (0 when one is), or -1 with no timer running.

@@ -39,7 +39,8 @@ struct BackendEvent {
         Exposed,          // the window's contents were lost: present all of it again
         Quit,             // the session asks the whole program to end
         Accessible,       // a screen reader asks `action` (with `value`) of the control `target`
-        ScreenChanged,    // the screen the window is on changed size or pixel density: fit it anew
+        ScreenChanged,    // the screen changed size or pixel density: every window fits itself
+                          // anew (reported once, for no window in particular)
     };
     Kind kind = Kind::MouseMove;
     WindowId window = 0;
@@ -59,6 +60,7 @@ struct WindowDesc {
     bool maximized = false;        // covers the whole screen (no border), else centred on it
     const TBitmap* icon = nullptr;  // optional window icon
     bool inTaskbar = true;  // listed in the taskbar and the window switcher
+    bool backdrop = false;  // the program's backdrop: its other windows stay in front of it
 };
 
 // Where the window appears on the screen, in screen pixels: the whole screen when maximised,

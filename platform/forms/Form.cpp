@@ -83,6 +83,7 @@ void TForm::CreateHandle()
     desc.clientWidth = PixelWidth();
     desc.clientHeight = PixelHeight();
     desc.maximized = maximized;
+    desc.backdrop = backdrop_;
     desc.inTaskbar = showInTaskbar_;
     if (!Application->Icon().Empty()) desc.icon = &Application->Icon().Graphic();
     handle_ = backend.CreateWindow(desc);
@@ -259,6 +260,7 @@ bool TForm::ReadProperty(const std::string& name, const TLayoutValue& value, TLa
     else if (name == "Caption") SetCaption(reader.String(value));
     else if (name == "DoubleBuffered") SetDoubleBuffered(reader.Boolean(value));
     else if (name == "ShowInTaskbar") SetShowInTaskbar(reader.Boolean(value));
+    else if (name == "Backdrop") SetBackdrop(reader.Boolean(value));
     else if (name == "OnCreate") OnCreate = reader.NotifyHandler(value);
     else if (name == "OnActivate") OnActivate = reader.NotifyHandler(value);
     else if (name == "OnCloseQuery") OnCloseQuery = reader.CloseQueryHandler(value);

@@ -101,6 +101,10 @@ public:
     // another's scene stays out of them. Read when the window is made.
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void SetShowInTaskbar(bool value) { showInTaskbar_ = value; }
+    // Whether the form is the program's backdrop, the window behind all its others (the window
+    // system keeps them in front of it). Read when the window is made.
+    bool Backdrop() const { return backdrop_; }
+    void SetBackdrop(bool value) { backdrop_ = value; }
 
     // With KeyPreview the form sees each key going down before the focused control does.
     bool KeyPreview() const { return keyPreview_; }
@@ -194,6 +198,7 @@ private:
     TFont font_;
     bool doubleBuffered_ = false;
     bool showInTaskbar_ = true;
+    bool backdrop_ = false;
     bool keyPreview_ = false;
     bool visible_ = false;
 

@@ -146,12 +146,9 @@ void OffscreenBackend::ResizeWindow(WindowId window, int clientWidth, int client
 void OffscreenBackend::ChangeScreen(int width, int height)
 {
     SetScreenSize(width, height);
-    for (const auto& [id, w] : windows_) {
-        BackendEvent e;
-        e.kind = BackendEvent::Kind::ScreenChanged;
-        e.window = id;
-        Post(e);
-    }
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::ScreenChanged;
+    Post(e);
 }
 
 void OffscreenBackend::DestroyWindow(WindowId window)

@@ -34,7 +34,7 @@ public:
     };
 
     void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
-    // The screen changes size (a projector plugged in, a new resolution): each window is told.
+    // The screen changes size (a projector plugged in, a new resolution): one ScreenChanged.
     void ChangeScreen(int width, int height);
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 

@@ -4,7 +4,7 @@
 //  [x] borderless windows, hidden until shown; full-screen (the whole display) or centred
 //  [x] frames and pointer at the screen's own pixels (the forms scale themselves); windows
 //      resized and placed anew when the screen changes
-//  [x] a changed screen (another resolution, a monitor plugged in or out) told to every window:
+//  [x] a changed screen (another resolution, a monitor plugged in or out) reported once:
 //      on X11 from RandR, on Windows from WM_DISPLAYCHANGE and WM_DPICHANGED; on Windows
 //      per-monitor DPI aware, sizes in device pixels
 //  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
@@ -14,7 +14,7 @@
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
 //  [x] activation from the window manager's focus, or from a click where no window manager
 //      gives focus; the first click on an inactive window still counts
-//  [x] a full-screen window is a backdrop: on Windows it owns the windows made after it, which
+//  [x] the window described as the backdrop: on Windows it owns the windows made after it, which
 //      Windows then keeps above it; raises one at a time, however many are asked for
 //  [x] close requests, exposure, quit (SIGINT/SIGTERM)
 //  [x] arrow and hand cursors; monotonic millisecond clock; blocking event wait
@@ -175,7 +175,7 @@ public:
         WindowEntry& entry = windows_[id];
         entry.handle = window;
         entry.maximized = desc.maximized;
-        if (desc.maximized && backdrop_ == 0) {
+        if (desc.backdrop && backdrop_ == 0) {
             backdrop_ = id;
         } else if (backdrop_ != 0) {
             KeepAboveBackdrop(window, Window(backdrop_).handle, desc.inTaskbar);
@@ -381,7 +381,7 @@ private:
     {
         if (now.IsEmpty() || now == screen_) return;
         screen_ = now;
-        for (const auto& [id, window] : windows_) Push(BackendEvent::Kind::ScreenChanged, id);
+        Push(BackendEvent::Kind::ScreenChanged, 0);
         refitting_ = true;
     }
 
@@ -488,7 +488,7 @@ private:
     std::map<WindowId, WindowEntry> windows_;
     std::deque<BackendEvent> pending_;  // one SDL event can give two of ours (activation + click)
     WindowId active_ = 0;               // the window last reported as Activated
-    WindowId backdrop_ = 0;             // the first full-screen window, if it is still there
+    WindowId backdrop_ = 0;             // the backdrop window, if it is still there
     WindowId raiseWanted_ = 0;          // the window to raise when the turn comes
     WindowId raising_ = 0;              // a window raised and not yet focused
     std::uint64_t raisedAt_ = 0;        // when the last raise was done (SDL ticks)

@@ -83,7 +83,7 @@ public:
     WindowId CreateWindow(const WindowDesc& desc) override
     {
         const WindowId id = nextId_++;
-        if (desc.maximized) {
+        if (desc.backdrop) {
             backdrop_ = id;
         } else {
             canvas_ = id;
@@ -118,20 +118,17 @@ public:
         opaque_.clear();
     }
 
-    // Each window fits itself anew, once however many changes the browser reports before the
-    // next turn.
+    // Reported once however many changes the browser reports before the next turn.
     void ScreenChanged()
     {
-        for (const WindowId window : {backdrop_, canvas_}) {
-            const bool queued = std::any_of(events_.begin(), events_.end(), [window](const BackendEvent& e) {
-                return e.window == window && e.kind == BackendEvent::Kind::ScreenChanged;
-            });
-            if (queued) continue;
-            BackendEvent event;
-            event.kind = BackendEvent::Kind::ScreenChanged;
-            event.window = window;
-            Post(event);
-        }
+        const bool queued = std::any_of(events_.begin(), events_.end(), [](const BackendEvent& e) {
+            return e.kind == BackendEvent::Kind::ScreenChanged;
+        });
+        if (ended_ || queued) return;
+        BackendEvent event;
+        event.kind = BackendEvent::Kind::ScreenChanged;   // for every window: no window's own
+        events_.push_back(event);
+        RequestTurn(0);
     }
 
     // The canvas is always in front of the page.

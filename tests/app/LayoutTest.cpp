@@ -116,6 +116,8 @@ TEST_F(ProgramTest, WindowsAreCentredAndMaximisedWithOneTaskbarEntry)
     EXPECT_FALSE(main.desc.maximized);
     EXPECT_EQ(main.desc.title, kApplicationTitle);
     EXPECT_TRUE(backend.WindowOf(frmBack->Handle()).desc.maximized);
+    EXPECT_TRUE(backend.WindowOf(frmBack->Handle()).desc.backdrop);
+    EXPECT_FALSE(main.desc.backdrop);
     // One taskbar entry: the backdrop is part of the main window's scene.
     EXPECT_TRUE(main.desc.inTaskbar);
     EXPECT_FALSE(backend.WindowOf(frmBack->Handle()).desc.inTaskbar);

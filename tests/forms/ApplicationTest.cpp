@@ -328,6 +328,38 @@ TEST_F(ApplicationTest, AForcedScaleWinsAndAChangedScreenRefitsTheWindow)
     }
 }
 
+// The backend hears which window is the backdrop from the form, not from its size; and one
+// report of a changed screen fits every window anew, maximised or centred.
+TEST_F(ApplicationTest, TheBackdropIsNamedByItsFormAndOneScreenChangeRefitsEveryWindow)
+{
+    Application->SetForcedScale(std::nullopt);
+    backend.SetScreenSize(1920, 1080);
+    TfrmStack *back = nullptr, *full = nullptr, *centred = nullptr;
+    Application->CreateForm(back);
+    Application->CreateForm(full);
+    Application->CreateForm(centred);
+    back->SetWindowState(wsMaximized);
+    back->SetBackdrop(true);
+    full->SetWindowState(wsMaximized);
+    centred->SetClientWidth(800);
+    centred->SetClientHeight(600);
+    for (TForm* form : {back, full, centred}) form->Show();
+    Process();
+    EXPECT_TRUE(backend.WindowOf(back->Handle()).desc.backdrop);
+    EXPECT_FALSE(backend.WindowOf(full->Handle()).desc.backdrop) << "covering the screen makes no backdrop";
+    EXPECT_FALSE(backend.WindowOf(centred->Handle()).desc.backdrop);
+
+    backend.ChangeScreen(1280, 800);
+    Process();
+    for (TfrmStack* form : {back, full}) {
+        EXPECT_EQ(backend.WindowOf(form->Handle()).place, Bounds(0, 0, 1280, 800));
+        EXPECT_EQ(backend.Frame(form->Handle()).BoundsRect(), Bounds(0, 0, 1280, 800));
+        EXPECT_EQ(form->ClientRect(), Bounds(0, 0, 1280, 800)) << "laid out in the new screen's pixels";
+    }
+    EXPECT_EQ(backend.WindowOf(centred->Handle()).place, Bounds(106, 0, 1067, 800));
+    EXPECT_EQ(backend.Frame(centred->Handle()).BoundsRect(), Bounds(0, 0, 1067, 800));
+}
+
 // Where the host runs the loop (a browser), each turn says when the next one is due.
 TEST_F(ApplicationTest, HostLoopTurnsSayWhenTheNextIsDueAndEndWithTheProgram)
 {

@@ -109,7 +109,7 @@ protected:
     // The full-screen backdrop and the centred 800 × 600 window, shown and presented.
     void OpenBothWindows()
     {
-        backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+        backdrop = backend->CreateWindow({.title = "backdrop", .maximized = true, .backdrop = true});
         main = backend->CreateWindow({"2. tesvarův zákon", 800, 600, false});
         backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
         mainFrame = TBitmap(800, 600, kFormColor);
@@ -199,7 +199,7 @@ TEST_F(SdlBackend, WindowsSitWhereTheProgramPutsThem)
     const TBitmap before = Screenshot();
     ASSERT_EQ(before.BoundsRect(), Bounds(0, 0, screen.Right, screen.Bottom)) << "the screen is the X screen";
 
-    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    backdrop = backend->CreateWindow({.title = "backdrop", .maximized = true, .backdrop = true});
     main = backend->CreateWindow({"2. tesvarův zákon", 800, 600, false});
     backdropFrame = TBitmap(screen.Width(), screen.Height(), clBlack);
     // Markers in the backdrop's corners and the main window's corners, in colours whose
@@ -278,7 +278,7 @@ TBitmap Gradient(int width, int height)
 // window is centred on the screen again at its new size.
 TEST_F(SdlBackend, WindowShowsItsFramePixelForPixelAndResizesCentred)
 {
-    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    backdrop = backend->CreateWindow({.title = "backdrop", .maximized = true, .backdrop = true});
     const WindowDesc desc{"pixels", 200, 150, false};
     main = backend->CreateWindow(desc);
     const TRect place = WindowPlace(desc, screen);
@@ -346,7 +346,7 @@ TEST_F(SdlBackend, StartUpActivatesTheBackdropThenTheRaisedMainWindow)
 {
     // The program's start: the backdrop is shown; its activation shows and raises the main
     // window at once, before the focus events of the showing have been handed out.
-    backdrop = backend->CreateWindow({"backdrop", 0, 0, true});
+    backdrop = backend->CreateWindow({.title = "backdrop", .maximized = true, .backdrop = true});
     main = backend->CreateWindow({"2. tesvarův zákon", 800, 600, false});
     backend->ShowWindow(backdrop);
     backend->RaiseWindow(backdrop);
@@ -574,10 +574,10 @@ std::pair<std::string, std::string> LitOutput()
 
 }  // namespace
 
-// A monitor given another resolution (xrandr): every window hears of it, the screen is the new
-// one, and the backdrop and a centred window resized to it fill and sit in it; and given the first
-// one back, a larger one, every window hears of that too.
-TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
+// A monitor given another resolution (xrandr): it is reported once, for all the windows, the
+// screen is the new one, and the backdrop and a centred window resized to it fill and sit in it;
+// and given the first one back, a larger one, that is reported too.
+TEST_F(SdlBackend, ANewResolutionIsReportedOnce)
 {
     const auto [output, mode] = LitOutput();
     if (output.empty()) GTEST_SKIP() << "xrandr finds no lit output on this X server";
@@ -604,8 +604,7 @@ TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
         }
     } restore{output, mode, name};
 
-    for (const WindowId window : {backdrop, main})
-        EXPECT_TRUE(WaitFor(Kind::ScreenChanged, window)) << "window " << window << " was not told";
+    EXPECT_TRUE(WaitFor(Kind::ScreenChanged, 0)) << "the change was not reported, for every window at once";
     const TRect changed = backend->ScreenRect();
     EXPECT_EQ(changed, Bounds(0, 0, width, height));
 
@@ -631,7 +630,6 @@ TEST_F(SdlBackend, ANewResolutionIsToldToEveryWindow)
 
     // Back to the first resolution: a screen that grows is told as well.
     ASSERT_EQ(std::system(("xrandr --output " + output + " --mode " + mode).c_str()), 0);
-    for (const WindowId window : {backdrop, main})
-        EXPECT_TRUE(WaitFor(Kind::ScreenChanged, window)) << "window " << window << " was not told of the growth";
+    EXPECT_TRUE(WaitFor(Kind::ScreenChanged, 0)) << "the growth was not reported";
     EXPECT_EQ(backend->ScreenRect(), screen);
 }
