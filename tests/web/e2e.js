@@ -434,9 +434,10 @@ const scenarios = {
     await close(browser);
   },
 
-  // Not a check: the figures the README gives, measured in this run. The load at the fast
-  // speed stands beside Chrome's own floor for a canvas of the same device pixels, at the
-  // designed size, on a 1920 × 1080 viewport and on 960 × 540 at devicePixelRatio 2.
+  // Not a check but the page's figures (bench/web_figures.sh prints them for the documents),
+  // measured in this run, as two Markdown tables. The load at the fast speed stands beside
+  // Chrome's own floor for a canvas of the same device pixels, at the designed size, on a
+  // 1920 × 1080 viewport and on 960 × 540 at devicePixelRatio 2.
   async figures() {
     const browser = await launch();
     const {page, errors} = await open(browser, designed);
@@ -447,10 +448,14 @@ const scenarios = {
     const wasm = await page.evaluate(() => wasmMemory.buffer.byteLength);
     await page.close();
     const mib = bytes => (bytes / 1048576).toFixed(1) + ' MiB';
-    console.log(`page size: ${mib(fs.statSync(pageFile).size)}`);
-    console.log(`navigation to first frame: ${Math.round(firstFrame)} ms`);
-    console.log(`main thread busy while idle (10 s): ${idle.toFixed(2)} % of a core`);
-    console.log(`memory at the start: WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)}`);
+    console.log('| what | figure |\n| --- | --- |');
+    console.log(`| the page, ${path.basename(pageFile)} | ${mib(fs.statSync(pageFile).size)} |`);
+    console.log(`| from navigation to the first frame | ${Math.round(firstFrame)} ms |`);
+    console.log(`| main thread busy while idle, 10 s | ${idle.toFixed(2)} % of one core |`);
+    console.log(`| memory at the start | WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)} |`);
+    console.log('\n| viewport | canvas | main thread busy at the fast speed, 10 s | Chrome\'s floor: a bare page ' +
+                'changing such a canvas every frame | the page ÷ the floor | WebAssembly memory |');
+    console.log('| --- | --- | --- | --- | --- | --- |');
     for (const viewport of [designed, {width: 1920, height: 1080}, {width: 960, height: 540, deviceScaleFactor: 2}]) {
       const {page: running, errors: more} = await open(browser, viewport);
       const {width, height} = await canvasBox(running);
@@ -462,10 +467,9 @@ const scenarios = {
       await running.close();
       errors.push(...more);
       const floor = await bareCanvasBusy(browser, viewport, width, height);
-      console.log(`${viewport.width} × ${viewport.height} at devicePixelRatio ${viewport.deviceScaleFactor || 1}, ` +
-                  `canvas ${width} × ${height}: main thread busy at the fast speed (10 s) ${fast.toFixed(1)} % ` +
-                  `of a core, a bare page changing such a canvas every frame ${floor.toFixed(1)} %; ` +
-                  `WebAssembly ${mib(memory)}`);
+      console.log(`| ${viewport.width} × ${viewport.height}, devicePixelRatio ${viewport.deviceScaleFactor || 1} ` +
+                  `| ${width} × ${height} | ${fast.toFixed(1)} % of one core | ${floor.toFixed(1)} % ` +
+                  `| ${(fast / floor).toFixed(2)} | ${mib(memory)} |`);
     }
     assert.deepEqual(errors, []);
     await close(browser);
