@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/Description.h"
 #include "platform/forms/Application.h"
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
@@ -22,8 +23,6 @@ constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
 constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
 constexpr const char* kPlayName = "Přehrát komentář";
 constexpr const char* kStopName = "Zastavit komentář";
-// The sectors by their colours, as kSectors lists them.
-constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
 
 }  // namespace
 
@@ -39,6 +38,10 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     trbRychlost->SetAccessibleName("Rychlost animace");
     trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
     lblVyklad->SetAccessibleLive(true);
+    // The readouts by their areas: "oranžová plocha, 0,000 T".
+    TLabel* readouts[] = {lblT1, lblT2, lblT3};
+    for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
+    DescribePicture();
     // Esc silences the commentary whichever control has the keyboard.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
@@ -179,6 +182,20 @@ void TfrmMain::tmrMainTimer(TObject*)
             Application->CurrentBackend().Announce(std::string(kSectorNames.at(tick.readout->sector)) + ": " +
                                                    tick.readout->text);
     }
+    DescribePicture();
+}
+
+// The picture's description follows what it shows: where the planet is, whether it moves,
+// which areas are done.
+void TfrmMain::DescribePicture()
+{
+    PictureState shown;
+    if (started_) shown.motion = tmrMain->Enabled() ? Motion::Running
+                                 : btnPauza->Enabled() ? Motion::Paused
+                                                       : Motion::Stopped;
+    shown.stepCount = state_.stepCount;
+    shown.revolutionClosed = revolutionClosed_;
+    imgPaint->SetAccessibleName(::DescribePicture(shown));
 }
 
 void TfrmMain::btnStartClick(TObject*)
@@ -196,8 +213,10 @@ void TfrmMain::StartRevolution()
     btnPauza->SetCaption("Pauza");
     ResetOrbit(state_);
     revolutionClosed_ = false;
+    started_ = true;
     ShowResetReadouts();
     ClearCanvases();
+    DescribePicture();
 }
 
 // In the separator the running readouts use, so that one window never shows both.
@@ -216,6 +235,7 @@ void TfrmMain::btnPauzaClick(TObject*)
         btnPauza->SetCaption("Pauza");
         tmrMain->SetEnabled(true);
     }
+    DescribePicture();
 }
 
 void TfrmMain::btnResetClick(TObject*)
@@ -223,6 +243,7 @@ void TfrmMain::btnResetClick(TObject*)
     tmrMain->SetEnabled(false);
     btnPauza->SetEnabled(false);
     btnStart->SetFocus();
+    DescribePicture();
 }
 
 void TfrmMain::trbRychlostChange(TObject*)

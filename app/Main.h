@@ -85,6 +85,7 @@ private:
     void ShowLoudspeaker();
     void ClearCanvases();
     void ShowResetReadouts();
+    void DescribePicture();
     const std::string& DecimalSeparator();
     OrbitView View();
 
@@ -95,6 +96,7 @@ private:
     TFont captionFont_;               // the caption's designed lettering
     bool pointerOnLoudspeaker_ = false;
     bool revolutionClosed_ = false;   // since Start: the canvas holds a whole revolution
+    bool started_ = false;            // Start was pressed
 };
 
 extern TfrmMain* frmMain;

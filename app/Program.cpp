@@ -13,6 +13,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale)
     Application->SetForcedScale(forcedScale);
     Application->SetTitle(kApplicationTitle);
     Application->Icon().LoadFromResource("MAINICON");
+    backend.SetEndedTexts("Program byl ukončen.", "Spustit znovu");
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);

@@ -6,7 +6,8 @@
 
 #include "platform/graphics/Geometry.h"
 
-enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text };
+// Picture: what a picture shows, in words.
+enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text, Picture };
 
 // Carried out through the same paths as a click or a key, so a control behaves the same
 // however it was reached.

@@ -132,6 +132,10 @@ public:
     // on in the host. On a desktop it returns at once and the application loops itself.
     virtual void HostLoop(LoopTurn) {}
 
+    // What a host that outlives the program (a page) shows once it has ended, in the program's
+    // words: a line, and the caption of the button that starts it again.
+    virtual void SetEndedTexts(const std::string& /*message*/, const std::string& /*restart*/) {}
+
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.
     virtual std::string DecimalSeparator() const

@@ -149,9 +149,9 @@ bool TControl::ReadProperty(const std::string& name, const TLayoutValue& value, 
 
 std::optional<TAccessible> TControl::Describe() const
 {
-    if (!OnClick || accessibleName_.empty()) return std::nullopt;
+    if (accessibleName_.empty()) return std::nullopt;
     TAccessible node;
-    node.role = TAccessRole::ImageButton;
+    node.role = OnClick ? TAccessRole::ImageButton : TAccessRole::Picture;
     node.name = accessibleName_;
     return node;
 }

@@ -89,8 +89,9 @@ public:
     bool AccessibleLive() const { return accessibleLive_; }
     void SetAccessibleLive(bool live) { accessibleLive_ = live; }
     // The control as a screen reader should know it, nullopt for one it need not hear of (a
-    // picture nobody clicks, a shape); the form fills in the id, the focus and the bounds. By
-    // default a control with a click handler and an accessible name is an image button.
+    // picture without a name, a shape); the form fills in the id, the focus and the bounds. By
+    // default a control with an accessible name is an image button if it has a click handler,
+    // else a picture described in words.
     virtual std::optional<TAccessible> Describe() const;
     // A screen reader's request, carried out as the click or the key would be. By default a
     // press is a click.

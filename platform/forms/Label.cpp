@@ -105,7 +105,8 @@ std::optional<TAccessible> TLabel::Describe() const
     if (caption_.empty() && !AccessibleLive()) return std::nullopt;
     TAccessible node;
     node.role = TAccessRole::Text;
-    node.name = caption_;
+    // A name says what the caption is of: "oranžová plocha, 0,100 T".
+    node.name = AccessibleName().empty() ? caption_ : AccessibleName() + ", " + caption_;
     node.live = AccessibleLive();
     return node;
 }

@@ -36,7 +36,8 @@ public:
     void SetLayout(TTextLayout layout);
 
     void PaintTo(const TPaintTarget& target) override;
-    // Text to read: the caption, and a live label's changes even while it is empty.
+    // Text to read: the caption, after the accessible name where it has one, and a live
+    // label's changes even while it is empty.
     std::optional<TAccessible> Describe() const override;
     bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TLabel"; }

@@ -1,4 +1,4 @@
-// The sound output on Web Audio; the JavaScript side is in WebPage.js.
+// The sound output on Web Audio; the JavaScript side is in WebAudio.js.
 #include "platform/web/WebAudio.h"
 
 #include <cstdio>

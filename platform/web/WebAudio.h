@@ -1,7 +1,7 @@
 // The sound output in a browser, on Web Audio:
 //  - each sound becomes one AudioBuffer, converted to floating point when it starts
-//  - browsers play only after a gesture: the page unlocks audio on the first click or touch
-//    (WebPage.js), so the loudspeaker's first click already plays
+//  - browsers play only after a gesture: every click, key or lifted finger on the page unlocks
+//    audio (WebAudio.js), so the loudspeaker's first click already plays
 //  - no Web Audio: the program stays silent
 #pragma once
 

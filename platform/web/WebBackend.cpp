@@ -1,21 +1,34 @@
-// The browser backend: Emscripten's HTML5 events in, frames out to the page's canvas. The page
-// itself (canvas and its place, audio unlock, the ended page) is WebPage.js. It supports:
-//  - one canvas, filled with putImageData from the program's memory, damaged bands only;
-//  - the viewport in device pixels as the screen: the canvas's pixels are the device's, and a
-//    resize, a turned tablet or a new devicePixelRatio tells the windows to fit anew;
-//  - mouse, touch (one finger works the mouse, two zoom the page) and keys;
-//  - the browser owns the loop: nothing runs while idle;
-//  - Web Audio, unlocked by the first gesture;
-//  - the decimal separator of the browser's language;
+// The browser backend: Emscripten's HTML5 events in, frames out to the page's canvas. Its page
+// side is WebPage.js (the canvas and the page around it) and WebTwin.js (the accessibility
+// twin); the sound is WebAudio.cpp. It supports:
+//  - the viewport in device pixels (CSS pixels × devicePixelRatio) as the screen, shrunk to the
+//    largest canvas there is room for; a resize, a turned tablet or a new devicePixelRatio
+//    (zoom, another monitor) tells the windows to fit anew
+//  - one <canvas> for the window that is not maximised, centred on the page, its pixels the
+//    device's (its CSS size is its size over devicePixelRatio), resized with the window; the
+//    maximised window is the page's black background and gets the clicks beside the canvas
+//  - frames as the damaged rectangles only, made opaque in the program and put from its memory
+//    with putImageData
+//  - mouse, touch (the first finger works the mouse, two zoom the page; a touch the browser
+//    cancels does nothing) and keys, in device pixels
+//  - the browser owns the loop: one turn per animation frame while work is due, none at all
+//    while nothing is (no timer running, no event); the first turn shows the first frame at
+//    once, the next ones wait until the page has unpacked the files looked up late
+//  - the clock (performance.now), the page's title and icon, the hand cursor
+//  - the decimal separator of the browser's language
 //  - screen readers and keyboards: the main window mirrored in the page as real buttons, a
-//    check box and a slider over the picture, its caption and announcements in live regions;
-//  - the ended page, offering to start again.
+//    check box, a slider and the picture in words over the canvas, its caption and
+//    announcements in live regions
+//  - errors shown on the page
+//  - the end of the program: the picture goes and the page, in the program's words, offers to
+//    start it again
 #include "platform/web/WebBackend.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -37,16 +50,18 @@ void zakon_page_set_title(const char* title);
 void zakon_page_set_icon(const TColor* pixels, int width, int height);
 void zakon_page_set_cursor(int hand);
 char* zakon_page_decimal_separator();
-void zakon_page_unlock_audio();
 void zakon_page_show_error(const char* title, const char* message);
+void zakon_page_set_ended_texts(const char* message, const char* restart);
 void zakon_page_ended();
 void zakon_page_when_loaded(void (*callback)(void*), void* arg);
-void zakon_page_twin_begin();
-void zakon_page_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
-                          int max, const char* valueText, int live, int focused, int x, int y, int w, int h);
-void zakon_page_twin_end();
-int zakon_page_twin_takes_key(const char* key);
-void zakon_page_announce(const char* text);
+void zakon_twin_create();
+void zakon_twin_remove();
+void zakon_twin_begin();
+void zakon_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
+                     int max, const char* valueText, int live, int focused, int x, int y, int w, int h);
+void zakon_twin_end();
+int zakon_twin_takes_key(const char* key);
+void zakon_twin_announce(const char* text);
 }
 
 namespace {
@@ -73,10 +88,21 @@ public:
         zakon_page_watch_screen();
     }
 
+    // The viewport in device pixels, shrunk to its shape's largest that a canvas holds: a larger
+    // canvas the browser leaves blank (Chromium: 32 767 pixels a side, 2^28 in all), and the
+    // program keeps a few frame-sized copies in its memory, which ends at 2 GiB. A window fitted
+    // to that is drawn at the largest scale there is room for, and a smaller viewport later
+    // fits it anew.
     TRect ScreenRect() const override
     {
         int width = 0, height = 0;
         zakon_page_viewport(&width, &height);
+        const double over = std::max({std::sqrt(double(width) * height / kMostCanvasPixels),
+                                      double(width) / kMostCanvasSide, double(height) / kMostCanvasSide});
+        if (over > 1) {
+            width = int(width / over);
+            height = int(height / over);
+        }
         return {0, 0, width, height};
     }
 
@@ -88,6 +114,7 @@ public:
         } else {
             canvas_ = id;
             zakon_page_create_canvas(desc.clientWidth, desc.clientHeight);
+            zakon_twin_create();
             zakon_page_place_canvas();
         }
         zakon_page_set_title(desc.title.c_str());
@@ -99,6 +126,7 @@ public:
     void DestroyWindow(WindowId window) override
     {
         if (window == canvas_) {
+            zakon_twin_remove();
             zakon_page_remove_canvas();
             canvas_ = 0;
         }
@@ -172,17 +200,17 @@ public:
     {
         if (window != canvas_) return;
         twinIds_.clear();
-        zakon_page_twin_begin();
+        zakon_twin_begin();
         for (const TAccessible& n : nodes) {
             twinIds_.push_back(n.id);
-            zakon_page_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
-                                 n.max, n.valueText.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
-                                 n.bounds.Width(), n.bounds.Height());
+            zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min, n.max,
+                            n.valueText.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top, n.bounds.Width(),
+                            n.bounds.Height());
         }
-        zakon_page_twin_end();
+        zakon_twin_end();
     }
 
-    void Announce(const std::string& text) override { zakon_page_announce(text.c_str()); }
+    void Announce(const std::string& text) override { zakon_twin_announce(text.c_str()); }
 
     // A request from the twin's element `index`, in the order last described.
     void TwinRequest(int index, TAccessAction action, int value)
@@ -211,6 +239,11 @@ public:
     void ShowError(const std::string& title, const std::string& message) override
     {
         zakon_page_show_error(title.c_str(), message.c_str());
+    }
+
+    void SetEndedTexts(const std::string& message, const std::string& restart) override
+    {
+        zakon_page_set_ended_texts(message.c_str(), restart.c_str());
     }
 
     // The first turn shows the first frame at once; only then does the page unpack the files
@@ -326,7 +359,6 @@ private:
         auto* backend = static_cast<WebBackend*>(self);
         switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            zakon_page_unlock_audio();
             backend->Pointer(BackendEvent::Kind::MouseDown, e->clientX, e->clientY, Button(e->button));
             break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -344,7 +376,9 @@ private:
 
     // The first finger down works the mouse. The browser keeps its pinch zoom (the page's CSS
     // takes over touch only on the slider, for its drag); the lifted finger's event is taken, so
-    // that the browser makes no mouse events of its own from the tap.
+    // that the browser makes no mouse events of its own from the tap. A touch the browser
+    // cancels (it took the gesture over, for a zoom or a scroll) is no tap: the finger counts
+    // as lifted outside the window, where the control it pressed lets go without acting.
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
     {
         auto* backend = static_cast<WebBackend*>(self);
@@ -354,7 +388,6 @@ private:
             if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
                 if (backend->finger_ >= 0) continue;
                 backend->finger_ = t.identifier;
-                zakon_page_unlock_audio();
                 backend->Pointer(BackendEvent::Kind::MouseMove, t.clientX, t.clientY, 1);
                 backend->Pointer(BackendEvent::Kind::MouseDown, t.clientX, t.clientY, 1);
             } else if (t.identifier == backend->finger_) {
@@ -362,12 +395,25 @@ private:
                     backend->Pointer(BackendEvent::Kind::MouseMove, t.clientX, t.clientY, 1);
                 } else {
                     backend->finger_ = -1;
-                    backend->Pointer(BackendEvent::Kind::MouseUp, t.clientX, t.clientY, 1);
+                    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) backend->LetGo();
+                    else backend->Pointer(BackendEvent::Kind::MouseUp, t.clientX, t.clientY, 1);
                     if (backend->pointerOverCanvas_) backend->Leave();   // the finger is gone
                 }
             }
         }
         return type == EMSCRIPTEN_EVENT_TOUCHEND ? EM_TRUE : EM_FALSE;
+    }
+
+    // The button let go outside the window the pointer was last over: at a pixel left of and
+    // above its corner, which no control covers.
+    void LetGo()
+    {
+        BackendEvent event;
+        event.kind = BackendEvent::Kind::MouseUp;
+        event.button = 1;
+        event.pos = {-1, -1};
+        event.window = pointerOverCanvas_ ? canvas_ : backdrop_;
+        Post(event);
     }
 
     static TKey Key(const char* key)
@@ -391,7 +437,7 @@ private:
     // events then reach the program as a screen reader's would.
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self)
     {
-        if (zakon_page_twin_takes_key(e->key)) return EM_FALSE;
+        if (zakon_twin_takes_key(e->key)) return EM_FALSE;
         auto* backend = static_cast<WebBackend*>(self);
         BackendEvent event;
         event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
@@ -403,6 +449,8 @@ private:
         return EM_TRUE;
     }
 
+    static constexpr double kMostCanvasPixels = 1 << 26;   // 256 MiB a frame-sized copy
+    static constexpr int kMostCanvasSide = 16384;
     static constexpr int kFrameMs = 16;                      // between animation frames at 60 Hz
     static constexpr std::uint32_t kOpaque = 0xFF000000u;   // alpha 255, the fourth byte in memory
 

@@ -33,7 +33,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
         {"chbRychlost", {TAccessRole::CheckBox, "Zobrazit vektor rychlosti"}},
         {"imgVyklad", {TAccessRole::ImageButton, "Přehrát komentář"}},
         {"Image1", {TAccessRole::ImageButton, "Zavřít program"}},
-        {"lblT1", {TAccessRole::Text, "0.000 T"}},   // the test's C locale
+        {"lblT1", {TAccessRole::Text, "oranžová plocha, 0.000 T"}},   // the test's C locale
         {"lblVyklad", {TAccessRole::Text, ""}},
     };
     for (const auto& [id, want] : expected) {
@@ -42,7 +42,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
         EXPECT_EQ(Node(id).name, want.second);
     }
     // Read in tab order first, the pictures and texts after; no node without a name or text
-    // but the caption's live region, and nothing that is only a picture.
+    // but the caption's live region; of the pictures only the orbit's, in words.
     const std::vector<TAccessible>& nodes = backend.Described(Main());
     ASSERT_GE(nodes.size(), 5u);
     EXPECT_EQ(nodes[0].id, "btnStart");
@@ -50,7 +50,6 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
     EXPECT_EQ(nodes[2].id, "btnReset");
     for (const TAccessible& node : nodes) {
         EXPECT_TRUE(!node.name.empty() || node.live) << node.id;
-        EXPECT_NE(node.id, "imgPaint");
         EXPECT_NE(node.id, "Image2");
     }
     EXPECT_TRUE(Node("lblVyklad").live);

@@ -289,8 +289,17 @@ const scenarios = {
                                 ['button', 'Zavřít program']]) {
       assert.ok(find(role, name), `a ${role} named "${name}"`);
     }
-    assert.ok(nodes.some(n => /^(img|image)$/.test(n.role) && /Planeta obíhá kolem Slunce/.test(n.name)),
-              'the picture is described');
+    const picture = () => nodes.find(n => /^(img|image)$/.test(n.role));
+    assert.match(picture().name, /^Planeta čeká v odsluní na Start/, 'the picture is described');
+    // The readouts by their areas' colours.
+    for (const name of ['oranžová plocha, 0,000 T', 'zelená plocha, 0,000 T', 'červená plocha, 0,000 T'])
+      assert.ok(nodes.some(n => n.name === name), `a text "${name}"`);
+    // Read top to bottom, where Tab goes Start, Pauza, Stop first (keyboardOnly).
+    const reading = ['Zobrazit vektor rychlosti', 'Start', 'oranžová plocha, 0,000 T', 'zelená plocha, 0,000 T',
+                     'červená plocha, 0,000 T', 'Pauza', 'Stop'];
+    const names = nodes.map(n => n.name);
+    assert.deepEqual(names.filter((n, i) => reading.includes(n) && n !== names[i - 1]), reading, 'the reading order');
+    assert.ok(names.indexOf(picture().name) < names.indexOf('Start'), 'the picture before the buttons below it');
     assert.equal(find('slider', 'Rychlost animace').value, 1);
     // The position in words: this Chromium's snapshot leaves aria-valuetext out, so from the page.
     assert.equal(await page.$eval(twin('trbRychlost'), e => e.getAttribute('aria-valuetext')), 'střední');
@@ -314,6 +323,11 @@ const scenarios = {
     await click(page, at.start);
     await frames(page, 3);
     assert.equal(await focusedId(page), 'btnPauza');
+    // The description follows what the picture shows.
+    assert.match(await page.$eval(twin('imgPaint'), e => e.getAttribute('aria-label')), /^Planeta obíhá kolem Slunce, je /);
+    await click(page, at.pause);
+    await frames(page, 3);
+    assert.match(await page.$eval(twin('imgPaint'), e => e.getAttribute('aria-label')), /^Pozastaveno: planeta stojí /);
     assert.deepEqual(errors, []);
     await close(browser);
   },
@@ -543,7 +557,7 @@ const scenarios = {
     assert.equal(sounds[0].samples.length, samples.length, 'as many samples as the recording');
     const wrong = samples.filter((s, i) => !(Math.abs(sounds[0].samples[i] - s) < 1e-6)).length;
     assert.equal(wrong, 0, `${wrong} of ${samples.length} samples differ from the recording's`);
-    assert.equal(await page.evaluate(() => zakonPage.audio.state), 'running', 'the click unlocked audio');
+    assert.equal(await page.evaluate(() => zakonAudio.context.state), 'running', 'the click unlocked audio');
     await page.mouse.move(0, 0);
     await frames(page, 3);
     assert.ok(red(await pixels(page, controls.imgVyklad)) > 20, 'red while it plays, the pointer gone');
@@ -736,6 +750,112 @@ const scenarios = {
     await close(browser);
   },
 
+  // A touch the browser cancels (it took the gesture over, for a zoom) is no tap: on the
+  // loudspeaker, on Start and on the close glyph it does nothing. A tap on Start after them
+  // shows the touches reach the program.
+  async cancelledTouch() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {...designed, hasTouch: true, isMobile: true});
+    const session = await page.createCDPSession();
+    const touch = async (place, end) => {
+      const [x, y] = await pagePoint(page, place);
+      await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+      await frames(page, 3);
+      await session.send('Input.dispatchTouchEvent', {type: end, touchPoints: []});
+      await frames(page, 5);
+    };
+    const first = await pixels(page);
+    for (const place of ['speaker', 'start', 'close']) {
+      await touch(at[place], 'touchCancel');
+      assert.deepEqual(await page.evaluate(() => window.zakonSounds), [], `${place}: nothing plays`);
+      assert.ok(await page.$('#zakon-window'), `${place}: the program goes on`);
+      assert.equal(await page.$eval(twin('btnPauza'), e => e.disabled), true, `${place}: no revolution started`);
+      assert.equal(differing(await pixels(page), first), 0, `${place}: the picture is as it was`);
+    }
+    await touch(at.start, 'touchEnd');
+    assert.ok(await animating(page), 'a tap on Start started the animation');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // The fragment is decoded: an escaped scale is taken, and the refusal of a bad one quotes it
+  // as typed. A fragment that is not the program's (#top) does not start the program anew.
+  async fragment() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1000, height: 700, deviceScaleFactor: 2}, 'cs', false,
+                                      '#scale=1%2E5');
+    assert.equal((await canvasBox(page)).width, 1200, '#scale=1%2E5 is 1.5');
+    await click(page, at.start);
+    await frames(page, 10);
+    await page.evaluate(() => { window.zakonStillHere = true; location.hash = '#top'; });
+    await frames(page, 10);
+    assert.equal(await page.evaluate(() => window.zakonStillHere), true, '#top did not load the page again');
+    assert.ok(await animating(page), 'the animation goes on');
+    await page.evaluate(() => { location.hash = '#scale=1.5&top'; });
+    await frames(page, 10);
+    assert.equal(await page.evaluate(() => window.zakonStillHere), true, 'nor did the same scale beside another key');
+    assert.deepEqual(errors, []);
+    await page.close();
+    const refused = await browser.newPage();
+    await refused.goto('file://' + path.resolve(pageFile) + '#scale=abc%202');
+    await refused.waitForSelector('.zakon-message');
+    assert.match(await refused.$eval('.zakon-message', e => e.textContent), /'abc 2'/, 'the scale decoded');
+    await close(browser);
+  },
+
+  // 500 changes of the viewport's size and devicePixelRatio mid-revolution leave the
+  // WebAssembly memory within twice what the largest of those sizes needs from the start.
+  async resizeStorm() {
+    const browser = await launch();
+    const largest = {width: 1200, height: 900, deviceScaleFactor: 2};
+    const {page: fresh} = await open(browser, largest);
+    await click(fresh, at.start);
+    await frames(fresh, 10);
+    const needed = await fresh.evaluate(() => wasmMemory.buffer.byteLength);
+    await fresh.close();
+    const {page, errors} = await open(browser, designed);
+    await click(page, at.start);
+    let seed = 1;
+    const random = n => { seed = (seed * 48271) % 2147483647; return seed % n; };
+    for (let i = 0; i < 500; ++i) {
+      await page.setViewport(i === 250 ? largest : {width: 400 + 50 * random(17), height: 300 + 50 * random(13),
+                                                      deviceScaleFactor: [1, 1.25, 1.5, 2][random(4)]});
+      await frames(page, 1);
+    }
+    await page.setViewport(designed);
+    await refitted(page, W);
+    const after = await page.evaluate(() => wasmMemory.buffer.byteLength);
+    const mib = bytes => (bytes / 1048576).toFixed(1);
+    console.log(`WebAssembly memory: ${mib(needed)} MiB from the start at the largest size, ${mib(after)} MiB after the storm`);
+    assert.ok(after <= 2 * needed, `${mib(after)} MiB after the storm, more than twice ${mib(needed)} MiB`);
+    assert.ok(await animating(page), 'the animation goes on');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // A viewport of 20000 × 15000 device pixels, more than a canvas holds: the window is drawn
+  // at the largest size there is room for, and at a usual size again the program goes on as if
+  // nothing happened.
+  async hugeScreen() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, designed);
+    await click(page, at.start);
+    await frames(page, 10);
+    await page.setViewport({width: 2000, height: 1500, deviceScaleFactor: 10});
+    await page.waitForFunction(() => document.getElementById('zakon-window').width > 800);
+    await frames(page, 3);
+    const box = await canvasBox(page);
+    assert.ok(box.width * box.height <= 1 << 26 && box.width * 3 === box.height * 4,
+              `the canvas (${box.width} × ${box.height}) holds at most 2^26 pixels`);
+    assert.equal(await page.$('.zakon-message'), null, 'no error on the page');
+    await page.setViewport(designed);
+    await refitted(page, W);
+    assert.equal(await page.$('.zakon-message'), null, 'nor after it');
+    assert.ok(await animating(page), 'the animation goes on');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // The close glyph ends the program and the page offers to start it again.
   async closeAndRestart() {
     const browser = await launch();
@@ -750,6 +870,7 @@ const scenarios = {
     assert.ok(sounds.length === 1 && sounds[0].stopped, 'the sound stopped');
     const [button] = await page.$$('xpath/.//button[text()="Spustit znovu"]');
     assert.ok(button, 'a button starts the program again');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Spustit znovu', 'it has the focus');
     await Promise.all([page.waitForNavigation(), button.click()]);
     await page.waitForFunction(() => {
       const c = document.getElementById('zakon-window');

@@ -1,0 +1,25 @@
+// What the orbit picture shows, in one Czech sentence, for those who cannot see it: the
+// screen reader's description of the picture, and the names of the three areas.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The areas by their colours, as kSectors lists them.
+inline constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
+
+enum class Motion {
+    Waiting,   // no Start yet: the planet at the aphelion
+    Running,
+    Paused,    // by Pauza
+    Stopped,   // by Stop
+};
+
+struct PictureState {
+    Motion motion = Motion::Waiting;
+    std::int32_t stepCount = 0;     // steps into the revolution drawn, as OrbitState counts them
+    bool revolutionClosed = false;   // a whole revolution is drawn, all three areas with it
+};
+
+std::string DescribePicture(const PictureState& state);

@@ -1,0 +1,192 @@
+// The page side of the accessibility twin (WebBackend.cpp's Describe): an element for each
+// control the program describes, over the control's place in the picture, invisible, kept in
+// step with it. Screen readers and the keyboard work the program through it; its elements send
+// their requests as TAccessAction's numbers. Linked with --js-library.
+mergeInto(LibraryManager.library, {
+  $zakonTwin__deps: ['$zakonPage'],
+  $zakonTwin: {
+    root: null,
+    grip: null,            // takes over touch above the slider, for its drag
+    announcer: null,       // the live region for the program's announcements
+    elements: {},          // by the control's id
+    order: [],             // the ids as last described: the window's Tab order
+    bounds: {},            // by the control's id: its top and left, for the reading order
+    syncing: false,        // the page is moving the focus itself
+    focused: null,         // the element of the control with the program's focus, while described
+    position: 0,           // where the next element described goes
+    roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture'],
+    // The slider is an ARIA one, as the browser reads no words for a native range's positions;
+    // its keys go to the program's track bar, which has the focus with it.
+    tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p', picture: 'div'},
+    request: function (element, action, value) {
+      var index = zakonTwin.order.indexOf(element.dataset.id);
+      if (index >= 0) _zakon_twin_request(index, action, value | 0);
+    },
+    // Puts the element next in the order being described; one already there stays put, as
+    // moving it would take the focus off it.
+    next: function (element) {
+      var there = zakonTwin.root.children[zakonTwin.position++];
+      if (there !== element) zakonTwin.root.insertBefore(element, there || null);
+    },
+    make: function (id, role) {
+      var element = document.createElement(zakonTwin.tags[role]);
+      element.id = 'zakon-twin-' + id;
+      element.dataset.id = id;
+      element.dataset.role = role;
+      if (role === 'button' || role === 'image') {
+        element.type = 'button';
+        element.addEventListener('click', function () { zakonTwin.request(element, 0); });
+      } else if (role === 'checkbox') {
+        element.type = 'checkbox';
+        // The program decides the state: the box follows its description.
+        element.addEventListener('click', function (e) { e.preventDefault(); zakonTwin.request(element, 0); });
+      } else if (role === 'slider') {
+        element.setAttribute('role', 'slider');
+        element.tabIndex = 0;
+      } else if (role === 'picture') {
+        element.setAttribute('role', 'img');
+      }
+      element.addEventListener('focus', function () { if (!zakonTwin.syncing) zakonTwin.request(element, 2); });
+      return element;
+    },
+    // Where a control sits, given in the canvas's pixels, in percent of the canvas: the twin
+    // is the canvas's size on the page at any devicePixelRatio.
+    place: function (element, x, y, w, h) {
+      var canvas = zakonPage.canvas, s = element.style;
+      s.left = 100 * x / canvas.width + '%';
+      s.top = 100 * y / canvas.height + '%';
+      s.width = 100 * w / canvas.width + '%';
+      s.height = 100 * h / canvas.height + '%';
+    },
+    // Writes an attribute (null: removes it) only when it changes: the readouts change the
+    // description many times a second, and each write is work for the page and screen readers.
+    set: function (element, name, value) {
+      if (value === null) element.removeAttribute(name);
+      else if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
+    },
+    // The elements in the order a reader goes through the picture, top to bottom and on each
+    // line left to right, where the page's order (and so Tab's) is the window's own.
+    readingOrder: function () {
+      var bounds = zakonTwin.bounds;
+      return zakonTwin.order.slice().sort(function (a, b) {
+        return bounds[a][1] - bounds[b][1] || bounds[a][0] - bounds[b][0];
+      }).map(function (id) { return zakonTwin.elements[id].id; }).join(' ');
+    },
+    // Whether the focused element answers the key itself.
+    takesKey: function (key) {
+      var element = document.activeElement;
+      if (!element || element.parentNode !== zakonTwin.root || !element.dataset.role) return false;
+      var role = element.dataset.role;
+      if (key === 'Tab') return true;
+      if (role === 'button' || role === 'image') return key === ' ' || key === 'Enter';
+      if (role === 'checkbox') return key === ' ';
+      return false;
+    },
+  },
+
+  // The twin over the canvas, and the live region for announcements after it.
+  zakon_twin_create__deps: ['$zakonTwin', '$zakonPage'],
+  zakon_twin_create: function () {
+    var twin = zakonTwin;
+    twin.root = document.createElement('div');
+    twin.root.id = 'zakon-twin';
+    zakonPage.main.appendChild(twin.root);
+    zakonPage.overlays.push(twin.root);
+    twin.grip = document.createElement('div');
+    twin.grip.className = 'zakon-grip';
+    twin.grip.setAttribute('aria-hidden', 'true');
+    twin.announcer = document.createElement('p');
+    twin.announcer.className = 'zakon-hidden';
+    twin.announcer.setAttribute('aria-live', 'polite');
+    zakonPage.main.appendChild(twin.announcer);
+    zakonPage.place();
+  },
+
+  // Forgets the twin; it goes from the page with the canvas's landmark.
+  zakon_twin_remove__deps: ['$zakonTwin', '$zakonPage'],
+  zakon_twin_remove: function () {
+    zakonPage.overlays = zakonPage.overlays.filter(function (e) { return e !== zakonTwin.root; });
+    zakonTwin.root = zakonTwin.grip = zakonTwin.announcer = null;
+    zakonTwin.elements = {};
+    zakonTwin.bounds = {};
+    zakonTwin.order = [];
+  },
+
+  zakon_twin_begin__deps: ['$zakonTwin'],
+  zakon_twin_begin: function () {
+    zakonTwin.order = [];
+    zakonTwin.position = 0;
+  },
+
+  // One control, as TAccessible describes it; roles in TAccessRole's order.
+  zakon_twin_node__deps: ['$zakonTwin'],
+  zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, live, focused,
+                             x, y, w, h) {
+    var twin = zakonTwin;
+    id = UTF8ToString(id);
+    role = twin.roles[role];
+    name = UTF8ToString(name);
+    var element = twin.elements[id];
+    if (!element || element.dataset.role !== role) element = twin.elements[id] = twin.make(id, role);
+    twin.order.push(id);
+    twin.bounds[id] = [x, y];
+    twin.next(element);   // in the order described: the Tab order
+    twin.place(element, x, y, w, h);
+    // Only what changed is written, so that a live region speaks only of changes.
+    if (role === 'button' || role === 'text') {
+      if (element.textContent !== name) element.textContent = name;
+    } else {
+      twin.set(element, 'aria-label', name);
+    }
+    if (role === 'button' || role === 'image' || role === 'checkbox') element.disabled = !enabled;
+    if (role === 'checkbox') element.checked = !!checked;
+    if (role === 'slider') {
+      twin.set(element, 'aria-valuemin', min);
+      twin.set(element, 'aria-valuemax', max);
+      twin.set(element, 'aria-valuenow', value);
+      twin.set(element, 'aria-valuetext', UTF8ToString(valueText) || value);
+      twin.set(element, 'aria-disabled', enabled ? null : 'true');
+      twin.place(twin.grip, x, y, w, h);
+      twin.next(twin.grip);
+    }
+    if (live) twin.set(element, 'aria-live', 'polite');
+    if (focused) twin.focused = element;
+  },
+
+  // Drops the controls no longer described, puts the rest in reading order, and moves the
+  // page's focus where the program's is, unless it is elsewhere on the page.
+  zakon_twin_end__deps: ['$zakonTwin'],
+  zakon_twin_end: function () {
+    var twin = zakonTwin;
+    Object.keys(twin.elements).forEach(function (id) {
+      if (twin.order.indexOf(id) >= 0) return;
+      twin.elements[id].remove();
+      delete twin.elements[id];
+      delete twin.bounds[id];
+    });
+    twin.set(twin.root, 'aria-owns', twin.readingOrder());
+    var focused = twin.focused;
+    twin.focused = null;
+    var active = document.activeElement;
+    if (focused && active !== focused && !focused.disabled &&
+        (!active || active === document.body || active.parentNode === twin.root)) {
+      twin.syncing = true;
+      focused.focus({preventScroll: true});
+      twin.syncing = false;
+    }
+  },
+
+  zakon_twin_takes_key__deps: ['$zakonTwin'],
+  zakon_twin_takes_key: function (key) {
+    return zakonTwin.takesKey(UTF8ToString(key)) ? 1 : 0;
+  },
+
+  // Said once by screen readers: the same text again is said again.
+  zakon_twin_announce__deps: ['$zakonTwin'],
+  zakon_twin_announce: function (text) {
+    var announcer = zakonTwin.announcer;
+    if (!announcer) return;
+    announcer.textContent = '';
+    announcer.textContent = UTF8ToString(text);
+  },
+});
