@@ -32,6 +32,7 @@ struct BackendEvent {
         MouseDown,        // pos, button
         MouseUp,          // pos, button
         MouseLeave,       // the pointer left the window
+        MouseCancel,      // the system took the press over (a touch became a zoom): no click
         KeyDown,          // key, shift
         KeyUp,            // key, shift
         Activated,        // the window became the active one (focus from the window manager or a click)

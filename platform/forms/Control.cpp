@@ -114,6 +114,10 @@ void TControl::WndProc(TMessage& msg)
         if (wasPressed && Inside(pos) && enabled_) Click();
         break;
     }
+    case WM_CANCELMODE:   // let go, as a release would, but without the click
+        pressed_ = false;
+        MouseUp(pos);
+        break;
     default:
         break;
     }

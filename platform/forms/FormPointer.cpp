@@ -2,6 +2,7 @@
 #include "platform/forms/FormPointer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -11,6 +12,10 @@ void FormPointer::Event(const BackendEvent& event)
     if (event.kind == BackendEvent::Kind::MouseLeave) {
         inside_ = false;
         hovered_ = nullptr;
+        return;
+    }
+    if (event.kind == BackendEvent::Kind::MouseCancel) {
+        if (TControl* target = std::exchange(captured_, nullptr)) SendMouse(target, WM_CANCELMODE, pointer_, false);
         return;
     }
     const TPoint pos = form_.Scale().ToLayout(event.pos);

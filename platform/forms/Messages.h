@@ -8,6 +8,7 @@
 
 class TControl;
 
+inline constexpr unsigned WM_CANCELMODE = 0x01F;   // the press is over, without a release
 inline constexpr unsigned WM_MOUSEMOVE = 0x200;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x201;
 inline constexpr unsigned WM_LBUTTONUP = 0x202;

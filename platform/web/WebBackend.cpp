@@ -377,8 +377,8 @@ private:
     // The first finger down works the mouse. The browser keeps its pinch zoom (the page's CSS
     // takes over touch only on the slider, for its drag); the lifted finger's event is taken, so
     // that the browser makes no mouse events of its own from the tap. A touch the browser
-    // cancels (it took the gesture over, for a zoom or a scroll) is no tap: the finger counts
-    // as lifted outside the window, where the control it pressed lets go without acting.
+    // cancels (it took the gesture over, for a zoom or a scroll) is no tap: the control it
+    // pressed lets go without acting.
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
     {
         auto* backend = static_cast<WebBackend*>(self);
@@ -395,7 +395,7 @@ private:
                     backend->Pointer(BackendEvent::Kind::MouseMove, t.clientX, t.clientY, 1);
                 } else {
                     backend->finger_ = -1;
-                    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) backend->LetGo();
+                    if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) backend->CancelPress();
                     else backend->Pointer(BackendEvent::Kind::MouseUp, t.clientX, t.clientY, 1);
                     if (backend->pointerOverCanvas_) backend->Leave();   // the finger is gone
                 }
@@ -404,14 +404,11 @@ private:
         return type == EMSCRIPTEN_EVENT_TOUCHEND ? EM_TRUE : EM_FALSE;
     }
 
-    // The button let go outside the window the pointer was last over: at a pixel left of and
-    // above its corner, which no control covers.
-    void LetGo()
+    // The press on the window the pointer was last over ends without a release.
+    void CancelPress()
     {
         BackendEvent event;
-        event.kind = BackendEvent::Kind::MouseUp;
-        event.button = 1;
-        event.pos = {-1, -1};
+        event.kind = BackendEvent::Kind::MouseCancel;
         event.window = pointerOverCanvas_ ? canvas_ : backdrop_;
         Post(event);
     }

@@ -52,6 +52,28 @@ TEST_F(ControlsTest, ButtonClicksOnReleaseInsideOnly)
     EXPECT_EQ(form->log, Log{"btnA"});
 }
 
+// A press the system takes over (a touch the browser turns into a zoom) ends without a click,
+// however the pointer is released after it; the button is raised again, and clicks as before.
+TEST_F(ControlsTest, ACancelledPressLetsGoWithoutAClick)
+{
+    const TPoint in = Centre(form->btnA);
+    const int x = form->btnA->Left() + 1, y = form->btnA->Top() + 1;
+    backend.MouseDown(id, in.X, in.Y);
+    Process();
+    EXPECT_EQ(At(x, y), clBtnShadow);
+    BackendEvent cancel;
+    cancel.kind = BackendEvent::Kind::MouseCancel;
+    cancel.window = id;
+    backend.Post(cancel);
+    backend.MouseUp(id, in.X, in.Y);
+    Process();
+    EXPECT_EQ(form->log, Log{});
+    EXPECT_EQ(At(x, y), clBtnHighlight) << "raised again";
+    backend.Click(id, in.X, in.Y);
+    Process();
+    EXPECT_EQ(form->log, Log{"btnA"});
+}
+
 TEST_F(ControlsTest, ButtonLooksPressedWhileHeldAndOnlyWhilePointerIsOver)
 {
     const TButton* b = form->btnA;
