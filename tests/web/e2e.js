@@ -704,10 +704,13 @@ const scenarios = {
       previous = width;
       assert.ok(await animating(page), `${what}: the animation goes on`);
       assert.equal(await page.$eval(twin('btnPauza'), e => e.textContent), 'Pauza', `${what}: still running`);
+      // The refits neither stop nor restart the commentary, and the program knows whether it
+      // still plays: on a loaded machine the refits may outlast the recording's 40 seconds.
       const sounds = await page.evaluate(() => window.zakonSounds);
       assert.ok(sounds.length === 1 && !sounds[0].stopped, `${what}: the commentary plays on`);
-      assert.equal(await page.$eval(twin('imgVyklad'), e => e.getAttribute('aria-label')), 'Zastavit komentář',
-                   `${what}: and the program knows it`);
+      const playing = await page.evaluate(() => zakonAudio.source !== null);
+      assert.equal(await page.$eval(twin('imgVyklad'), e => e.getAttribute('aria-label')),
+                   playing ? 'Zastavit komentář' : 'Přehrát komentář', `${what}: and the program knows it`);
     }
     await page.screenshot({path: path.join(screenshots, 'page-refitted-dpr1.5.png')});
     assert.deepEqual(errors, []);
