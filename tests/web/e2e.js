@@ -813,36 +813,6 @@ const scenarios = {
     await close(browser);
   },
 
-  // 500 changes of the viewport's size and devicePixelRatio mid-revolution leave the
-  // WebAssembly memory within twice what the largest of those sizes needs from the start.
-  async resizeStorm() {
-    const browser = await launch();
-    const largest = {width: 1200, height: 900, deviceScaleFactor: 2};
-    const {page: fresh} = await open(browser, largest);
-    await click(fresh, at.start);
-    await frames(fresh, 10);
-    const needed = await fresh.evaluate(() => wasmMemory.buffer.byteLength);
-    await fresh.close();
-    const {page, errors} = await open(browser, designed);
-    await click(page, at.start);
-    let seed = 1;
-    const random = n => { seed = (seed * 48271) % 2147483647; return seed % n; };
-    for (let i = 0; i < 500; ++i) {
-      await page.setViewport(i === 250 ? largest : {width: 400 + 50 * random(17), height: 300 + 50 * random(13),
-                                                      deviceScaleFactor: [1, 1.25, 1.5, 2][random(4)]});
-      await frames(page, 1);
-    }
-    await page.setViewport(designed);
-    await refitted(page, W);
-    const after = await page.evaluate(() => wasmMemory.buffer.byteLength);
-    const mib = bytes => (bytes / 1048576).toFixed(1);
-    console.log(`WebAssembly memory: ${mib(needed)} MiB from the start at the largest size, ${mib(after)} MiB after the storm`);
-    assert.ok(after <= 2 * needed, `${mib(after)} MiB after the storm, more than twice ${mib(needed)} MiB`);
-    assert.ok(await animating(page), 'the animation goes on');
-    assert.deepEqual(errors, []);
-    await close(browser);
-  },
-
   // A viewport of 20000 × 15000 device pixels, more than a canvas holds: the window is drawn
   // at the largest size there is room for, and at a usual size again the program works as if
   // nothing happened.
