@@ -47,12 +47,13 @@ protected:
         ASSERT_EQ(speaker.Calls().back().rfind("Start ", 0), 0u) << "the commentary starts again";
         if (firstStart_.empty()) firstStart_ = speaker.Calls().back();
         ASSERT_EQ(speaker.Calls().back(), firstStart_) << "the whole recording every time";
-        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOn->Picture().Graphic());
+        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladPlayingOn->Picture().Graphic())
+            << "playing, under the pointer";
 
         backend.MouseMove(Main(), 400, 590);
         Application->ProcessMessages();
-        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladOn->Picture().Graphic())
-            << "red while it plays";
+        ASSERT_EQ(frmMain->imgVyklad->Picture().Graphic(), frmMain->imgVykladPlaying->Picture().Graphic())
+            << "playing, the pointer gone";
     }
 
     RecordingAudioOutput speaker;

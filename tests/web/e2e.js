@@ -543,6 +543,8 @@ const scenarios = {
     assert.equal(other, 0, 'nothing else changed');
 
     const red = rgba => count(rgba, (r, g, b) => r > 200 && g < 80 && b < 80);
+    // The playing loudspeaker away from the pointer is blue: red only ever means "pointed at".
+    const blue = rgba => count(rgba, (r, g, b) => r < 60 && g < 120 && b > 180);
     assert.equal(red(await pixels(page, controls.imgVyklad)), 0, 'the loudspeaker starts grey');
     const [sx, sy] = await pagePoint(page, at.speaker);
     await page.mouse.move(sx, sy);
@@ -560,7 +562,8 @@ const scenarios = {
     assert.equal(await page.evaluate(() => zakonAudio.context.state), 'running', 'the click unlocked audio');
     await page.mouse.move(0, 0);
     await frames(page, 3);
-    assert.ok(red(await pixels(page, controls.imgVyklad)) > 20, 'red while it plays, the pointer gone');
+    const playing = await pixels(page, controls.imgVyklad);
+    assert.ok(blue(playing) > 20 && red(playing) === 0, 'blue while it plays, the pointer gone');
     await page.mouse.click(sx, sy);
     await frames(page, 3);
     sounds = await page.evaluate(() => window.zakonSounds);
@@ -576,7 +579,8 @@ const scenarios = {
     await frames(page, 3);
     sounds = await page.evaluate(() => window.zakonSounds);
     assert.ok(sounds.length === 2 && sounds[1].stopped, 'Esc stopped it');
-    assert.equal(red(await pixels(page, controls.imgVyklad)), 0, 'grey again once silent');
+    const silent = await pixels(page, controls.imgVyklad);
+    assert.equal(red(silent) + blue(silent), 0, 'grey again once silent');
     assert.deepEqual(errors, []);
     await close(browser);
   },
