@@ -51,8 +51,17 @@ px() { awk -v u="$1" -v s="$scale" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
 ox=$(((screen_w - $(px 800)) / 2))
 oy=$(((screen_h - $(px 600)) / 2))
 click() { xdotool mousemove $((ox + $(px "$1"))) $((oy + $(px "$2"))) click 1; }
+# The controls' places in layout units, generated from res/Main.form by the build beside the
+# program: MainLayout[name] is "Left Top Width Height".
+source "$(dirname "$program")/generated/tests/support/MainLayout.sh"
+read -r sun_l sun_t sun_w sun_h <<<"${MainLayout[imgSlunce]}"
+read -r bar_l bar_t bar_w bar_h <<<"${MainLayout[trbRychlost]}"
+read -r start_l start_t start_w start_h <<<"${MainLayout[btnStart]}"
 # The screen pixel where the first frame shows the sun.
-sun() { import -window root png:- 2>/dev/null | convert - -format "%[hex:p{$((ox + $(px 549))),$((oy + $(px 245)))}]" info: 2>/dev/null | cut -c1-6; }
+sun() {
+  import -window root png:- 2>/dev/null |
+    convert - -format "%[hex:p{$((ox + $(px $((sun_l + sun_w / 2))))),$((oy + $(px $((sun_t + sun_h / 2)))))}]" info: 2>/dev/null | cut -c1-6
+}
 options=()
 [ -z "${ZAKON_SCALE:-}" ] || options=(--scale "$ZAKON_SCALE")
 
@@ -79,9 +88,9 @@ if [ -n "$prefix" ]; then
 fi
 
 idle=$(measure 10)
-click 760 40   # the speed track bar to fast
+click $((bar_l + bar_w * 9 / 10)) $((bar_t + bar_h / 2))   # the speed track bar to fast
 sleep 0.3
-click 713 492  # Start
+click $((start_l + start_w / 2)) $((start_t + start_h / 2))   # Start
 sleep 1
 fast=$(measure 10)
 peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")

@@ -16,7 +16,9 @@ export HOME
 # The main window's client area as the program draws it first, but for the focus rectangle on
 # Start, whose dots may be drawn a pixel further along once the window was activated again.
 first_frame=$shots/first-frame.png
-without_focus_rectangle() { convert "$1" -fill black -draw 'rectangle 640,476 785,510' "$2"; }
+read -r l t w h <<<"${MainLayout[btnStart]}"
+focus_rectangle="$((l - 7)),$((t - 4)) $((l + w + 6)),$((t + h + 5))"
+without_focus_rectangle() { convert "$1" -fill black -draw "rectangle $focus_rectangle" "$2"; }
 without_focus_rectangle "$here/../app/golden/main-first-frame.png" "$first_frame"
 # Whether the screenshot shows the main window on top, as its first frame.
 main_on_top() {

@@ -14,12 +14,10 @@ wine_sh=$(dirname "$0")/../../tools/wine.sh
 "$wine_sh" "$prefix" --start-server
 trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
 s=1.8 ox=240 oy=0
+# The screen pixel in the middle of the layout unit u, the window's edge at o: device <u> <o>.
+device() { awk -v u="$1" -v s="$s" -v o="$2" 'BEGIN { printf "%d", o + (u + 0.5) * s }'; }
 # A click in the middle of the layout unit (x, y).
-click() {
-  xdotool mousemove "$(awk -v u="$1" -v s="$s" -v o="$ox" 'BEGIN { printf "%d", o + (u + 0.5) * s }')" \
-    "$(awk -v u="$2" -v s="$s" -v o="$oy" 'BEGIN { printf "%d", o + (u + 0.5) * s }')"
-  sleep 0.1; xdotool click 1; sleep 0.3
-}
+click() { xdotool mousemove "$(device "$1" "$ox")" "$(device "$2" "$oy")"; sleep 0.1; xdotool click 1; sleep 0.3; }
 
 start_program
 shot 1-start
@@ -29,7 +27,8 @@ check "at (240, 0)" eval 'xdotool getwindowgeometry "$window" | grep -q "Positio
 check "its corners show the form, black beyond them" \
   test "$(pixel 1-start 240 0)" = "#F7F7EF" -a "$(pixel 1-start 1679 1079)" = "#F7F7EF" \
   -a "$(pixel 1-start 239 0)" = "#000000" -a "$(pixel 1-start 1680 1079)" = "#000000"
-check "the sun is at its scaled place" test "$(pixel 1-start 1229 441)" = "#FFFF00"
+read -r sun_x sun_y <<<"$(place imgSlunce)"
+check "the sun is at its scaled place" test "$(pixel 1-start "$(device "$sun_x" "$ox")" "$(device "$sun_y" "$oy")")" = "#FFFF00"
 
 click $(place btnStart)
 sleep 2
