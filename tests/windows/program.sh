@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, in an X server with a window manager, driven with xdotool and
-# looked at through screenshots as on Linux. Wine takes the user's locale from LANG: Czech.
+# looked at through screenshots as on Linux, with a Czech number format (wine-common.sh).
 # There is no sound device.
 # Run by CTest inside tools/with-xserver.sh --wm.
 # Usage: program.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
@@ -8,7 +8,6 @@ set -uo pipefail
 
 here=$(dirname "$0")
 source "$here/wine-common.sh" "$@"
-export LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8
 # A HOME without ALSA settings: no sound device here.
 HOME=$(mktemp -d)
 trap 'rm -rf "$HOME"' EXIT

@@ -9,6 +9,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 # What the program writes (through Wine) goes to one file per script run.
 # start_program [program options…]
 rm -f "$shots/program-output.txt"
+# The user's number format is a Czech one, a decimal comma, as on the Czech Windows the readouts
+# are compared for; Wine's own choice follows the system's locales, which a machine may lack.
+"$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" reg add 'HKCU\Control Panel\International' \
+  /v sDecimal /t REG_SZ /d , /f >/dev/null 2>&1
 start_program() {
   "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" "$@" >>"$shots/program-output.txt" 2>&1 &
   pid=$!
