@@ -3,6 +3,7 @@
 #include "app/Main.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/Description.h"
 #include "platform/forms/Application.h"
@@ -24,6 +25,12 @@ constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychl�
 constexpr const char* kPlayName = "Přehrát komentář";
 constexpr const char* kStopName = "Zastavit komentář";
 
+// The default orbit's semi-major axis in its own units, from vis-viva at the start with GM = 1:
+// a = 1/(2/r − v²), r = 1, v = 0.5.
+constexpr double kDefaultMajor = 1.0 / (2.0 - 0.5 * 0.5);
+// Its period as its boxes count it, in its own time units.
+constexpr double kDefaultPeriod = kTicksPerRevolution * kTimeStep;
+
 }  // namespace
 
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
@@ -32,6 +39,9 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     LoadLayout("TfrmMain");
 
     PlaceOnCanvas(state_, View());
+    sunLayout_ = imgSlunce->BoundsRect();
+    aphelionLayout_ = Label1->BoundsRect();
+    perihelionLayout_ = Label2->BoundsRect();
     captionFont_ = lblVyklad->Font();
     Image1->SetAccessibleName("Zavřít program");
     imgVyklad->SetAccessibleName(kPlayName);
@@ -115,14 +125,24 @@ OrbitView TfrmMain::View()
 void TfrmMain::ScaleChanged()
 {
     ClearCanvases();
+    OrbitView view = View();
+    if (swept_) {
+        const int ticks = swept_->tick;
+        if (ticks == 0 && !revolutionClosed_) return;
+        *swept_ = MakeSweptOrbit(choice_);
+        if (revolutionClosed_)
+            while (swept_->tick != kTicksPerRevolution) SweptTick(*swept_, sweptFrame_, view);
+        if (ticks != kTicksPerRevolution)
+            while (swept_->tick != ticks) SweptTick(*swept_, sweptFrame_, view);
+        return;
+    }
     const std::int32_t steps = state_.stepCount;
     if (steps == 0 && !revolutionClosed_) return;
-    OrbitView view = View();
     ResetOrbit(state_);
     if (revolutionClosed_)
-        do OrbitTick(state_, view, DecimalSeparator());
+        do TallyDefaultArea(OrbitTick(state_, view, DecimalSeparator()));
         while (state_.stepCount != 0);
-    while (state_.stepCount < steps) OrbitTick(state_, view, DecimalSeparator());
+    while (state_.stepCount < steps) TallyDefaultArea(OrbitTick(state_, view, DecimalSeparator()));
 }
 
 void TfrmMain::ClearCanvases()
@@ -168,7 +188,17 @@ void TfrmMain::tmrMainTimer(TObject*)
 {
     shpPlaneta->SetVisible(true);
     OrbitView view = View();
+    if (swept_) {
+        const MarkerPlacement placed = SweptTick(*swept_, sweptFrame_, view);
+        if (swept_->tick == kTicksPerRevolution) revolutionClosed_ = true;
+        shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
+        imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
+        ShowSweptReadouts();
+        DescribePicture();
+        return;
+    }
     const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
+    TallyDefaultArea(tick);
     if (state_.stepCount == 0) revolutionClosed_ = true;
     shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),
                           shpPlaneta->Height());
@@ -211,12 +241,97 @@ void TfrmMain::StartRevolution()
     btnPauza->SetEnabled(true);
     // A running animation always offers to pause, even when it was paused before Start.
     btnPauza->SetCaption("Pauza");
-    ResetOrbit(state_);
-    revolutionClosed_ = false;
     started_ = true;
+    RestartPicture();
+}
+
+void TfrmMain::RestartPicture()
+{
+    ResetOrbit(state_);
+    if (swept_) *swept_ = MakeSweptOrbit(choice_);
+    defaultSwept_ = {};
+    defaultSteps_ = {};
+    revolutionClosed_ = false;
     ShowResetReadouts();
     ClearCanvases();
     DescribePicture();
+}
+
+void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
+{
+    choice_ = choice;
+    if (IsDefault(choice_)) {
+        swept_.reset();
+        imgSlunce->SetBounds(sunLayout_.Left, sunLayout_.Top, sunLayout_.Width(), sunLayout_.Height());
+        Label1->SetBounds(aphelionLayout_.Left, aphelionLayout_.Top, aphelionLayout_.Width(), aphelionLayout_.Height());
+        Label2->SetBounds(perihelionLayout_.Left, perihelionLayout_.Top, perihelionLayout_.Width(),
+                          perihelionLayout_.Height());
+        Label1->SetVisible(true);
+        Label2->SetVisible(true);
+    } else {
+        swept_ = MakeSweptOrbit(choice_);
+        choice_ = swept_->choice;
+        sweptFrame_ = FitSweptOrbit(swept_->eccentricity, imgPaint->BoundsRect());
+        const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), imgSlunce->Width(), imgSlunce->Height());
+        imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
+        const auto letters = PlaceApsisLabels(sweptFrame_, imgPaint->BoundsRect(), {Label1->Width(), Label1->Height()},
+                                              {Label2->Width(), Label2->Height()});
+        Label1->SetVisible(letters.has_value());
+        Label2->SetVisible(letters.has_value());
+        if (letters) {
+            Label1->SetBounds(letters->aphelion.X, letters->aphelion.Y, Label1->Width(), Label1->Height());
+            Label2->SetBounds(letters->perihelion.X, letters->perihelion.Y, Label2->Width(), Label2->Height());
+        }
+    }
+    shpPlaneta->SetVisible(false);
+    RestartPicture();
+}
+
+// The sector's triangles as the picture fills them, sun and the step's two path points.
+void TfrmMain::TallyDefaultArea(const TickResult& tick)
+{
+    if (!tick.readout) return;
+    const auto i = static_cast<std::size_t>(tick.readout->sector);
+    if (state_.sectorStep == 1) defaultSwept_.at(i) = 0.0;
+    const Vec2 a = state_.prevPos, b = state_.pos;
+    defaultSwept_.at(i) += 0.5 * std::fabs(a.x * b.y - a.y * b.x);
+    defaultSteps_.at(i) = state_.sectorStep;
+}
+
+void TfrmMain::ShowSweptReadouts()
+{
+    if (choice_.areas != 0) return;
+    TLabel* readouts[] = {lblT1, lblT2, lblT3};
+    for (std::size_t k = 0; k < swept_->sweptTime.size(); ++k) {
+        const auto steps = static_cast<std::int32_t>(std::lround(swept_->sweptTime[k] * kTicksPerRevolution));
+        readouts[k]->SetCaption(ReadoutText(steps, DecimalSeparator()));
+    }
+}
+
+std::vector<AreaRow> TfrmMain::AreaRows() const
+{
+    if (swept_) return AreaRowsOf(*swept_);
+    std::vector<AreaRow> rows;
+    for (std::size_t i = 0; i < kSectors.size(); ++i)
+        rows.push_back({kSectors[i].color, static_cast<double>(defaultSteps_[i]) / kTicksPerRevolution, std::nullopt,
+                        defaultSwept_[i] / (kDefaultMajor * kDefaultMajor), defaultSteps_[i] == kSectorSteps});
+    return rows;
+}
+
+std::optional<double> TfrmMain::LargestDifferencePercent() const
+{
+    const std::vector<AreaRow> rows = AreaRows();
+    return ::LargestDifferencePercent(rows);
+}
+
+LiveValues TfrmMain::Live() const
+{
+    if (swept_) return LiveValuesOf(*swept_);
+    // The last step's triangle over its time, in a² per period.
+    const Vec2 a = state_.prevPos, b = state_.pos;
+    const double areal = 0.5 * std::fabs(a.x * b.y - a.y * b.x) / state_.dt;
+    return {std::hypot(b.x, b.y) / kDefaultMajor, std::nullopt,
+            areal * kDefaultPeriod / (kDefaultMajor * kDefaultMajor)};
 }
 
 // In the separator the running readouts use, so that one window never shows both.

@@ -2,8 +2,10 @@
 // velocity arrow, the animation controls and the spoken commentary with its captions.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Commentary.h"
 #include "controls/Hoverimage.h"
@@ -15,8 +17,13 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrackBar.h"
+#include "render/OrbitTick.h"
 #include "render/OrbitView.h"
+#include "render/SweptTick.h"
+#include "sim/Areas.h"
+#include "sim/OrbitChoice.h"
 #include "sim/OrbitState.h"
+#include "sim/SweptOrbit.h"
 
 class TfrmMain : public TForm {
 public:
@@ -71,6 +78,17 @@ public:
 
     const OrbitState& Orbit() const { return state_; }
 
+    // The orbit the picture shows and how its period is cut; the picture starts over at the
+    // aphelion, running or not as it was. A body's choice takes the body's eccentricity.
+    void ChooseOrbit(const OrbitChoice& choice);
+    const OrbitChoice& Choice() const { return choice_; }
+    // Each area as far as it is swept, measured from the path drawn.
+    std::vector<AreaRow> AreaRows() const;
+    std::optional<double> LargestDifferencePercent() const;
+    // Distance, speed and areal velocity at the last tick.
+    LiveValues Live() const;
+    OrbitUnits Units() const { return UnitsOf(choice_); }
+
 protected:
     void ScaleChanged() override;
 
@@ -88,8 +106,22 @@ private:
     void DescribePicture();
     const std::string& DecimalSeparator();
     OrbitView View();
+    // The picture back at the start of a revolution, nothing drawn.
+    void RestartPicture();
+    // The default screen's area tallies after one of its ticks.
+    void TallyDefaultArea(const TickResult& tick);
+    // The boxes of the three areas from a chosen orbit's own areas.
+    void ShowSweptReadouts();
 
     OrbitState state_;
+    OrbitChoice choice_;
+    std::optional<SweptOrbit> swept_;    // the chosen orbit, unless it is the default
+    SweptFrame sweptFrame_{};
+    // The default screen's areas: a² swept and steps taken in each, in their latest pass.
+    std::array<double, 3> defaultSwept_{};
+    std::array<std::int32_t, 3> defaultSteps_{};
+    // Where the layout puts the sun and the A and P letters, for the default orbit.
+    TRect sunLayout_, aphelionLayout_, perihelionLayout_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
     // Made at the first click on the loudspeaker: the start needs nothing of the recording.
     std::optional<Commentary> commentary_;

@@ -31,33 +31,6 @@ double Heading(Vec2 arrowVec)
     return base;
 }
 
-// At device pixels: the overlay's units scaled from the unrounded values, then truncated.
-void DrawArrow(const OrbitState& s, OrbitView& view)
-{
-    TCanvas& c = view.arrow;
-    const double scale = view.scale.factor;
-    ClearArrowCanvas(view);
-    c.Pen.Width = view.scale.Pen(2);
-    const double centreX = s.arrowCx * scale;
-    const double centreY = s.arrowCy * scale;
-    const double tipX = centreX - s.arrowVec.x * scale;   // x mirrored and y down, as on the canvas
-    const double tipY = centreY + s.arrowVec.y * scale;
-    c.MoveTo(Trunc(centreX), Trunc(centreY));
-    c.LineTo(Trunc(tipX), Trunc(tipY));
-
-    c.Pen.Style = TPenStyle::Clear;
-    const double theta = Heading(s.arrowVec);
-    std::array<TPoint, 3> head;
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        const std::int32_t ox = Trunc(kHeadRadius * scale * std::cos(kHeadAngles[i] - theta));
-        const std::int32_t oy = Trunc(kHeadRadius * scale * std::sin(kHeadAngles[i] - theta));
-        head[i] = {Trunc(ox + tipX), Trunc(tipY + oy)};
-    }
-    c.Brush.Color = clBlack;
-    c.Polygon(head);
-    c.Pen.Style = TPenStyle::Solid;
-}
-
 }  // namespace
 
 MarkerPlacement UpdateMarkerAndArrow(OrbitState& s, OrbitView& view)
@@ -76,6 +49,33 @@ MarkerPlacement UpdateMarkerAndArrow(OrbitState& s, OrbitView& view)
     placed.overlay.X = placed.marker.X + marker.Width() / 2 - view.arrowBounds.Width() / 2;
     placed.overlay.Y = placed.marker.Y + marker.Height() / 2 - view.arrowBounds.Height() / 2;
 
-    DrawArrow(s, view);
+    DrawArrow(s.arrowVec, {s.arrowCx, s.arrowCy}, view);
     return placed;
+}
+
+// At device pixels: the overlay's units scaled from the unrounded values, then truncated.
+void DrawArrow(Vec2 arrowVec, TPoint centre, OrbitView& view)
+{
+    TCanvas& c = view.arrow;
+    const double scale = view.scale.factor;
+    ClearArrowCanvas(view);
+    c.Pen.Width = view.scale.Pen(2);
+    const double centreX = centre.X * scale;
+    const double centreY = centre.Y * scale;
+    const double tipX = centreX - arrowVec.x * scale;   // x mirrored and y down, as on the canvas
+    const double tipY = centreY + arrowVec.y * scale;
+    c.MoveTo(Trunc(centreX), Trunc(centreY));
+    c.LineTo(Trunc(tipX), Trunc(tipY));
+
+    c.Pen.Style = TPenStyle::Clear;
+    const double theta = Heading(arrowVec);
+    std::array<TPoint, 3> head;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        const std::int32_t ox = Trunc(kHeadRadius * scale * std::cos(kHeadAngles[i] - theta));
+        const std::int32_t oy = Trunc(kHeadRadius * scale * std::sin(kHeadAngles[i] - theta));
+        head[i] = {Trunc(ox + tipX), Trunc(tipY + oy)};
+    }
+    c.Brush.Color = clBlack;
+    c.Polygon(head);
+    c.Pen.Style = TPenStyle::Solid;
 }

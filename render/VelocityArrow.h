@@ -11,3 +11,7 @@ struct MarkerPlacement {
 // After a step: scales the step's velocity into arrowVec, places the marker and the overlay,
 // and redraws the arrow on the overlay.
 MarkerPlacement UpdateMarkerAndArrow(OrbitState& s, OrbitView& view);
+
+// Clears the overlay and draws the arrow from `centre` (overlay units) along arrowVec (overlay
+// units, x mirrored and y down as on the orbit canvas).
+void DrawArrow(Vec2 arrowVec, TPoint centre, OrbitView& view);

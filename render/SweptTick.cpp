@@ -1,0 +1,119 @@
+// A chosen orbit on the orbit canvas: fitted to the picture, and one tick of it drawn.
+#include "render/SweptTick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The default orbit's extent on its canvas, in canvas units: the aphelion at x 41, the top
+// and bottom 189 from the sun's line at 229; its P stands 20 right of the perihelion and is
+// 14 wide, so a perihelion as far right as 41 from the canvas edge keeps the P whole.
+constexpr double kLeft = 41.0;
+constexpr double kRightMargin = 41.0;
+constexpr double kHalfHeight = 189.0;
+constexpr std::int32_t kCentreY = 229;
+constexpr std::int32_t kLabelGap = 20;   // between an apsis and its letter, as the default's
+
+std::int32_t Trunc(double v) { return static_cast<std::int32_t>(v); }
+
+void XorRadius(TCanvas& c, TDeviceScale scale, TPoint sun, TPoint to)
+{
+    c.Pen.Mode = TPenMode::Xor;
+    c.Pen.Width = scale.Pen(2);
+    c.MoveTo(sun.X, sun.Y);
+    c.LineTo(to.X, to.Y);
+    c.Pen.Mode = TPenMode::Copy;
+}
+
+// Path points on the canvas, each one that lands on the pixel of the one before left out.
+void AppendDistinct(std::vector<TPoint>& points, TPoint p)
+{
+    if (points.empty() || points.back() != p) points.push_back(p);
+}
+
+}  // namespace
+
+SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds)
+{
+    const double width = paintBounds.Width() - kLeft - kRightMargin;
+    const double minor = std::sqrt(1.0 - eccentricity * eccentricity);
+    const double ppu = std::min(width / 2.0, kHalfHeight / minor);
+    // The ellipse's centre in the middle of the room; the sun c = ae right of it.
+    const double centreX = kLeft + width / 2.0;
+    return {{static_cast<std::int32_t>(std::lround(centreX + eccentricity * ppu)), kCentreY}, ppu, eccentricity};
+}
+
+TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale)
+{
+    return {Trunc((frame.sun.X - v.x * frame.pixelsPerUnit) * scale.factor),
+            Trunc((frame.sun.Y + v.y * frame.pixelsPerUnit) * scale.factor)};
+}
+
+TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int width, int height)
+{
+    const std::int32_t left = paintBounds.Left + frame.sun.X - width / 2;
+    const std::int32_t top = paintBounds.Top + frame.sun.Y - height / 2;
+    return {left, top, left + width, top + height};
+}
+
+std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,
+                                            TPoint pSize)
+{
+    if (frame.eccentricity == 0.0) return std::nullopt;
+    const double e = frame.eccentricity;
+    const TPoint aphelion = ToCanvas(frame, {1.0 + e, 0.0});
+    const TPoint perihelion = ToCanvas(frame, {-(1.0 - e), 0.0});
+    const std::int32_t y = paintBounds.Top + frame.sun.Y;
+    return ApsisLabels{{paintBounds.Left + aphelion.X - kLabelGap - aSize.X, y - aSize.Y / 2},
+                       {paintBounds.Left + perihelion.X + kLabelGap, y - pSize.Y / 2}};
+}
+
+MarkerPlacement SweptTick(SweptOrbit& s, const SweptFrame& frame, OrbitView& view)
+{
+    const TDeviceScale scale = view.scale;
+    TCanvas& c = view.paint;
+    const TPoint sun = ToCanvas(frame, {0.0, 0.0}, scale);
+    // Between the first and the last tick of a revolution a radius line stands on the canvas.
+    if (s.tick > 0 && s.tick < kTicksPerRevolution) XorRadius(c, scale, sun, ToCanvas(frame, s.pos, scale));
+    StepSweptOrbit(s);
+
+    c.Pen.Style = TPenStyle::Clear;
+    std::vector<TPoint> polygon;
+    for (const SweptFill& fill : s.fills) {
+        polygon.assign(1, sun);
+        for (const Vec2 p : fill.path) AppendDistinct(polygon, ToCanvas(frame, p, scale));
+        c.Brush.Color = s.spans[static_cast<std::size_t>(fill.area)].color;
+        c.Polygon(polygon);
+    }
+
+    c.Pen.Style = TPenStyle::Solid;
+    c.Pen.Width = scale.Pen(5);
+    c.Pen.Color = TraceBlue;
+    std::vector<TPoint> trace;
+    for (const Vec2 p : s.trace) AppendDistinct(trace, ToCanvas(frame, p, scale));
+    if (trace.size() == 1) trace.push_back(trace.front());
+    for (std::size_t i = 1; i < trace.size(); ++i) {
+        c.MoveTo(trace[i - 1].X, trace[i - 1].Y);
+        c.LineTo(trace[i].X, trace[i].Y);
+    }
+
+    const TPoint now = ToCanvas(frame, s.pos, scale);
+    XorRadius(c, scale, sun, now);
+    if (s.tick == kTicksPerRevolution) XorRadius(c, scale, sun, now);
+
+    // The last step's velocity, the fastest at the perihelion ending 4 short of the overlay's
+    // half width as the default's does.
+    const double reach = view.arrowBounds.Width() * 0.5 - 4;
+    const Vec2 arrowVec = (s.pos - s.prevPos) * (reach / (s.h * PerihelionSpeed(s.eccentricity)));
+    const TRect& marker = view.markerBounds;
+    MarkerPlacement placed;
+    placed.marker.X = Trunc(view.paintBounds.Left + frame.sun.X - s.pos.x * frame.pixelsPerUnit - marker.Width() / 2);
+    placed.marker.Y = Trunc(view.paintBounds.Top + frame.sun.Y + s.pos.y * frame.pixelsPerUnit - marker.Height() / 2);
+    placed.overlay.X = placed.marker.X + marker.Width() / 2 - view.arrowBounds.Width() / 2;
+    placed.overlay.Y = placed.marker.Y + marker.Height() / 2 - view.arrowBounds.Height() / 2;
+    DrawArrow(arrowVec, {view.arrowBounds.Width() / 2, view.arrowBounds.Height() / 2}, view);
+    return placed;
+}

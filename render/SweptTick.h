@@ -1,0 +1,41 @@
+// A chosen orbit on the orbit canvas: fitted to the picture, and one tick of it drawn.
+#pragma once
+
+#include <optional>
+
+#include "render/VelocityArrow.h"
+#include "sim/SweptOrbit.h"
+
+// Where a chosen orbit stands on the orbit canvas, in its units.
+struct SweptFrame {
+    TPoint sun;               // the sun's centre: the ellipse's focus
+    double pixelsPerUnit;     // units a semi-major axis
+    double eccentricity;
+};
+
+// The largest ellipse that keeps the default orbit's margins: left of the aphelion as much
+// room as the default leaves for its A, right of the perihelion room for its P, and the
+// default's height; the aphelion on the left, the sun at the right-hand focus.
+SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds);
+
+// An orbit point (world +x to the left, +y down, as the default) on the canvas at the scale,
+// truncated toward zero.
+TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale = {});
+
+// The sun control's bounds, in the window's units, for a sun of the given size.
+TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int width, int height);
+
+// The top-left corners, in the window's units, of the A and P letters beside the apsides for
+// letters of the given sizes; none on a circle, which has no apsides.
+struct ApsisLabels {
+    TPoint aphelion;
+    TPoint perihelion;
+};
+std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,
+                                            TPoint pSize);
+
+// Steps the orbit one tick and draws what it swept: each area's fill, the trace and the radius
+// line by exclusive-or; after the revolution's last tick the radius line is taken away. Places
+// the marker and redraws the velocity arrow, scaled so the perihelion's speed fills the overlay
+// as the default's does.
+MarkerPlacement SweptTick(SweptOrbit& s, const SweptFrame& frame, OrbitView& view);

@@ -1,0 +1,9 @@
+// Looking bodies up by their keys.
+#include "sim/Bodies.h"
+
+std::optional<int> FindBody(std::string_view key)
+{
+    for (std::size_t i = 0; i < kBodies.size(); ++i)
+        if (kBodies[i].key == key) return static_cast<int>(i);
+    return std::nullopt;
+}

@@ -1,0 +1,161 @@
+// Any chosen orbit, integrated step by step, with the areas its radius sweeps measured
+// triangle by triangle.
+#include "sim/SweptOrbit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/Bodies.h"
+#include "sim/Sectors.h"
+
+namespace {
+
+// Steps a revolution of a circle takes is kTicksPerRevolution times this.
+constexpr double kSubstepScale = 2.0;
+constexpr double kTwoPi = 6.283185307179586;
+// The astronomical unit in km, as the IAU fixed it in 2012.
+constexpr double kKmPerAu = 149597870.7;
+constexpr double kSecondsPerDay = 86400.0;
+
+double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+double Length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+const Body* RealBody(const OrbitChoice& choice)
+{
+    if (choice.body < 0) return nullptr;
+    const Body& body = kBodies.at(static_cast<std::size_t>(choice.body));
+    return body.Real() ? &body : nullptr;
+}
+
+// Steps a revolution needs so that a revolution closes well inside a thousandth of a: the
+// closest approach, 1 − e, passes in a time of about (1 − e)^1.5, and Verlet's error there
+// shrinks with the square of the step.
+int SubstepsFor(double eccentricity)
+{
+    const double nearest = 1.0 - eccentricity;
+    return std::max(1, static_cast<int>(std::ceil(kSubstepScale / std::pow(nearest, 1.5))));
+}
+
+std::vector<AreaSpan> SpansFor(const OrbitChoice& choice)
+{
+    std::vector<AreaSpan> spans;
+    if (choice.areas == 0) {
+        // The default screen's three stretches, each kSectorSteps ticks from its lower bound.
+        for (const Sector& sector : kSectors) {
+            const double begin = static_cast<double>(sector.lower) / kTicksPerRevolution;
+            spans.push_back({begin, begin + static_cast<double>(kSectorSteps) / kTicksPerRevolution, sector.color});
+        }
+        return spans;
+    }
+    for (int i = 0; i < choice.areas; ++i)
+        spans.push_back({static_cast<double>(i) / choice.areas, static_cast<double>(i + 1) / choice.areas,
+                         kAreaColors.at(static_cast<std::size_t>(i))});
+    return spans;
+}
+
+}  // namespace
+
+double PerihelionSpeed(double eccentricity)
+{
+    // Vis-viva at r = 1 − e with GM = a = 1: v² = 2/r − 1.
+    return std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity));
+}
+
+SweptOrbit MakeSweptOrbit(const OrbitChoice& choice)
+{
+    SweptOrbit s;
+    s.choice = choice;
+    if (choice.body >= 0) s.choice.eccentricity = kBodies.at(static_cast<std::size_t>(choice.body)).eccentricity;
+    s.eccentricity = s.choice.eccentricity;
+    s.substeps = SubstepsFor(s.eccentricity);
+    s.h = kTwoPi / (static_cast<double>(kTicksPerRevolution) * s.substeps);
+    s.spans = SpansFor(choice);
+    s.swept.assign(s.spans.size(), 0.0);
+    s.sweptTime.assign(s.spans.size(), 0.0);
+    s.complete.assign(s.spans.size(), false);
+    RestartRevolution(s);
+    return s;
+}
+
+void RestartRevolution(SweptOrbit& s)
+{
+    // At the aphelion, vis-viva gives the speed v² = 2/(1 + e) − 1. The step before it is
+    // taken back along the velocity, so r × (r − r_prev) is h times the true angular momentum.
+    const double e = s.eccentricity;
+    s.pos = {1.0 + e, 0.0};
+    s.prevPos = s.pos - s.h * Vec2{0.0, std::sqrt((1.0 - e) / (1.0 + e))};
+    s.tick = 0;
+    s.fills.clear();
+    s.trace.clear();
+}
+
+void StepSweptOrbit(SweptOrbit& s)
+{
+    if (s.tick == kTicksPerRevolution) RestartRevolution(s);
+    s.fills.clear();
+    s.trace.assign(1, s.pos);
+    const double total = static_cast<double>(kTicksPerRevolution) * s.substeps;   // steps a revolution
+    for (int j = 0; j < s.substeps; ++j) {
+        // Verlet: x(n+1) = 2x(n) − x(n−1) + a·h², a = −r/|r|³. It keeps x(n−1) × x(n)
+        // constant, so every step sweeps the same triangle.
+        const double r = Length(s.pos);
+        const Vec2 accel = s.pos * (-1.0 / (r * r * r));
+        const Vec2 next = ((2.0 * s.pos) - s.prevPos) + (s.h * s.h) * accel;
+        s.prevPos = s.pos;
+        s.pos = next;
+        s.trace.push_back(s.pos);
+
+        // The step's triangle, split where an area's time begins or ends inside it: at the
+        // point of its chord that far along, the step being as long in time as in area.
+        const double g = static_cast<double>(s.tick) * s.substeps + j;
+        for (std::size_t k = 0; k < s.spans.size(); ++k) {
+            const double begin = s.spans[k].begin * total;
+            const double end = s.spans[k].end * total;
+            const double lo = std::max(g, begin);
+            const double hi = std::min(g + 1.0, end);
+            if (lo >= hi) continue;
+            if (lo == begin) {   // a new pass through the area
+                s.swept[k] = 0.0;
+                s.sweptTime[k] = 0.0;
+                s.complete[k] = false;
+            }
+            const Vec2 chord = s.pos - s.prevPos;
+            const Vec2 from = s.prevPos + (lo - g) * chord;
+            const Vec2 to = s.prevPos + (hi - g) * chord;
+            s.swept[k] += 0.5 * Cross(from, to);
+            s.sweptTime[k] += (hi - lo) / total;
+            if (hi == end) s.complete[k] = true;
+            const int area = static_cast<int>(k);
+            if (s.fills.empty() || s.fills.back().area != area) s.fills.push_back({area, {from}});
+            s.fills.back().path.push_back(to);
+        }
+    }
+    ++s.tick;
+}
+
+std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s)
+{
+    const Body* body = RealBody(s.choice);
+    const double areaScale = body ? body->semiMajorAu * body->semiMajorAu : 1.0;
+    std::vector<AreaRow> rows;
+    for (std::size_t k = 0; k < s.spans.size(); ++k) {
+        AreaRow row{s.spans[k].color, s.sweptTime[k], std::nullopt, s.swept[k] * areaScale, s.complete[k]};
+        if (body) row.days = s.sweptTime[k] * body->periodYears * kDaysInYear;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+LiveValues LiveValuesOf(const SweptOrbit& s)
+{
+    // The velocity of the last step, (x(n) − x(n−1))/h; the areal velocity is then that
+    // step's triangle over its time.
+    const double distance = Length(s.pos);
+    const double speed = Length(s.pos - s.prevPos) / s.h;
+    const double areal = 0.5 * std::fabs(Cross(s.prevPos, s.pos)) / s.h;
+    const Body* body = RealBody(s.choice);
+    if (!body) return {distance, std::nullopt, areal * kTwoPi};   // a per T, T = 2π
+    const double a = body->semiMajorAu;
+    const double secondsPerUnit = body->periodYears * kDaysInYear * kSecondsPerDay / kTwoPi;
+    return {distance * a, speed * a * kKmPerAu / secondsPerUnit, areal * a * a * kTwoPi / body->periodYears};
+}

@@ -1,0 +1,63 @@
+// Every chosen orbit against its own ellipse: closing, equal areas, and the whole area.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "sim/Bodies.h"
+#include "sim/SweptOrbit.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct Row {
+    int body;
+    double eccentricity;   // for body −1
+};
+
+std::vector<Row> AllOrbits()
+{
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < kBodies.size(); ++i) rows.push_back({static_cast<int>(i), 0.0});
+    for (const double e : {0.0, 0.5, 0.9, 0.97}) rows.push_back({-1, e});
+    return rows;
+}
+
+SweptOrbit Revolution(const Row& row, int areas)
+{
+    SweptOrbit s = MakeSweptOrbit({row.body, row.eccentricity, areas});
+    for (int t = 0; t < kTicksPerRevolution; ++t) StepSweptOrbit(s);
+    return s;
+}
+
+// After one revolution the planet is back at the aphelion within a thousandth of a; the areas
+// that tile the period are equal within a thousandth; together they are πab within 0.5 %.
+TEST(SweptOrbit, EveryOrbitClosesInEqualAreasThatMakeTheEllipse)
+{
+    for (const Row& row : AllOrbits()) {
+        for (const int areas : {2, 5, 6, 7, 12}) {
+            const SweptOrbit s = Revolution(row, areas);
+            const double e = s.eccentricity;
+            SCOPED_TRACE(::testing::Message() << "body " << row.body << ", e " << e << ", " << areas << " areas");
+            const double miss = std::hypot(s.pos.x - (1.0 + e), s.pos.y);
+            EXPECT_LT(miss, 1e-3);
+
+            double sum = 0.0, least = s.swept[0], most = s.swept[0];
+            for (std::size_t k = 0; k < s.swept.size(); ++k) {
+                EXPECT_TRUE(s.complete[k]) << "area " << k;
+                sum += s.swept[k];
+                least = std::min(least, s.swept[k]);
+                most = std::max(most, s.swept[k]);
+            }
+            EXPECT_LT((most - least) / (sum / areas), 1e-3);
+            const double ellipse = kPi * std::sqrt(1.0 - e * e);   // πab with a = 1
+            EXPECT_NEAR(sum / ellipse, 1.0, 5e-3);
+            if (areas == 6)
+                std::printf("body %2d e %.5f substeps %4d: closure %.2e a, spread %.2e %%, sum/πab − 1 %+.2e\n",
+                            row.body, e, s.substeps, miss, (most - least) / (sum / areas) * 100.0, sum / ellipse - 1.0);
+        }
+    }
+}
+
+}  // namespace
