@@ -3,17 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Geometry.h"
 
 // Picture: what a picture shows, in words.
-enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text, Picture };
+enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text, Picture, ListBox };
 
 // Carried out through the same paths as a click or a key, so a control behaves the same
 // however it was reached.
 enum class TAccessAction {
     Press,      // a button, an image button or a check box, as a click
-    SetValue,   // a slider to a position, as its keys move it
+    SetValue,   // a slider to a position or a list to a row, as its keys move it
     Focus,      // the keyboard focus to a control that takes it
 };
 
@@ -23,10 +24,11 @@ struct TAccessible {
     std::string name;           // what is read out: the caption, or the name a picture was given
     bool enabled = true;
     bool checked = false;       // a check box's state
-    int value = 0;              // a slider's position in min … max
+    int value = 0;              // a slider's position in min … max, a list's chosen row (-1 none)
     int min = 0;
     int max = 0;
-    std::string valueText;      // a slider's position in words, where it has them
+    std::string valueText;      // a slider's position in words, where it has them; a list's chosen row
+    std::vector<std::string> options;   // a list's rows
     bool live = false;          // text read out whenever it changes
     bool focused = false;
     TRect bounds;               // in the form's client pixels

@@ -35,12 +35,22 @@ void TForm::SetColor(TColor color)
 
 void TForm::SetClientWidth(int width)
 {
-    clientWidth_ = std::max(width, 0);
+    SetClientSize(width, clientHeight_);
 }
 
 void TForm::SetClientHeight(int height)
 {
-    clientHeight_ = std::max(height, 0);
+    SetClientSize(clientWidth_, height);
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == clientWidth_ && height == clientHeight_) return;
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (handle_ && windowState_ != wsMaximized) Refit();
 }
 
 TDeviceScale TForm::FittedScale() const

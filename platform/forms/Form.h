@@ -70,12 +70,14 @@ public:
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    // A maximised form's client area becomes the screen when it is shown. The window keeps the
-    // size it was made with until it is hidden and shown again.
+    // The size in units the form is laid out in; a maximised form's becomes the screen's when it
+    // is shown. A shown window given another size is fitted to the screen anew as for a changed
+    // screen: its scale, size and place; the controls keep their places in units.
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
+    void SetClientSize(int width, int height);
     // The designed place on the screen, kept for the program's own use: windows that are not
     // maximised appear centred.
     int Left() const { return left_; }

@@ -11,6 +11,7 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Layout.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/Picture.h"
 #include "platform/resources/Resources.h"

@@ -7,6 +7,7 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
@@ -28,7 +29,7 @@ const std::map<std::string, TComponentFactory>& StandardClasses()
         {"TImage", Factory<TImage>()},         {"TShape", Factory<TShape>()},
         {"TLabel", Factory<TLabel>()},         {"TButton", Factory<TButton>()},
         {"TTrackBar", Factory<TTrackBar>()},   {"TCheckBox", Factory<TCheckBox>()},
-        {"TTimer", Factory<TTimer>()},
+        {"TTimer", Factory<TTimer>()},         {"TListBox", Factory<TListBox>()},
     };
     return classes;
 }

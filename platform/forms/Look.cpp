@@ -30,14 +30,14 @@ void Frame3D(TBitmap& target, const TRect& pixels, int width, TColor topLeft, TC
     FillPixels(target, {r.Right - width, r.Top, r.Right, r.Bottom}, bottomRight);
 }
 
-void DrawFocusRect(const TPaintTarget& target, const TRect& units)
+void DrawFocusRect(const TPaintTarget& target, const TRect& units, TColor ink)
 {
     const TRect r = target.Rect(units);
     const int dot = target.Pen(1);
     // The dots run on round the outline, so the pattern does not depend on the clipping.
     auto at = [&](int x, int y) {
         if ((((x - r.Left) / dot + (y - r.Top) / dot + r.Left + r.Top) & 1) == 0)
-            FillPixels(target.bitmap, Intersect(Bounds(x, y, dot, dot), r), clBlack);
+            FillPixels(target.bitmap, Intersect(Bounds(x, y, dot, dot), r), ink);
     };
     for (int x = r.Left; x < r.Right; x += dot) {
         at(x, r.Top);

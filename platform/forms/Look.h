@@ -14,6 +14,8 @@ inline constexpr TColor clBtnShadow = 0x808080;
 inline constexpr TColor cl3DDkShadow = 0x404040;
 inline constexpr TColor clGrayText = 0x808080;
 inline constexpr TColor clWindow = 0xFFFFFF;
+inline constexpr TColor clHighlight = 0x6A240A;       // a chosen row
+inline constexpr TColor clHighlightText = 0xFFFFFF;
 
 // In device pixels.
 void FillPixels(TBitmap& target, const TRect& pixels, TColor color);
@@ -21,8 +23,9 @@ void FillArea(const TPaintTarget& target, const TRect& units, TColor color);
 // A frame `width` pixels wide just inside the rectangle (device pixels): top and left edges in
 // one colour, bottom and right in the other.
 void Frame3D(TBitmap& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight);
-// The dotted rectangle of the focused control, every other dot of the outline, a dot a pen wide.
-void DrawFocusRect(const TPaintTarget& target, const TRect& units);
+// The dotted rectangle of the focused control, every other dot of the outline, a dot a pen wide;
+// light dots on a dark ground (a chosen row).
+void DrawFocusRect(const TPaintTarget& target, const TRect& units, TColor ink = clBlack);
 // Copies the picture, which is already at device size, with its top-left corner at `at`, only
 // within `within` (both device pixels); pixels of the transparent colour are left out when
 // `transparent` is set.

@@ -58,7 +58,8 @@ void zakon_twin_create();
 void zakon_twin_remove();
 void zakon_twin_begin();
 void zakon_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
-                     int max, const char* valueText, int live, int focused, int x, int y, int w, int h);
+                     int max, const char* valueText, const char* options, int live, int focused, int x, int y,
+                     int w, int h);
 void zakon_twin_end();
 int zakon_twin_takes_key(const char* key);
 void zakon_twin_announce(const char* text);
@@ -203,9 +204,12 @@ public:
         zakon_twin_begin();
         for (const TAccessible& n : nodes) {
             twinIds_.push_back(n.id);
+            // A list's rows, one a line.
+            std::string options;
+            for (const std::string& option : n.options) options += (options.empty() ? "" : "\n") + option;
             zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min, n.max,
-                            n.valueText.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top, n.bounds.Width(),
-                            n.bounds.Height());
+                            n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
+                            n.bounds.Width(), n.bounds.Height());
         }
         zakon_twin_end();
     }

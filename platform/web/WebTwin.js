@@ -14,10 +14,11 @@ mergeInto(LibraryManager.library, {
     syncing: false,        // the page is moving the focus itself
     focused: null,         // the element of the control with the program's focus, while described
     position: 0,           // where the next element described goes
-    roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture'],
-    // The slider is an ARIA one, as the browser reads no words for a native range's positions;
-    // its keys go to the program's track bar, which has the focus with it.
-    tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p', picture: 'div'},
+    roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture', 'listbox'],
+    // The slider and the list are ARIA ones, as the browser reads no words for a native range's
+    // positions; their keys go to the program's control, which has the focus with them.
+    tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p', picture: 'div',
+           listbox: 'div'},
     request: function (element, action, value) {
       var index = zakonTwin.order.indexOf(element.dataset.id);
       if (index >= 0) _zakon_twin_request(index, action, value | 0);
@@ -43,6 +44,14 @@ mergeInto(LibraryManager.library, {
       } else if (role === 'slider') {
         element.setAttribute('role', 'slider');
         element.tabIndex = 0;
+      } else if (role === 'listbox') {
+        element.setAttribute('role', 'listbox');
+        element.tabIndex = 0;
+        // A row chosen by a click or a screen reader is chosen in the program, as its click would.
+        element.addEventListener('click', function (e) {
+          var row = e.target.dataset ? e.target.dataset.row : undefined;
+          if (row !== undefined) zakonTwin.request(element, 1, +row);
+        });
       } else if (role === 'picture') {
         element.setAttribute('role', 'img');
       }
@@ -57,6 +66,25 @@ mergeInto(LibraryManager.library, {
       s.top = 100 * y / canvas.height + '%';
       s.width = 100 * w / canvas.width + '%';
       s.height = 100 * h / canvas.height + '%';
+    },
+    // The list's rows as options, the chosen one marked; rebuilt only when the rows change.
+    options: function (element, rows, chosen) {
+      if (element.dataset.rows !== rows) {
+        element.dataset.rows = rows;
+        element.textContent = '';
+        (rows ? rows.split('\n') : []).forEach(function (text, i) {
+          var option = document.createElement('div');
+          option.setAttribute('role', 'option');
+          option.id = element.id + '-' + i;
+          option.dataset.row = i;
+          option.textContent = text;
+          element.appendChild(option);
+        });
+      }
+      Array.prototype.forEach.call(element.children, function (option, i) {
+        zakonTwin.set(option, 'aria-selected', i === chosen ? 'true' : 'false');
+      });
+      zakonTwin.set(element, 'aria-activedescendant', chosen >= 0 ? element.id + '-' + chosen : null);
     },
     // Writes an attribute (null: removes it) only when it changes: the readouts change the
     // description many times a second, and each write is work for the page and screen readers.
@@ -120,8 +148,8 @@ mergeInto(LibraryManager.library, {
 
   // One control, as TAccessible describes it; roles in TAccessRole's order.
   zakon_twin_node__deps: ['$zakonTwin'],
-  zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, live, focused,
-                             x, y, w, h) {
+  zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
+                             focused, x, y, w, h) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
     role = twin.roles[role];
@@ -148,6 +176,10 @@ mergeInto(LibraryManager.library, {
       twin.set(element, 'aria-disabled', enabled ? null : 'true');
       twin.place(twin.grip, x, y, w, h);
       twin.next(twin.grip);
+    }
+    if (role === 'listbox') {
+      twin.options(element, UTF8ToString(options), value);
+      twin.set(element, 'aria-disabled', enabled ? null : 'true');
     }
     if (live) twin.set(element, 'aria-live', 'polite');
     if (focused) twin.focused = element;
