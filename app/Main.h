@@ -88,6 +88,8 @@ public:
     // Distance, speed and areal velocity at the last tick.
     LiveValues Live() const;
     OrbitUnits Units() const { return UnitsOf(choice_); }
+    // The chosen orbit's integration; none for the default.
+    const SweptOrbit* Swept() const { return swept_ ? &*swept_ : nullptr; }
 
 protected:
     void ScaleChanged() override;

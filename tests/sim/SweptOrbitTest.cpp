@@ -60,4 +60,41 @@ TEST(SweptOrbit, EveryOrbitClosesInEqualAreasThatMakeTheEllipse)
     }
 }
 
+// Over a revolution the distance and the speed change while the areal velocity stays the
+// same to far more digits than any readout shows; for the Earth all three are the known ones.
+TEST(SweptOrbit, LiveValuesOfTheEarthAndHalley)
+{
+    struct Case {
+        const char* key;
+        double nearest, farthest;   // au
+        double fastest;             // km/s, at the perihelion
+    } cases[] = {
+        {"zeme", 0.983, 1.017, 30.3},
+        {"halley", 0.5739, 35.29, 54.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SweptOrbit s = MakeSweptOrbit({*FindBody(c.key), 0.0, 6});
+        double nearest = 1e9, farthest = 0.0, fastest = 0.0, leastAreal = 1e9, mostAreal = 0.0;
+        for (int t = 0; t < kTicksPerRevolution; ++t) {
+            StepSweptOrbit(s);
+            const LiveValues live = LiveValuesOf(s);
+            ASSERT_TRUE(live.speedKmS);
+            nearest = std::min(nearest, live.distance);
+            farthest = std::max(farthest, live.distance);
+            fastest = std::max(fastest, *live.speedKmS);
+            leastAreal = std::min(leastAreal, live.arealVelocity);
+            mostAreal = std::max(mostAreal, live.arealVelocity);
+        }
+        const Body& body = kBodies[static_cast<std::size_t>(*FindBody(c.key))];
+        const double a = body.semiMajorAu, e = body.eccentricity;
+        EXPECT_NEAR(nearest, c.nearest, 0.01 * c.nearest);
+        EXPECT_NEAR(farthest, c.farthest, 0.01 * c.farthest);
+        EXPECT_NEAR(fastest, c.fastest, 0.02 * c.fastest);
+        EXPECT_LT((mostAreal - leastAreal) / mostAreal, 1e-7);
+        // πab per period, in au² a year.
+        EXPECT_NEAR(mostAreal, kPi * a * a * std::sqrt(1 - e * e) / body.periodYears, 1e-9 * mostAreal);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,65 @@
+// A chosen orbit in the running program: the same path at every speed, and back to the
+// default screen unchanged.
+#include "platform/graphics/PngFile.h"
+#include "sim/Bodies.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+class OrbitChoiceTest : public ProgramTest {
+protected:
+    // Runs the timer until the chosen orbit has made `count` more ticks.
+    void SweptTicks(int count)
+    {
+        for (int done = 0; done < count;) {
+            const int before = frmMain->Swept()->tick;
+            backend.Advance(1);
+            Application->ProcessMessages();
+            done += frmMain->Swept()->tick != before;
+        }
+    }
+
+    const TBitmap& Canvas() const { return frmMain->imgPaint->Picture().Graphic(); }
+};
+
+// Each speed's timer draws the same revolution of Halley's comet in six areas: the same
+// pixels and the same measured areas, all of them complete.
+TEST_F(OrbitChoiceTest, EverySpeedDrawsTheSamePath)
+{
+    const int halley = *FindBody("halley");
+    std::optional<TBitmap> first;
+    std::vector<AreaRow> firstRows;
+    for (const int speed : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "speed " << speed);
+        frmMain->trbRychlost->SetPosition(speed);
+        frmMain->ChooseOrbit({halley, 0.0, 6});
+        Click(frmMain->btnStart);
+        SweptTicks(kTicksPerRevolution);
+        const std::vector<AreaRow> rows = frmMain->AreaRows();
+        ASSERT_EQ(rows.size(), 6u);
+        for (const AreaRow& row : rows) EXPECT_TRUE(row.complete);
+        if (!first) {
+            first = Canvas();
+            firstRows = rows;
+            SavePng(Frame(), std::string(ZAKON_TEST_OUTPUT) + "/halley-six-areas.png");
+            continue;
+        }
+        EXPECT_TRUE(Canvas() == *first);
+        for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].size, firstRows[k].size);
+    }
+}
+
+// Back to the default orbit, the window shows the default's first frame again: the sun and
+// the letters where the layout puts them.
+TEST_F(OrbitChoiceTest, TheDefaultChoiceRestoresTheDefaultScreen)
+{
+    const TBitmap before = Frame();
+    frmMain->ChooseOrbit({*FindBody("pluto"), 0.0, 12});
+    Application->ProcessMessages();
+    EXPECT_FALSE(Frame() == before);
+    frmMain->ChooseOrbit({});
+    Application->ProcessMessages();
+    EXPECT_TRUE(Frame() == before);
+}
+
+}  // namespace
