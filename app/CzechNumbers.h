@@ -1,0 +1,23 @@
+// Numbers as the panel and the live line write them: the user's decimal separator, as the
+// readouts take it, and Czech units with their plural forms.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The value rounded to `decimals` places and written with the separator, the trailing zeros
+// of the fraction kept: Decimal(0.5, 2, ",") is "0,50". Not through the C library's number
+// formatting, whose decimal point follows the C locale on some systems.
+std::string Decimal(double value, int decimals, std::string_view separator);
+
+// Rounded to at most `decimals` places, the fraction's trailing zeros and a bare separator left
+// out: Count(1.50, 2, ",") is "1,5", Count(2.0, 1, ",") is "2".
+std::string Count(double value, int decimals, std::string_view separator);
+
+// A count of days or years with the Czech form its number takes: "1 den", "2 dny", "5 dní",
+// "1,5 dne"; "1 rok", "3 roky", "5 let", "0,5 roku". The value is written as Count writes it.
+std::string Days(double days, int decimals, std::string_view separator);
+std::string Years(double years, int decimals, std::string_view separator);
+
+// A real body's time: in days up to two years, else in years; to a tenth.
+std::string Duration(double days, std::string_view separator);
