@@ -10,17 +10,25 @@
 #include "app/Program.h"
 #include "platform/graphics/DeviceScale.h"
 #include "platform/text/Utf8.h"
+#include "sim/Bodies.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zakon2 [--scale FACTOR] | --version | --help\n"
+    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N]\n"
+    "       zakon2 --version | --help\n"
     "A classroom demonstration of the second law of planetary motion.\n"
     "Without options it opens its window as large as the screen allows.\n"
     "\n"
     "  --scale FACTOR  show the window FACTOR times its designed 800 x 600 size,\n"
     "                  0.25 to 8 (--scale 1: the designed size); also --scale=FACTOR;\n"
     "                  a window that would not fit the screen is shown as large as fits\n"
+    "  --orbit BODY    show that body's orbit: vychozi (the program's own), merkur,\n"
+    "                  venuse, zeme, mars, jupiter, saturn, uran, neptun, pluto, halley\n"
+    "  --eccentricity E  an orbit of eccentricity E, 0 to 0.97 in hundredths,\n"
+    "                  with the program's own period\n"
+    "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
+    "                  (each also as --option=VALUE)\n"
     "  --version       print the program's version and end\n"
     "  --help          print this list of options and end\n";
 
@@ -29,7 +37,13 @@ constexpr int kQuotedLength = 40;
 
 CommandLineAnswer Refuse(const std::string& problem)
 {
-    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt};
+    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt, std::nullopt};
+}
+
+// A line in Czech for a value of a lesson's option that the program does not know.
+CommandLineAnswer RefuseValue(const std::string& problem)
+{
+    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help vypíše volby)\n", std::nullopt, std::nullopt};
 }
 
 // A plain decimal number in the range, nothing before or after it.
@@ -41,6 +55,27 @@ std::optional<double> ScaleFactor(const std::string& text)
     if (end != text.c_str() + text.size() || !std::isfinite(factor)) return std::nullopt;
     if (factor < kLeastScale || factor > kGreatestScale) return std::nullopt;
     return factor;
+}
+
+// At most two decimals after a point, from 0 to the most the slider offers, in its steps.
+std::optional<double> Eccentricity(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > 3 ||
+                                       point == 0 || point + 1 == text.size()))
+        return std::nullopt;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || value > kMostEccentricity) return std::nullopt;
+    return std::round(value * 100.0) / 100.0;
+}
+
+std::optional<int> Areas(const std::string& text)
+{
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int n = std::stoi(text);
+    if (n < kLeastAreas || n > kMostAreas) return std::nullopt;
+    return n;
 }
 
 } // namespace
@@ -82,8 +117,39 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
     bool version = false;
     bool help = false;
     std::optional<double> scale;
+    std::optional<int> body;
+    std::optional<double> eccentricity;
+    std::optional<int> areas;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        // The lesson's options, as --name VALUE or --name=VALUE.
+        std::string_view lessonOption;
+        std::optional<std::string> lessonValue;
+        for (const std::string_view name : {"--orbit", "--eccentricity", "--areas"}) {
+            if (argument == name) {
+                if (i + 1 == arguments.size()) return RefuseValue(std::string(name) + " potřebuje hodnotu");
+                lessonOption = name;
+                lessonValue = arguments[++i];
+            } else if (argument.starts_with(name) && argument.substr(name.size()).starts_with("=")) {
+                lessonOption = name;
+                lessonValue = std::string(argument.substr(name.size() + 1));
+            }
+        }
+        if (lessonOption == "--orbit") {
+            body = FindBody(*lessonValue);
+            if (!body) return RefuseValue("neznámá dráha " + QuotedWord(*lessonValue) + ", známé jsou vychozi, merkur, venuse, zeme, mars, jupiter, saturn, uran, neptun, pluto, halley");
+            continue;
+        }
+        if (lessonOption == "--eccentricity") {
+            eccentricity = Eccentricity(*lessonValue);
+            if (!eccentricity) return RefuseValue("výstřednost " + QuotedWord(*lessonValue) + " není číslo od 0 do 0.97 nejvýš na setiny");
+            continue;
+        }
+        if (lessonOption == "--areas") {
+            areas = Areas(*lessonValue);
+            if (!areas) return RefuseValue("počet ploch " + QuotedWord(*lessonValue) + " není celé číslo od 2 do 12");
+            continue;
+        }
         std::optional<std::string> value;
         if (argument == "--version") {
             version = true;
@@ -102,9 +168,20 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
             if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
         }
     }
-    if (help) return {false, 0, std::string(kHelp), "", std::nullopt};
-    if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt};
-    return {true, 0, "", "", scale};
+    if (body && eccentricity) return RefuseValue("--orbit a --eccentricity nelze zadat spolu: dráha tělesa má svou výstřednost");
+    if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt};
+    if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt};
+    std::optional<OrbitChoice> orbit;
+    if (body || eccentricity || areas) {
+        orbit.emplace();
+        if (body) orbit->body = *body;
+        if (eccentricity) {
+            orbit->body = -1;
+            orbit->eccentricity = *eccentricity;
+        }
+        if (areas) orbit->areas = *areas;
+    }
+    return {true, 0, "", "", scale, orbit};
 }
 
 int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)

@@ -7,7 +7,7 @@
 #include "app/Main.h"
 #include "platform/forms/Application.h"
 
-void StartProgram(Backend& backend, std::optional<double> forcedScale)
+void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit)
 {
     Application->Initialize(backend);
     Application->SetForcedScale(forcedScale);
@@ -17,6 +17,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale)
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
+    if (orbit) frmMain->ChooseOrbit(*orbit);
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;
@@ -27,8 +28,8 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale)
     }
 }
 
-int RunProgram(Backend& backend, std::optional<double> forcedScale)
+int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit)
 {
-    StartProgram(backend, forcedScale);
+    StartProgram(backend, forcedScale, orbit);
     return Application->Run();
 }

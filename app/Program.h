@@ -5,13 +5,17 @@
 #include <optional>
 
 #include "platform/forms/Backend.h"
+#include "sim/OrbitChoice.h"
 
 inline constexpr const char* kApplicationTitle = ZAKON_TITLE;   // the top CMakeLists.txt's
 
 // Creates both windows on the backend, runs the message loop and returns its exit code.
 // Exceptions reach the caller. A forced scale replaces the one that fits the screen where the
 // window fits the screen at it; where it does not, one line on the error output says so.
-int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt);
+// An orbit from a lesson's link is shown from the start.
+int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
+               std::optional<OrbitChoice> orbit = std::nullopt);
 
 // The first steps of RunProgram, without the loop: for tests that drive the loop themselves.
-void StartProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt);
+void StartProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
+                  std::optional<OrbitChoice> orbit = std::nullopt);

@@ -50,7 +50,7 @@ TEST(CommandLine, HelpListsEveryOption)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(answer.error, "");
 }
@@ -88,7 +88,15 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--help", "--bogus"}, "--bogus"}, {{"--version", "--scale", "9"}, "9"}, {{"--scale"}, "--scale"},
         {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5"}, "1,5"}, {{"--scale=-1"}, "-1"},
         {{"--scale", "nan"}, "nan"}, {{"--scale", "1e0"}, "1e0"}, {{"--scale=1.5x"}, "1.5x"}, {{"--scale="}, "''"},
-        {{"--scale", "2", "--bogus"}, "--bogus"}, {{"--scale", "2", "3"}, "3"}};
+        {{"--scale", "2", "--bogus"}, "--bogus"}, {{"--scale", "2", "3"}, "3"},
+        // A lesson's link: a body the program does not have, a count of areas or an
+        // eccentricity out of range or not in hundredths, a value missing, both kinds of orbit.
+        {{"--orbit", "mercury"}, "mercury"}, {{"--orbit=Halley"}, "Halley"}, {{"--orbit="}, "''"},
+        {{"--orbit"}, "--orbit"}, {{"--areas", "1"}, "1"}, {{"--areas=13"}, "13"}, {{"--areas", "6.0"}, "6.0"},
+        {{"--areas", "06x"}, "06x"}, {{"--areas"}, "--areas"}, {{"--eccentricity", "0.98"}, "0.98"},
+        {{"--eccentricity=0,5"}, "0,5"}, {{"--eccentricity", "0.555"}, "0.555"}, {{"--eccentricity", "-0.1"}, "-0.1"},
+        {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
+        {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_FALSE(answer.run) << c.arguments[0];
@@ -98,6 +106,39 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         EXPECT_EQ(answer.error.back(), '\n');
         EXPECT_NE(answer.error.find(c.quoted), std::string::npos) << answer.error;
     }
+}
+
+// A lesson's link chooses the orbit and its areas; what it leaves out stays as the default
+// screen has it, and of an option given twice the last counts.
+TEST(CommandLine, ALessonLinkChoosesTheOrbit)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        int body;
+        double eccentricity;
+        int areas;
+    };
+    const std::vector<Case> cases = {
+        {{"--orbit", "halley", "--areas", "6"}, 10, 0.75, 6},   // a body's eccentricity is its own
+        {{"--orbit=zeme"}, 3, 0.75, 0},
+        {{"--areas=12"}, 0, 0.75, 12},
+        {{"--eccentricity", "0.5"}, -1, 0.5, 0},
+        {{"--eccentricity=0", "--areas", "2"}, -1, 0.0, 2},
+        {{"--eccentricity=0.97"}, -1, 0.97, 0},
+        {{"--orbit", "merkur", "--scale", "2", "--orbit", "mars"}, 4, 0.75, 0},
+        {{"--orbit", "vychozi"}, 0, 0.75, 0},
+    };
+    for (const Case& c : cases) {
+        const CommandLineAnswer answer = Answer(c.arguments);
+        SCOPED_TRACE(c.arguments[0]);
+        EXPECT_TRUE(answer.run);
+        EXPECT_EQ(answer.error, "");
+        ASSERT_TRUE(answer.orbit.has_value());
+        EXPECT_EQ(answer.orbit->body, c.body);
+        EXPECT_DOUBLE_EQ(answer.orbit->eccentricity, c.eccentricity);
+        EXPECT_EQ(answer.orbit->areas, c.areas);
+    }
+    EXPECT_FALSE(Answer({"--scale", "2"}).orbit.has_value()) << "without them the default screen";
 }
 
 // A refused word is repeated short and harmless: whatever bytes it holds, the line stays short,
