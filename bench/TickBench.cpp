@@ -1,10 +1,13 @@
 // One tick and one whole revolution, against one plain fill of the whole velocity overlay as the
 // yardstick, at the designed size (the argument 10: a scale of 1.0) and as drawn on a 3840 × 2160
-// screen (36: 3.6, a 1080 × 1080 overlay). Run: build/bench/tick_bench
+// screen (36: 3.6, a 1080 × 1080 overlay); and a tick of Halley's comet in twelve areas, the
+// chosen orbit that takes the most steps a tick. Run: build/bench/tick_bench
 #include <benchmark/benchmark.h>
 
 #include "platform/graphics/BitmapCanvas.h"
 #include "render/OrbitTick.h"
+#include "render/SweptTick.h"
+#include "sim/Bodies.h"
 #include "tests/support/MainLayout.h"
 
 namespace {
@@ -47,6 +50,16 @@ void Tick(benchmark::State& bench)
     for (auto _ : bench) benchmark::DoNotOptimize(OrbitTick(scene.state, scene.view, ","));
 }
 BENCHMARK(Tick)->Arg(10)->Arg(36);
+
+// Averaged over the whole orbit likewise; every tick of it fills one or two areas.
+void HalleyTick(benchmark::State& bench)
+{
+    Scene scene(bench);
+    SweptOrbit orbit = MakeSweptOrbit({*FindBody("halley"), 0.0, 12});
+    const SweptFrame frame = FitSweptOrbit(orbit.eccentricity, MainLayout::imgPaint);
+    for (auto _ : bench) benchmark::DoNotOptimize(SweptTick(orbit, frame, scene.view));
+}
+BENCHMARK(HalleyTick)->Arg(10)->Arg(36);
 
 void Revolution(benchmark::State& bench)
 {

@@ -92,9 +92,16 @@ MarkerPlacement SweptTick(SweptOrbit& s, const SweptFrame& frame, OrbitView& vie
     c.Pen.Style = TPenStyle::Solid;
     c.Pen.Width = scale.Pen(5);
     c.Pen.Color = TraceBlue;
-    std::vector<TPoint> trace;
-    for (const Vec2 p : s.trace) AppendDistinct(trace, ToCanvas(frame, p, scale));
-    if (trace.size() == 1) trace.push_back(trace.front());
+    // The trace through the path points a pen's half width apart or more, and the last: the
+    // thick line looks the same, for far fewer segments near the perihelion.
+    std::vector<TPoint> trace{ToCanvas(frame, s.trace.front(), scale)};
+    const int spacing = std::max(1, scale.Pen(5) / 2);
+    for (std::size_t i = 1; i < s.trace.size(); ++i) {
+        const TPoint p = ToCanvas(frame, s.trace[i], scale);
+        const bool last = i + 1 == s.trace.size();
+        if (std::abs(p.X - trace.back().X) >= spacing || std::abs(p.Y - trace.back().Y) >= spacing || last)
+            trace.push_back(p);
+    }
     for (std::size_t i = 1; i < trace.size(); ++i) {
         c.MoveTo(trace[i - 1].X, trace[i - 1].Y);
         c.LineTo(trace[i].X, trace[i].Y);

@@ -10,8 +10,9 @@
 
 namespace {
 
-// Steps a revolution of a circle takes is kTicksPerRevolution times this.
-constexpr double kSubstepScale = 2.0;
+// The fewest integration steps a tick, and the factor of (1 − e)^−1.5 that sets more of them.
+constexpr int kLeastSubsteps = 2;
+constexpr double kSubstepScale = 0.5;
 constexpr double kTwoPi = 6.283185307179586;
 // The astronomical unit in km, as the IAU fixed it in 2012.
 constexpr double kKmPerAu = 149597870.7;
@@ -27,13 +28,14 @@ const Body* RealBody(const OrbitChoice& choice)
     return body.Real() ? &body : nullptr;
 }
 
-// Steps a revolution needs so that a revolution closes well inside a thousandth of a: the
-// closest approach, 1 − e, passes in a time of about (1 − e)^1.5, and Verlet's error there
-// shrinks with the square of the step.
+// Steps a tick needs so that a revolution closes within a thousandth of a with room to spare
+// (a few ten-thousandths for every eccentricity up to 0.97): the closest approach, 1 − e,
+// passes in a time of about (1 − e)^1.5, and Verlet's error there shrinks with the square of
+// the step.
 int SubstepsFor(double eccentricity)
 {
     const double nearest = 1.0 - eccentricity;
-    return std::max(1, static_cast<int>(std::ceil(kSubstepScale / std::pow(nearest, 1.5))));
+    return std::max(kLeastSubsteps, static_cast<int>(std::ceil(kSubstepScale / std::pow(nearest, 1.5))));
 }
 
 std::vector<AreaSpan> SpansFor(const OrbitChoice& choice)
@@ -95,6 +97,7 @@ void StepSweptOrbit(SweptOrbit& s)
     s.fills.clear();
     s.trace.assign(1, s.pos);
     const double total = static_cast<double>(kTicksPerRevolution) * s.substeps;   // steps a revolution
+    std::size_t first = 0;
     for (int j = 0; j < s.substeps; ++j) {
         // Verlet: x(n+1) = 2x(n) − x(n−1) + a·h², a = −r/|r|³. It keeps x(n−1) × x(n)
         // constant, so every step sweeps the same triangle.
@@ -107,8 +110,10 @@ void StepSweptOrbit(SweptOrbit& s)
 
         // The step's triangle, split where an area's time begins or ends inside it: at the
         // point of its chord that far along, the step being as long in time as in area.
+        // The spans follow one another in time: those before the one the step begins in are done.
         const double g = static_cast<double>(s.tick) * s.substeps + j;
-        for (std::size_t k = 0; k < s.spans.size(); ++k) {
+        while (first < s.spans.size() && s.spans[first].end * total <= g) ++first;
+        for (std::size_t k = first; k < s.spans.size() && s.spans[k].begin * total < g + 1.0; ++k) {
             const double begin = s.spans[k].begin * total;
             const double end = s.spans[k].end * total;
             const double lo = std::max(g, begin);
