@@ -223,7 +223,7 @@ void TfrmMain::DescribePicture()
     if (started_) shown.motion = tmrMain->Enabled() ? Motion::Running
                                  : btnPauza->Enabled() ? Motion::Paused
                                                        : Motion::Stopped;
-    shown.stepCount = state_.stepCount;
+    shown.stepCount = swept_ ? swept_->tick : state_.stepCount;
     shown.revolutionClosed = revolutionClosed_;
     imgPaint->SetAccessibleName(::DescribePicture(shown));
 }

@@ -1,5 +1,7 @@
 // A chosen orbit in the running program: the same path at every speed, and back to the
 // default screen unchanged.
+#include <set>
+
 #include "platform/graphics/PngFile.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
@@ -46,6 +48,38 @@ TEST_F(OrbitChoiceTest, EverySpeedDrawsTheSamePath)
         }
         EXPECT_TRUE(Canvas() == *first);
         for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].size, firstRows[k].size);
+    }
+}
+
+// After a whole revolution the canvas holds only the background, the trace and the areas'
+// colours: every radius line drawn by exclusive-or was taken away again. At a new scale the
+// picture is drawn anew to the same tick with the same areas.
+TEST_F(OrbitChoiceTest, ARevolutionLeavesNoRadiusLineAndSurvivesANewScale)
+{
+    frmMain->ChooseOrbit({*FindBody("mars"), 0.0, 12});
+    Click(frmMain->btnStart);
+    SweptTicks(kTicksPerRevolution);
+    const TBitmap& canvas = Canvas();
+    std::set<TColor> allowed{frmMain->Color(), TraceBlue};
+    for (const AreaSpan& span : frmMain->Swept()->spans) allowed.insert(span.color);
+    int stray = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
+    EXPECT_EQ(stray, 0);
+
+    SweptTicks(100);
+    Click(frmMain->btnPauza);
+    const std::vector<AreaRow> rows = frmMain->AreaRows();
+    const TBitmap atOne = Canvas();
+    backend.ChangeScreen(1280, 800);
+    Application->ProcessMessages();
+    ASSERT_NE(Canvas().Width(), atOne.Width());
+    EXPECT_EQ(frmMain->Swept()->tick, 100);
+    const std::vector<AreaRow> again = frmMain->AreaRows();
+    ASSERT_EQ(again.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(again[k].size, rows[k].size);
+        EXPECT_EQ(again[k].complete, rows[k].complete);
     }
 }
 
