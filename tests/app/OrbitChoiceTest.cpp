@@ -83,6 +83,33 @@ TEST_F(OrbitChoiceTest, ARevolutionLeavesNoRadiusLineAndSurvivesANewScale)
     }
 }
 
+// The default screen measures its three areas from its own steps too: after a revolution each
+// took a tenth of the period, as its box says, and they are equal; the areal velocity is the
+// same at every tick while the distance changes.
+TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
+{
+    Click(frmMain->btnStart);
+    Ticks(200);
+    const LiveValues early = frmMain->Live();
+    EXPECT_FALSE(frmMain->LargestDifferencePercent().has_value()) << "one area done at most";
+    Ticks(343);   // the revolution closes after 543 steps
+    const LiveValues late = frmMain->Live();
+    EXPECT_NE(early.distance, late.distance);
+    EXPECT_NEAR(early.arealVelocity, late.arealVelocity, 1e-9 * late.arealVelocity);
+    EXPECT_FALSE(late.speedKmS.has_value());
+    const std::vector<AreaRow> rows = frmMain->AreaRows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i].complete);
+        EXPECT_DOUBLE_EQ(rows[i].periods, 0.1);
+        EXPECT_EQ(rows[i].color, kSectors[i].color);
+        EXPECT_NEAR(rows[i].size, rows[0].size, 1e-9 * rows[0].size);
+    }
+    ASSERT_TRUE(frmMain->LargestDifferencePercent().has_value());
+    EXPECT_LT(*frmMain->LargestDifferencePercent(), 1e-6);
+    EXPECT_EQ(frmMain->Units().area, "a²");
+}
+
 // Back to the default orbit, the window shows the default's first frame again: the sun and
 // the letters where the layout puts them.
 TEST_F(OrbitChoiceTest, TheDefaultChoiceRestoresTheDefaultScreen)
@@ -94,6 +121,22 @@ TEST_F(OrbitChoiceTest, TheDefaultChoiceRestoresTheDefaultScreen)
     frmMain->ChooseOrbit({});
     Application->ProcessMessages();
     EXPECT_TRUE(Frame() == before);
+}
+
+// A lesson's link starts the program with its orbit chosen, the body's eccentricity its own.
+TEST(LessonLink, TheProgramOpensWithTheChosenOrbit)
+{
+    OffscreenBackend backend;
+    backend.SetScreenSize(800, 600);
+    StartProgram(backend, std::nullopt, OrbitChoice{*FindBody("halley"), 0.0, 6});
+    Application->MainForm()->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(frmMain->Choice().body, *FindBody("halley"));
+    EXPECT_EQ(frmMain->Choice().areas, 6);
+    EXPECT_DOUBLE_EQ(frmMain->Choice().eccentricity, kBodies[static_cast<std::size_t>(*FindBody("halley"))].eccentricity);
+    ASSERT_NE(frmMain->Swept(), nullptr);
+    EXPECT_EQ(frmMain->AreaRows().size(), 6u);
+    Application->DestroyForms();
 }
 
 }  // namespace
