@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program when the screen changes under it (xrandr: another resolution, smaller and
 # larger than at its start): the backdrop and the main window fit each new screen, the picture
-# drawn so far comes back at the new scale, the animation goes on, clicks land at the controls'
-# new places, and the memory the larger screens took goes back once the screen is as it was. Run by
-# CTest inside tools/with-xserver.sh --wm --screen 3840x2160x24: Xvfb's screen can change to any
-# size up to the one it started with, and the script starts the program at 2400 × 1800.
+# drawn so far comes back at the new scale, the animation goes on, and clicks land at the
+# controls' new places (the memory after such changes: screen-memory.sh). Run by CTest inside
+# tools/with-xserver.sh --wm --screen 3840x2160x24: Xvfb's screen can change to any size up to
+# the one it started with, and the script starts the program at 2400 × 1800.
 # Usage: refit.sh <zakon2> <folder for screenshots>
 set -uo pipefail
 
@@ -33,8 +33,6 @@ trace() {
   crop=$(awk -v s="$s" -v x="$ox" -v y="$oy" 'BEGIN { printf "%dx%d+%d+%d", 632 * s, 380 * s, x + 8 * s, y + 60 * s }')
   convert "$shots/$1.png" -crop "$crop" +repage -fill white -opaque '#5B99F7' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
-# The program's resident memory, in kB.
-resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 # Checks that the screen is now W × H and the main window fits it at scale s, at ox, oy. The
 # window manager reacts to the new screen too, and may move the windows for a moment: the state
 # counts once it has held for half a second, within ten seconds.
@@ -67,7 +65,6 @@ unit_click $(place btnStart)   # Start, at the normal speed: a revolution takes 
 sleep 3
 shot 1-before
 before=$(trace 1-before)
-resident_at_start=$(resident)
 
 resolution 1920 1080
 s=1.8 ox=240 oy=0
@@ -101,14 +98,11 @@ resolution 640 480
 s=0.8 ox=0 oy=0
 fits 640 480
 
-# A storm of screens whose frames the allocator keeps once freed (those below 32 MB), ending on
-# the smallest.
+# A storm of screens, ending on the smallest.
 for _ in 1 2 3; do resolution 2400 1800; sleep 0.5; resolution 1920 1080; sleep 0.5; done
 resolution 640 480
 sleep 3
 fits 640 480
-resident_small=$(resident)
-echo "resident memory: $((resident_at_start / 1024)) MB at 2400 × 1800 at the start, $((resident_small / 1024)) MB at 640 × 480 after the storm"
 
 # The screen as it was at the start.
 resolution 2400 1800
