@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/Description.h"
+#include "app/ExplorePanel.h"
 #include "platform/forms/Application.h"
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
@@ -36,6 +37,7 @@ constexpr double kDefaultPeriod = kTicksPerRevolution * kTimeStep;
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
 {
     BindLayout();
+    explore_ = std::make_unique<ExplorePanel>(*this);
     LoadLayout("TfrmMain");
 
     PlaceOnCanvas(state_, View());
@@ -52,6 +54,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
     DescribePicture();
+    explore_->Loaded();
     // Esc silences the commentary whichever control has the keyboard.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
@@ -195,6 +198,7 @@ void TfrmMain::tmrMainTimer(TObject*)
         imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
         ShowSweptReadouts();
         DescribePicture();
+        explore_->Update();
         return;
     }
     const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
@@ -213,6 +217,7 @@ void TfrmMain::tmrMainTimer(TObject*)
                                                    tick.readout->text);
     }
     DescribePicture();
+    explore_->Update();
 }
 
 // The picture's description follows what it shows: where the planet is, whether it moves,
@@ -243,6 +248,7 @@ void TfrmMain::StartRevolution()
     btnPauza->SetCaption("Pauza");
     started_ = true;
     RestartPicture();
+    explore_->Update();
 }
 
 void TfrmMain::RestartPicture()
@@ -285,6 +291,7 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
     }
     shpPlaneta->SetVisible(false);
     RestartPicture();
+    explore_->ShowChoice();
 }
 
 // The sector's triangles as the picture fills them, sun and the step's two path points.

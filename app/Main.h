@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "sim/OrbitChoice.h"
 #include "sim/OrbitState.h"
 #include "sim/SweptOrbit.h"
+
+class ExplorePanel;
 
 class TfrmMain : public TForm {
 public:
@@ -90,6 +93,10 @@ public:
     OrbitUnits Units() const { return UnitsOf(choice_); }
     // The chosen orbit's integration; none for the default.
     const SweptOrbit* Swept() const { return swept_ ? &*swept_ : nullptr; }
+    // The panel "Prozkoumat" beside the picture.
+    ExplorePanel& Explore() { return *explore_; }
+    // The user's decimal separator, as the readouts write it.
+    const std::string& DecimalSeparator();
 
 protected:
     void ScaleChanged() override;
@@ -106,7 +113,6 @@ private:
     void ClearCanvases();
     void ShowResetReadouts();
     void DescribePicture();
-    const std::string& DecimalSeparator();
     OrbitView View();
     // The picture back at the start of a revolution, nothing drawn.
     void RestartPicture();
@@ -124,6 +130,7 @@ private:
     std::array<std::int32_t, 3> defaultSteps_{};
     // Where the layout puts the sun and the A and P letters, for the default orbit.
     TRect sunLayout_, aphelionLayout_, perihelionLayout_;
+    std::unique_ptr<ExplorePanel> explore_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
     // Made at the first click on the loudspeaker: the start needs nothing of the recording.
     std::optional<Commentary> commentary_;

@@ -1,11 +1,13 @@
 // Whole frames of the main window checked pixel for pixel against golden images: what the window
 // shows without the commentary playing must not change when the program around it does, and the
 // caption looks as it was made to.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/ExplorePanel.h"
 #include "platform/graphics/ImageFile.h"
 #include "platform/graphics/PngFile.h"
 #include "tests/app/ProgramFixture.h"
@@ -91,6 +93,75 @@ protected:
 TEST_F(ScaledGoldenTest, FirstFrameAt1Point8MatchesItsGolden)
 {
     ExpectGolden(Frame(), "main-first-frame-1.8.png");
+}
+
+// The panel "Prozkoumat" open beside the picture: the default orbit after a revolution, and
+// Halley's comet cut into six areas after one, at a scale of 1 and on a 1920 × 1080 screen.
+class PanelGoldenTest : public CzechProgramTest {
+protected:
+    void OpenAndRun(bool halley)
+    {
+        ExplorePanel& panel = frmMain->Explore();
+        Click(panel.btnProzkoumat);
+        if (halley) {
+            panel.lstDraha->SetItemIndex(10);
+            Click(panel.chbCelaDraha);
+            panel.trbPlochy->SetPosition(6);
+        }
+        frmMain->trbRychlost->SetPosition(2);
+        Click(frmMain->btnStart);
+        // At the fast speed until every area is complete, then a pause.
+        const auto complete = [] {
+            const std::vector<AreaRow> rows = frmMain->AreaRows();
+            return std::all_of(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
+        };
+        for (int ms = 0; ms < 8000 && !complete(); ms += 10) Wait(10);
+        ASSERT_TRUE(complete());
+        Click(frmMain->btnPauza);
+        Wait(20);
+    }
+};
+
+class PanelGoldenAt1Test : public PanelGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1067, 600};
+        PanelGoldenTest::SetUp();
+    }
+};
+
+class PanelGoldenAt1Point8Test : public PanelGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        PanelGoldenTest::SetUp();
+    }
+};
+
+TEST_F(PanelGoldenAt1Test, DefaultOrbitMatchesItsGolden)
+{
+    OpenAndRun(false);
+    ExpectGolden(Frame(), "panel-default.png");
+}
+
+TEST_F(PanelGoldenAt1Test, HalleyInSixMatchesItsGolden)
+{
+    OpenAndRun(true);
+    ExpectGolden(Frame(), "panel-halley-6.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, DefaultOrbitMatchesItsGolden)
+{
+    OpenAndRun(false);
+    ExpectGolden(Frame(), "panel-default-1.8.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, HalleyInSixMatchesItsGolden)
+{
+    OpenAndRun(true);
+    ExpectGolden(Frame(), "panel-halley-6-1.8.png");
 }
 
 }  // namespace

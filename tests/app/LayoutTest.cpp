@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics/PngFile.h"
+#include "app/ExplorePanel.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/MainLayout.h"
 
@@ -51,11 +52,29 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->btnStart, MainLayout::btnStart, true},
         {frmMain->btnPauza, MainLayout::btnPauza, true},
         {frmMain->btnReset, MainLayout::btnReset, true},
+        {frmMain->Explore().btnProzkoumat, MainLayout::btnProzkoumat, true},
+        {frmMain->Explore().shpPanel, MainLayout::shpPanel, false},   // the closed panel
+        {frmMain->Explore().lblDraha, MainLayout::lblDraha, false},
+        {frmMain->Explore().lstDraha, MainLayout::lstDraha, false},
+        {frmMain->Explore().lblVystrednost, MainLayout::lblVystrednost, false},
+        {frmMain->Explore().trbVystrednost, MainLayout::trbVystrednost, false},
+        {frmMain->Explore().chbCelaDraha, MainLayout::chbCelaDraha, false},
+        {frmMain->Explore().lblPlochy, MainLayout::lblPlochy, false},
+        {frmMain->Explore().trbPlochy, MainLayout::trbPlochy, false},
+        {frmMain->Explore().lblCas, MainLayout::lblCas, false},
+        {frmMain->Explore().lblPlocha, MainLayout::lblPlocha, false},
+        {frmMain->Explore().lblRozdil, MainLayout::lblRozdil, false},
+        {frmMain->Explore().lblVzdalenost, MainLayout::lblVzdalenost, false},
+        {frmMain->Explore().lblRychlostPlanety, MainLayout::lblRychlostPlanety, false},
+        {frmMain->Explore().lblPlosnaRychlost, MainLayout::lblPlosnaRychlost, false},
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
     };
     const auto& drawOrder = frmMain->Controls();
-    ASSERT_EQ(drawOrder.size(), std::size(rows));
+    // Then the panel's table, four controls a row, made by the program: hidden while it is closed.
+    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * kMostAreas);
+    EXPECT_TRUE(std::none_of(drawOrder.begin() + std::ssize(rows), drawOrder.end(),
+                             [](const TControl* c) { return c->Visible(); }));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].control->Name());
         EXPECT_EQ(drawOrder[i], rows[i].control) << "creation (and drawing) order";

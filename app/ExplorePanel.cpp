@@ -1,0 +1,256 @@
+// The "Prozkoumat" panel: its controls drive the main window's choice of orbit, and after each
+// tick it shows what the window measured.
+#include "app/ExplorePanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/Main.h"
+#include "platform/forms/Application.h"
+#include "sim/Bodies.h"
+
+namespace {
+
+constexpr int kRowsTop = 290;     // the table's first row, units
+constexpr int kRowHeight = 16;
+constexpr int kBarLeft = 994;
+constexpr int kBarLongest = 65;   // an area of its full expected size
+
+// `value` with `decimals` places after the separator.
+std::string CzechDecimal(double value, int decimals, const std::string& separator)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    if (const std::size_t point = s.find('.'); point != std::string::npos) s.replace(point, 1, separator);
+    return s;
+}
+
+// `value` to `digits` significant digits, at most six places after the separator.
+std::string CzechSignificant(double value, int digits, const std::string& separator)
+{
+    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
+    return CzechDecimal(value, std::clamp(digits - 1 - magnitude, 0, 6), separator);
+}
+
+// A time in days, or in years from two years on, with the Czech noun for the number: "1 den,
+// 2 dny, 5 dní, 1,5 dne"; "1 rok, 2 roky, 5 let, 12,7 roku".
+std::string CzechDuration(double days, const std::string& separator)
+{
+    const bool inYears = days >= 2 * kDaysInYear;
+    const double value = inYears ? days / kDaysInYear : days;
+    const int decimals = value < 100 ? 1 : 0;
+    const double shown = std::round(value * std::pow(10, decimals)) / std::pow(10, decimals);
+    const bool whole = shown == std::floor(shown);
+    std::string text = whole ? CzechDecimal(shown, 0, separator) : CzechDecimal(shown, decimals, separator);
+    const long n = std::lround(shown);
+    const char* const dayNouns[] = {"dne", "den", "dny", "dní"};
+    const char* const years[] = {"roku", "rok", "roky", "let"};
+    const char* const* noun = inYears ? years : dayNouns;
+    const int form = !whole ? 0 : n == 1 ? 1 : n >= 2 && n <= 4 ? 2 : 3;
+    return text + " " + noun[form];
+}
+
+}  // namespace
+
+ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
+{
+    form.Bind("btnProzkoumat", btnProzkoumat);
+    form.Bind("shpPanel", shpPanel);
+    form.Bind("lblDraha", lblDraha);
+    form.Bind("lstDraha", lstDraha);
+    form.Bind("lblVystrednost", lblVystrednost);
+    form.Bind("trbVystrednost", trbVystrednost);
+    form.Bind("chbCelaDraha", chbCelaDraha);
+    form.Bind("lblPlochy", lblPlochy);
+    form.Bind("trbPlochy", trbPlochy);
+    form.Bind("lblCas", lblCas);
+    form.Bind("lblPlocha", lblPlocha);
+    form.Bind("lblRozdil", lblRozdil);
+    form.Bind("lblVzdalenost", lblVzdalenost);
+    form.Bind("lblRychlostPlanety", lblRychlostPlanety);
+    form.Bind("lblPlosnaRychlost", lblPlosnaRychlost);
+    auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
+        form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
+    };
+    on("btnProzkoumatClick", &ExplorePanel::btnProzkoumatClick);
+    on("lstDrahaChange", &ExplorePanel::lstDrahaChange);
+    on("trbVystrednostChange", &ExplorePanel::trbVystrednostChange);
+    on("chbCelaDrahaClick", &ExplorePanel::chbCelaDrahaClick);
+    on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
+}
+
+void ExplorePanel::Loaded()
+{
+    std::vector<std::string> names;
+    for (const Body& body : kBodies) names.emplace_back(body.name);
+    lstDraha->SetItems(std::move(names));
+    lstDraha->SetAccessibleName("Dráha");
+    trbVystrednost->SetAccessibleName("Výstřednost");
+    trbPlochy->SetAccessibleName("Počet ploch");
+    std::vector<std::string> eccentricities;
+    for (int p = trbVystrednost->Min(); p <= trbVystrednost->Max(); ++p)
+        eccentricities.push_back(CzechDecimal(p / 100.0, 2, form_.DecimalSeparator()));
+    trbVystrednost->SetValueTexts(std::move(eccentricities));
+    // The rows after every other control: drawn above the panel's ground.
+    for (int i = 0; i < kMostAreas; ++i) {
+        const int top = kRowsTop + i * kRowHeight;
+        Row row{new TShape(&form_), new TLabel(&form_), new TLabel(&form_), new TShape(&form_)};
+        row.swatch->SetBounds(808, top + 2, 12, 12);
+        row.time->SetBounds(824, top + 1, 100, 14);
+        row.size->SetBounds(926, top + 1, 64, 14);
+        row.bar->SetBounds(kBarLeft, top + 3, 0, 10);
+        row.size->SetAlignment(taRightJustify);
+        for (TLabel* label : {row.time, row.size}) {
+            label->SetAutoSize(false);
+            label->SetTransparent(true);
+        }
+        const std::string n = std::to_string(i + 1);
+        row.swatch->SetName("shpBarva" + n);
+        row.time->SetName("lblCas" + n);
+        row.size->SetName("lblVelikost" + n);
+        row.bar->SetName("shpSloupec" + n);
+        row.time->SetAccessibleName("plocha " + n);
+        row.size->SetAccessibleName("velikost plochy " + n);
+        TPen noOutline;
+        noOutline.Style = TPenStyle::Clear;
+        row.bar->SetPen(noOutline);
+        for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar}) {
+            c->SetVisible(false);
+            c->SetParent(&form_);
+        }
+        rows_.push_back(row);
+    }
+    ShowChoice();
+}
+
+std::vector<TControl*> ExplorePanel::Controls() const
+{
+    return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
+            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblVzdalenost,  lblRychlostPlanety, lblPlosnaRychlost};
+}
+
+void ExplorePanel::SetOpened(bool opened)
+{
+    if (opened == opened_) return;
+    opened_ = opened;
+    // Hidden first, so that the focus leaves a control that goes; shown last, so that it can
+    // come to one.
+    if (!opened)
+        for (TControl* c : Controls()) c->SetVisible(false);
+    form_.SetClientWidth(opened ? kExploreWidth : 800);
+    if (opened)
+        for (TControl* c : Controls()) c->SetVisible(true);
+    Update();
+}
+
+void ExplorePanel::btnProzkoumatClick()
+{
+    SetOpened(!opened_);
+    if (opened_) lstDraha->SetFocus();
+}
+
+int ExplorePanel::ChosenAreas() const
+{
+    return chbCelaDraha->Checked() ? trbPlochy->Position() : 0;
+}
+
+void ExplorePanel::Choose(int body, double eccentricity)
+{
+    if (showing_) return;
+    OrbitChoice choice;
+    choice.body = body;
+    choice.eccentricity = eccentricity;
+    choice.areas = ChosenAreas();
+    form_.ChooseOrbit(choice);
+}
+
+void ExplorePanel::lstDrahaChange()
+{
+    const int body = lstDraha->ItemIndex();
+    if (body >= 0) Choose(body, kBodies[std::size_t(body)].eccentricity);
+}
+
+// Moving the slider leaves the bodies: an orbit of that eccentricity with the default's period.
+void ExplorePanel::trbVystrednostChange()
+{
+    Choose(-1, trbVystrednost->Position() / 100.0);
+}
+
+void ExplorePanel::chbCelaDrahaClick()
+{
+    const OrbitChoice& now = form_.Choice();
+    Choose(now.body, now.eccentricity);
+}
+
+void ExplorePanel::trbPlochyChange()
+{
+    const OrbitChoice& now = form_.Choice();
+    Choose(now.body, now.eccentricity);
+}
+
+void ExplorePanel::ShowChoice()
+{
+    if (rows_.empty()) return;   // before the layout is loaded
+    const OrbitChoice& choice = form_.Choice();
+    showing_ = true;
+    lstDraha->SetItemIndex(choice.body);
+    if (choice.body < 0) lstDraha->SetItemIndex(-1);
+    trbVystrednost->SetPosition(int(std::lround(choice.eccentricity * 100)));
+    chbCelaDraha->SetChecked(choice.areas != 0);
+    if (choice.areas != 0) trbPlochy->SetPosition(choice.areas);
+    trbPlochy->SetEnabled(choice.areas != 0);
+    showing_ = false;
+    const std::string& separator = form_.DecimalSeparator();
+    lblVystrednost->SetCaption("Výstřednost " + CzechDecimal(choice.eccentricity, 2, separator));
+    lblPlochy->SetCaption("Počet ploch " + std::to_string(trbPlochy->Position()));
+    said_.assign(std::size_t(kMostAreas), false);
+    Update();
+}
+
+void ExplorePanel::Update()
+{
+    if (rows_.empty()) return;
+    const std::vector<AreaRow> areas = form_.AreaRows();
+    const OrbitChoice& choice = form_.Choice();
+    const OrbitUnits units = form_.Units();
+    const std::string& separator = form_.DecimalSeparator();
+    const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
+    // A bar is full at the area's expected size: the ellipse's πab times its share of the period.
+    const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
+    const double share = choice.areas == 0 ? 0.1 : 1.0 / choice.areas;
+    const double full = M_PI * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
+        const bool shown = opened_ && i < areas.size();
+        for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar})
+            c->SetVisible(shown);
+        if (i >= areas.size()) continue;
+        const AreaRow& area = areas[i];
+        row.swatch->SetBrush({area.color});
+        row.bar->SetBrush({area.color});
+        std::string time = CzechDecimal(area.periods, 3, separator) + " T";
+        if (area.days) time += " · " + CzechDuration(*area.days, separator);
+        row.time->SetCaption(time);
+        row.size->SetCaption(CzechSignificant(area.size, 4, separator) + " " + std::string(units.area));
+        const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * kBarLongest));
+        row.bar->SetBounds(kBarLeft, row.bar->Top(), length, row.bar->Height());
+        // Said once, when the area is complete; the default screen's own boxes say theirs.
+        if (area.complete && !said_[i] && !IsDefault(choice))
+            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + ", " +
+                                                   row.size->Caption());
+        said_[i] = area.complete;
+    }
+    const std::optional<double> difference = form_.LargestDifferencePercent();
+    lblRozdil->SetCaption(difference ? "Největší rozdíl " + CzechDecimal(*difference, 3, separator) + " %" : "");
+    if (!opened_) return;
+    const LiveValues live = form_.Live();
+    lblVzdalenost->SetCaption("Vzdálenost od Slunce " + CzechSignificant(live.distance, 4, separator) + " " +
+                              std::string(units.length));
+    lblRychlostPlanety->SetCaption(live.speedKmS ? "Rychlost " + CzechSignificant(*live.speedKmS, 3, separator) + " km/s"
+                                                 : "");
+    lblPlosnaRychlost->SetCaption("Plošná rychlost " + CzechSignificant(live.arealVelocity, 5, separator) + " " +
+                                  std::string(units.arealVelocity));
+}

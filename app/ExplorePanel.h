@@ -1,0 +1,78 @@
+// The "Prozkoumat" panel beside the picture: the choice of orbit and of its eccentricity, how
+// the period is cut into areas, each area's time and size with a bar as it is swept, the largest
+// difference between them, and the planet's distance, speed and areal velocity. Open, it widens
+// the main window to the right; closed, the window is as it always was.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Shape.h"
+#include "platform/forms/TrackBar.h"
+
+class TfrmMain;
+
+// The main window's width in units with the panel open: the picture's 800 and the panel's 267,
+// 16:9 with the height of 600.
+inline constexpr int kExploreWidth = 1067;
+
+class ExplorePanel {
+public:
+    // Binds the panel's controls and handlers in the form's layout: before it is loaded.
+    explicit ExplorePanel(TfrmMain& form);
+    // Once the layout is loaded: the orbits listed and the table's rows made.
+    void Loaded();
+
+    bool Opened() const { return opened_; }
+    // Widens the window and shows the panel, or hides it and narrows the window back; the
+    // window is fitted to the screen anew and the picture goes on.
+    void SetOpened(bool opened);
+    // The controls set to the orbit the form shows (a lesson link chooses it before the panel
+    // is opened), then the table.
+    void ShowChoice();
+    // The table, the bars and the live line after a tick; each area said once it is complete.
+    void Update();
+
+    TButton* btnProzkoumat = nullptr;
+    TShape* shpPanel = nullptr;
+    TLabel* lblDraha = nullptr;
+    TListBox* lstDraha = nullptr;
+    TLabel* lblVystrednost = nullptr;
+    TTrackBar* trbVystrednost = nullptr;
+    TCheckBox* chbCelaDraha = nullptr;
+    TLabel* lblPlochy = nullptr;
+    TTrackBar* trbPlochy = nullptr;
+    TLabel* lblCas = nullptr;
+    TLabel* lblPlocha = nullptr;
+    TLabel* lblRozdil = nullptr;
+    TLabel* lblVzdalenost = nullptr;
+    TLabel* lblRychlostPlanety = nullptr;
+    TLabel* lblPlosnaRychlost = nullptr;
+
+private:
+    struct Row {
+        TShape* swatch;
+        TLabel* time;
+        TLabel* size;
+        TShape* bar;
+    };
+    void btnProzkoumatClick();
+    void lstDrahaChange();
+    void trbVystrednostChange();
+    void chbCelaDrahaClick();
+    void trbPlochyChange();
+    // The choice the controls make now, shown in the picture.
+    void Choose(int body, double eccentricity);
+    int ChosenAreas() const;
+    // The controls that are the panel's, shown only while it is open.
+    std::vector<TControl*> Controls() const;
+
+    TfrmMain& form_;
+    std::vector<Row> rows_;
+    std::vector<bool> said_;   // each area's completion announced in its latest pass
+    bool opened_ = false;
+    bool showing_ = false;     // the controls are being set to the choice: no new choice from them
+};

@@ -1,0 +1,113 @@
+// The panel "Prozkoumat" worked as a teacher works it: opened beside the picture, an orbit and
+// its areas chosen with its controls, a revolution run; what its table, screen readers and the
+// frames show.
+#include <algorithm>
+
+#include "app/ExplorePanel.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+class ExplorePanelTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        // The open window fits at a scale of 1, as does the closed one.
+        screen = {1067, 600};
+        backend.SetDecimalSeparator(",");
+        ProgramTest::SetUp();
+    }
+    ExplorePanel& Panel() { return frmMain->Explore(); }
+    // Halley's comet cut into six areas, chosen with the panel's list, check box and slider.
+    void ChooseHalleyInSix()
+    {
+        Click(Panel().btnProzkoumat);
+        ASSERT_TRUE(Panel().lstDraha->Focused()) << "opening puts the focus on the list";
+        Key(TKey::End);
+        Click(Panel().chbCelaDraha);
+        frmMain->Explore().trbPlochy->SetFocus();
+        for (int i = Panel().trbPlochy->Position(); i > 6; --i) Key(TKey::Left);
+        for (int i = Panel().trbPlochy->Position(); i < 6; ++i) Key(TKey::Right);
+    }
+    // Start at the fast speed, and a whole revolution.
+    void RunRevolution()
+    {
+        frmMain->trbRychlost->SetPosition(2);
+        Click(frmMain->btnStart);
+        for (int ms = 0; ms < 8000 && !Complete(); ms += 10) Wait(10);
+        ASSERT_TRUE(Complete()) << "a revolution at the fast speed takes well under eight seconds";
+        Click(frmMain->btnPauza);
+    }
+    bool Complete() const
+    {
+        const std::vector<AreaRow> rows = frmMain->AreaRows();
+        return std::all_of(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
+    }
+    std::string Text(const std::string& id) const
+    {
+        const TAccessible* node = backend.Node(Main(), id);
+        return node ? node->name : "(not described)";
+    }
+};
+
+TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
+{
+    Click(frmMain->btnStart);
+    Wait(300);
+    Click(frmMain->btnPauza);
+    const TBitmap closed = Frame();
+    EXPECT_EQ(closed.Width(), 800);
+
+    Click(Panel().btnProzkoumat);
+    EXPECT_EQ(Frame().Width(), 1067);
+    EXPECT_EQ(Frame().Height(), 600);
+    EXPECT_NE(backend.Node(Main(), "lstDraha"), nullptr);
+    EXPECT_TRUE(Panel().lstDraha->Focused()) << "the focus goes into the panel";
+    frmMain->btnPauza->SetFocus();   // where it was, for the comparison
+    Application->ProcessMessages();
+    // The picture so far is kept: the left 800 units are as they were, the opener aside.
+    const TRect opener = frmMain->Scale().Rect(Panel().btnProzkoumat->BoundsRect());
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            differing += !opener.Contains({x, y}) && Frame().Pixel(x, y) != closed.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    Click(Panel().btnProzkoumat);
+    EXPECT_EQ(Frame().Width(), 800);
+    frmMain->btnPauza->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(backend.Node(Main(), "lstDraha"), nullptr) << "the closed panel is not described";
+    differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) differing += Frame().Pixel(x, y) != closed.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// Halley's comet in six areas after a revolution: six sizes equal to within a tenth of a per
+// cent, each said once by screen readers with its time and size.
+TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
+{
+    ChooseHalleyInSix();
+    EXPECT_EQ(frmMain->Choice().body, 10);
+    EXPECT_EQ(frmMain->Choice().areas, 6);
+    EXPECT_EQ(Text("lblVystrednost"), "Výstřednost 0,97");
+    RunRevolution();
+    std::vector<double> sizes;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string row = Text("lblCas" + std::to_string(i));
+        SCOPED_TRACE(row);
+        EXPECT_NE(row.find("0,167 T · 12,7 roku"), std::string::npos);
+    }
+    for (const AreaRow& row : frmMain->AreaRows()) sizes.push_back(row.size);
+    ASSERT_EQ(sizes.size(), 6u);
+    const auto [least, most] = std::minmax_element(sizes.begin(), sizes.end());
+    EXPECT_LT((*most - *least) / *least, 0.001);
+    const std::string difference = Text("lblRozdil");
+    EXPECT_EQ(difference.rfind("Největší rozdíl 0,0", 0), 0u) << difference;
+    int said = 0;
+    for (const std::string& a : backend.Announcements()) said += a.starts_with("plocha ");
+    EXPECT_EQ(said, 6);
+}
+
+}  // namespace
