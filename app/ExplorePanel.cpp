@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "app/CzechNumbers.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
@@ -18,39 +18,11 @@ constexpr int kRowHeight = 16;
 constexpr int kBarLeft = 994;
 constexpr int kBarLongest = 65;   // an area of its full expected size
 
-// `value` with `decimals` places after the separator.
-std::string CzechDecimal(double value, int decimals, const std::string& separator)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    if (const std::size_t point = s.find('.'); point != std::string::npos) s.replace(point, 1, separator);
-    return s;
-}
-
 // `value` to `digits` significant digits, at most six places after the separator.
-std::string CzechSignificant(double value, int digits, const std::string& separator)
+std::string Significant(double value, int digits, const std::string& separator)
 {
     const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
-    return CzechDecimal(value, std::clamp(digits - 1 - magnitude, 0, 6), separator);
-}
-
-// A time in days, or in years from two years on, with the Czech noun for the number: "1 den,
-// 2 dny, 5 dní, 1,5 dne"; "1 rok, 2 roky, 5 let, 12,7 roku".
-std::string CzechDuration(double days, const std::string& separator)
-{
-    const bool inYears = days >= 2 * kDaysInYear;
-    const double value = inYears ? days / kDaysInYear : days;
-    const int decimals = value < 100 ? 1 : 0;
-    const double shown = std::round(value * std::pow(10, decimals)) / std::pow(10, decimals);
-    const bool whole = shown == std::floor(shown);
-    std::string text = whole ? CzechDecimal(shown, 0, separator) : CzechDecimal(shown, decimals, separator);
-    const long n = std::lround(shown);
-    const char* const dayNouns[] = {"dne", "den", "dny", "dní"};
-    const char* const years[] = {"roku", "rok", "roky", "let"};
-    const char* const* noun = inYears ? years : dayNouns;
-    const int form = !whole ? 0 : n == 1 ? 1 : n >= 2 && n <= 4 ? 2 : 3;
-    return text + " " + noun[form];
+    return Decimal(value, std::clamp(digits - 1 - magnitude, 0, 6), separator);
 }
 
 }  // namespace
@@ -92,7 +64,7 @@ void ExplorePanel::Loaded()
     trbPlochy->SetAccessibleName("Počet ploch");
     std::vector<std::string> eccentricities;
     for (int p = trbVystrednost->Min(); p <= trbVystrednost->Max(); ++p)
-        eccentricities.push_back(CzechDecimal(p / 100.0, 2, form_.DecimalSeparator()));
+        eccentricities.push_back(Decimal(p / 100.0, 2, form_.DecimalSeparator()));
     trbVystrednost->SetValueTexts(std::move(eccentricities));
     // The rows after every other control: drawn above the panel's ground.
     for (int i = 0; i < kMostAreas; ++i) {
@@ -204,7 +176,7 @@ void ExplorePanel::ShowChoice()
     trbPlochy->SetEnabled(choice.areas != 0);
     showing_ = false;
     const std::string& separator = form_.DecimalSeparator();
-    lblVystrednost->SetCaption("Výstřednost " + CzechDecimal(choice.eccentricity, 2, separator));
+    lblVystrednost->SetCaption("Výstřednost " + Decimal(choice.eccentricity, 2, separator));
     lblPlochy->SetCaption("Počet ploch " + std::to_string(trbPlochy->Position()));
     said_.assign(std::size_t(kMostAreas), false);
     Update();
@@ -231,10 +203,10 @@ void ExplorePanel::Update()
         const AreaRow& area = areas[i];
         row.swatch->SetBrush({area.color});
         row.bar->SetBrush({area.color});
-        std::string time = CzechDecimal(area.periods, 3, separator) + " T";
-        if (area.days) time += " · " + CzechDuration(*area.days, separator);
+        std::string time = Decimal(area.periods, 3, separator) + " T";
+        if (area.days) time += " · " + Duration(*area.days, separator);
         row.time->SetCaption(time);
-        row.size->SetCaption(CzechSignificant(area.size, 4, separator) + " " + std::string(units.area));
+        row.size->SetCaption(Significant(area.size, 4, separator) + " " + std::string(units.area));
         const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * kBarLongest));
         row.bar->SetBounds(kBarLeft, row.bar->Top(), length, row.bar->Height());
         // Said once, when the area is complete; the default screen's own boxes say theirs.
@@ -244,13 +216,13 @@ void ExplorePanel::Update()
         said_[i] = area.complete;
     }
     const std::optional<double> difference = form_.LargestDifferencePercent();
-    lblRozdil->SetCaption(difference ? "Největší rozdíl " + CzechDecimal(*difference, 3, separator) + " %" : "");
+    lblRozdil->SetCaption(difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
     if (!opened_) return;
     const LiveValues live = form_.Live();
-    lblVzdalenost->SetCaption("Vzdálenost od Slunce " + CzechSignificant(live.distance, 4, separator) + " " +
+    lblVzdalenost->SetCaption("Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
                               std::string(units.length));
-    lblRychlostPlanety->SetCaption(live.speedKmS ? "Rychlost " + CzechSignificant(*live.speedKmS, 3, separator) + " km/s"
+    lblRychlostPlanety->SetCaption(live.speedKmS ? "Rychlost " + Significant(*live.speedKmS, 3, separator) + " km/s"
                                                  : "");
-    lblPlosnaRychlost->SetCaption("Plošná rychlost " + CzechSignificant(live.arealVelocity, 5, separator) + " " +
+    lblPlosnaRychlost->SetCaption("Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
                                   std::string(units.arealVelocity));
 }
