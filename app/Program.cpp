@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Back.h"
+#include "app/ExplorePanel.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
 
@@ -17,7 +18,11 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
-    if (orbit) frmMain->ChooseOrbit(*orbit);
+    if (orbit) {
+        frmMain->ChooseOrbit(*orbit);
+        // A lesson's link shows its choice in the panel, open from the first frame.
+        frmMain->Explore().SetOpened(true);
+    }
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;

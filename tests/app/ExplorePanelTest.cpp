@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/ExplorePanel.h"
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -108,6 +109,25 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     int said = 0;
     for (const std::string& a : backend.Announcements()) said += a.starts_with("plocha ");
     EXPECT_EQ(said, 6);
+}
+
+// A lesson's link opens the panel from the first frame, its controls showing the choice.
+TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
+{
+    OffscreenBackend backend;
+    backend.SetScreenSize(1920, 1080);
+    StartProgram(backend, std::nullopt, OrbitChoice{*FindBody("halley"), 0.0, 6});
+    Application->MainForm()->Show();
+    Application->ProcessMessages();
+    ExplorePanel& panel = frmMain->Explore();
+    EXPECT_TRUE(panel.Opened());
+    EXPECT_EQ(backend.Frame(frmMain->Handle()).Width(), 1920);
+    EXPECT_EQ(panel.lstDraha->ItemIndex(), *FindBody("halley"));
+    EXPECT_TRUE(panel.chbCelaDraha->Checked());
+    EXPECT_EQ(panel.trbPlochy->Position(), 6);
+    EXPECT_TRUE(panel.trbPlochy->Enabled());
+    EXPECT_EQ(panel.trbVystrednost->Position(), 97);
+    Application->DestroyForms();
 }
 
 }  // namespace
