@@ -25,6 +25,18 @@ std::string Significant(double value, int digits, const std::string& separator)
     return Decimal(value, std::clamp(digits - 1 - magnitude, 0, 6), separator);
 }
 
+// Sets what changed only: a label or a shape that is set composes its area again, and the panel
+// is updated at every tick.
+void SetText(TLabel* label, const std::string& text)
+{
+    if (label->Caption() != text) label->SetCaption(text);
+}
+
+void SetFill(TShape* shape, TColor color)
+{
+    if (shape->Brush().Color != color) shape->SetBrush({color});
+}
+
 }  // namespace
 
 ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
@@ -201,28 +213,30 @@ void ExplorePanel::Update()
             c->SetVisible(shown);
         if (i >= areas.size()) continue;
         const AreaRow& area = areas[i];
-        row.swatch->SetBrush({area.color});
-        row.bar->SetBrush({area.color});
         std::string time = Decimal(area.periods, 3, separator) + " T";
         if (area.days) time += " · " + Duration(*area.days, separator);
-        row.time->SetCaption(time);
-        row.size->SetCaption(Significant(area.size, 4, separator) + " " + std::string(units.area));
+        const std::string size = Significant(area.size, 4, separator) + " " + std::string(units.area);
+        // Said once, when the area is complete, the panel open or not; the default screen's own
+        // boxes say theirs.
+        if (area.complete && !said_[i] && !IsDefault(choice))
+            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + ", " + size);
+        said_[i] = area.complete;
+        if (!shown) continue;
+        SetFill(row.swatch, area.color);
+        SetFill(row.bar, area.color);
+        SetText(row.time, time);
+        SetText(row.size, size);
         const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * kBarLongest));
         row.bar->SetBounds(kBarLeft, row.bar->Top(), length, row.bar->Height());
-        // Said once, when the area is complete; the default screen's own boxes say theirs.
-        if (area.complete && !said_[i] && !IsDefault(choice))
-            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + ", " +
-                                                   row.size->Caption());
-        said_[i] = area.complete;
     }
-    const std::optional<double> difference = form_.LargestDifferencePercent();
-    lblRozdil->SetCaption(difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
     if (!opened_) return;
+    const std::optional<double> difference = form_.LargestDifferencePercent();
+    SetText(lblRozdil, difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
     const LiveValues live = form_.Live();
-    lblVzdalenost->SetCaption("Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
+    SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
                               std::string(units.length));
-    lblRychlostPlanety->SetCaption(live.speedKmS ? "Rychlost " + Significant(*live.speedKmS, 3, separator) + " km/s"
+    SetText(lblRychlostPlanety, live.speedKmS ? "Rychlost " + Significant(*live.speedKmS, 3, separator) + " km/s"
                                                  : "");
-    lblPlosnaRychlost->SetCaption("Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
+    SetText(lblPlosnaRychlost, "Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
                                   std::string(units.arealVelocity));
 }

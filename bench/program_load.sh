@@ -7,7 +7,9 @@
 # designed size (--scale 1), then on a 3840 × 2160 one, where the window is drawn at 3.6 device
 # pixels a unit. Prints a Markdown table of the figures under a line naming the date, the commit
 # and the command, and how many times the fast speed's processor time at 3840 × 2160 is that at
-# 1280 × 800.
+# 1280 × 800. Last, on a 1920 × 1080 screen, the fast speed with the panel "Prozkoumat" closed
+# and then open (the window 1067 units wide, filling the screen), and how many times the open
+# panel's cost is the closed one's.
 # Usage: bench/program_load.sh [--wine <prefix>] [build/zakon2 | build-win/zakon2.exe]
 #        (starts its own X servers)
 set -euo pipefail
@@ -20,8 +22,11 @@ if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
   trap 'rm -f "$figures"' EXIT
   ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures ZAKON_SCALE=1 tools/with-xserver.sh --wm --screen 1280x800x24 bash "$0" "$@"
   ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures tools/with-xserver.sh --wm --screen 3840x2160x24 bash "$0" "$@"
+  ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures tools/with-xserver.sh --wm --screen 1920x1080x24 bash "$0" "$@"
+  ZAKON_IN_XSERVER=1 ZAKON_FIGURES=$figures ZAKON_PANEL=1 tools/with-xserver.sh --wm --screen 1920x1080x24 bash "$0" "$@"
   echo
   awk 'NR == 1 { small = $1 } NR == 2 { printf "fast speed at 3840 × 2160 ÷ at 1280 × 800 (--scale 1): %.2f\n", $1 / small }' "$figures"
+  awk 'NR == 3 { closed = $1 } NR == 4 { printf "fast speed at 1920 × 1080 with the panel open ÷ closed: %.2f\n", $1 / closed }' "$figures"
   exit
 fi
 
@@ -45,11 +50,16 @@ measure() {
 }
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-# The window's scale: the one asked for, else the largest that fits; a unit's screen pixel.
-scale=${ZAKON_SCALE:-$(awk -v w="$screen_w" -v h="$screen_h" 'BEGIN { print (w / 800 < h / 600 ? w / 800 : h / 600) }')}
+# The window's scale for its width in units: the one asked for, else the largest that fits; a
+# unit's screen pixel; the window's place.
+fit() {
+  design_w=$1
+  scale=${ZAKON_SCALE:-$(awk -v w="$screen_w" -v h="$screen_h" -v d="$design_w" 'BEGIN { print (w / d < h / 600 ? w / d : h / 600) }')}
+  ox=$(((screen_w - $(px "$design_w")) / 2))
+  oy=$(((screen_h - $(px 600)) / 2))
+}
 px() { awk -v u="$1" -v s="$scale" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
-ox=$(((screen_w - $(px 800)) / 2))
-oy=$(((screen_h - $(px 600)) / 2))
+fit 800
 click() { xdotool mousemove $((ox + $(px "$1"))) $((oy + $(px "$2"))) click 1; }
 # The controls' places in layout units, generated from res/Main.form by the build beside the
 # program: MainLayout[name] is "Left Top Width Height".
@@ -57,6 +67,7 @@ source "$(dirname "$program")/generated/tests/support/MainLayout.sh"
 read -r sun_l sun_t sun_w sun_h <<<"${MainLayout[imgSlunce]}"
 read -r bar_l bar_t bar_w bar_h <<<"${MainLayout[trbRychlost]}"
 read -r start_l start_t start_w start_h <<<"${MainLayout[btnStart]}"
+read -r open_l open_t open_w open_h <<<"${MainLayout[btnProzkoumat]}"
 # The screen pixel where the first frame shows the sun.
 sun() {
   import -window root png:- 2>/dev/null |
@@ -88,6 +99,13 @@ if [ -n "$prefix" ]; then
 fi
 
 idle=$(measure 10)
+where_panel=
+if [ -n "${ZAKON_PANEL:-}" ]; then
+  click $((open_l + open_w / 2)) $((open_t + open_h / 2))   # the panel opens: the window widens
+  sleep 1
+  fit 1067
+  where_panel=", the panel open"
+fi
 click $((bar_l + bar_w * 9 / 10)) $((bar_t + bar_h / 2))   # the speed track bar to fast
 sleep 0.3
 click $((start_l + start_w / 2)) $((start_t + start_h / 2))   # Start
@@ -98,5 +116,5 @@ peak_kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 where="Linux"
 [ -z "$prefix" ] || where="Wine (with Wine's server)"
 first_frame=$(awk -v ms="$first_frame_ms" 'BEGIN { printf "%.1f", ms / 1000 }')
-echo "| $where, ${screen_w} × ${screen_h} screen, scale $(awk -v s="$scale" 'BEGIN { printf "%.3g", s }') | ${first_frame} s | ${idle} % of one core | ${fast} % of one core | $((peak_kb / 1024)) MiB |"
+echo "| $where, ${screen_w} × ${screen_h} screen, scale $(awk -v s="$scale" 'BEGIN { printf "%.3g", s }')$where_panel | ${first_frame} s | ${idle} % of one core | ${fast} % of one core | $((peak_kb / 1024)) MiB |"
 echo "$fast" >>"$ZAKON_FIGURES"
