@@ -93,6 +93,14 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     EXPECT_EQ(frmMain->Choice().body, 10);
     EXPECT_EQ(frmMain->Choice().areas, 6);
     EXPECT_EQ(Text("lblVystrednost"), "Výstřednost 0,97");
+    // What a screen reader hears of the choice: the list's row and the slider's value in words.
+    const TAccessible* list = backend.Node(Main(), "lstDraha");
+    const TAccessible* eccentricity = backend.Node(Main(), "trbVystrednost");
+    ASSERT_TRUE(list && eccentricity);
+    EXPECT_EQ(list->role, TAccessRole::ListBox);
+    EXPECT_EQ(list->valueText, "Halleyova kometa");
+    EXPECT_EQ(eccentricity->name, "Výstřednost");
+    EXPECT_EQ(eccentricity->valueText, "0,97");
     RunRevolution();
     std::vector<double> sizes;
     for (int i = 1; i <= 6; ++i) {
