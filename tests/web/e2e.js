@@ -814,6 +814,11 @@ const scenarios = {
     await refused.goto('file://' + path.resolve(pageFile) + '#scale=abc%202');
     await refused.waitForSelector('.zakon-message');
     assert.match(await refused.$eval('.zakon-message', e => e.textContent), /'abc 2'/, 'the scale decoded');
+    // A lesson's link with a body the program does not know: its one line on the page.
+    const lesson = await browser.newPage();
+    await lesson.goto('file://' + path.resolve(pageFile) + '#areas=6&orbit=pluton');
+    await lesson.waitForSelector('.zakon-message');
+    assert.match(await lesson.$eval('.zakon-message', e => e.textContent), /'pluton'/, 'the orbit refused');
     await close(browser);
   },
 
