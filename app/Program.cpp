@@ -15,6 +15,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     Application->SetTitle(kApplicationTitle);
     Application->Icon().LoadFromResource("MAINICON");
     backend.SetEndedTexts("Program byl ukončen.", "Spustit znovu");
+    backend.SetFullScreenTexts("Celá obrazovka", "Ukončit celou obrazovku");
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);

@@ -137,6 +137,10 @@ public:
     // words: a line, and the caption of the button that starts it again.
     virtual void SetEndedTexts(const std::string& /*message*/, const std::string& /*restart*/) {}
 
+    // What a host that can show the program in full screen (a page) names its control for it, in
+    // the program's words: to enter full screen, and to leave it.
+    virtual void SetFullScreenTexts(const std::string& /*enter*/, const std::string& /*leave*/) {}
+
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.
     virtual std::string DecimalSeparator() const

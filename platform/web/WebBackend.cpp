@@ -20,6 +20,7 @@
 //    check box, a slider and the picture in words over the canvas, its caption and
 //    announcements in live regions
 //  - errors shown on the page
+//  - full screen: a control on the page, and the F key, which the program does not use
 //  - the end of the program: the picture goes and the page, in the program's words, offers to
 //    start it again
 #include "platform/web/WebBackend.h"
@@ -52,6 +53,9 @@ void zakon_page_set_cursor(int hand);
 char* zakon_page_decimal_separator();
 void zakon_page_show_error(const char* title, const char* message);
 void zakon_page_set_ended_texts(const char* message, const char* restart);
+void zakon_page_set_full_screen_texts(const char* enter, const char* leave);
+void zakon_page_create_full_screen_control();
+int zakon_page_takes_key(const char* key);
 void zakon_page_ended();
 void zakon_page_when_loaded(void (*callback)(void*), void* arg);
 void zakon_twin_create();
@@ -116,6 +120,7 @@ public:
             canvas_ = id;
             zakon_page_create_canvas(desc.clientWidth, desc.clientHeight);
             zakon_twin_create();
+            zakon_page_create_full_screen_control();   // after the twin: last in the Tab order
             zakon_page_place_canvas();
         }
         zakon_page_set_title(desc.title.c_str());
@@ -248,6 +253,11 @@ public:
     void SetEndedTexts(const std::string& message, const std::string& restart) override
     {
         zakon_page_set_ended_texts(message.c_str(), restart.c_str());
+    }
+
+    void SetFullScreenTexts(const std::string& enter, const std::string& leave) override
+    {
+        zakon_page_set_full_screen_texts(enter.c_str(), leave.c_str());
     }
 
     // The first turn shows the first frame at once; only then does the page unpack the files
@@ -435,10 +445,11 @@ private:
     // Keys go to the main window. The ones it uses do not also scroll the page or move focus.
     // Where the focus is on the twin, the keys its element answers itself (Tab, and Space,
     // Enter or the arrows as the element takes them) stay the page's: the element's own
-    // events then reach the program as a screen reader's would.
+    // events then reach the program as a screen reader's would. So do those the page's
+    // full-screen control answers while it has the focus.
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self)
     {
-        if (zakon_twin_takes_key(e->key)) return EM_FALSE;
+        if (zakon_twin_takes_key(e->key) || zakon_page_takes_key(e->key)) return EM_FALSE;
         auto* backend = static_cast<WebBackend*>(self);
         BackendEvent event;
         event.kind = type == EMSCRIPTEN_EVENT_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;

@@ -1,5 +1,5 @@
 // The page side of the browser backend (WebBackend.cpp): the canvas and its place, the title and
-// icon, errors and the ended page. The twin over the canvas is WebTwin.js, the sound WebAudio.js.
+// icon, full screen, errors and the ended page. The twin over the canvas is WebTwin.js, the sound WebAudio.js.
 // Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $zakonPage: {
@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
     overlays: [],   // what lies over the canvas, placed with it (the twin)
     // What the ended page says, in the program's words (zakon_page_set_ended_texts).
     ended: {message: '', restart: ''},
+    // The full-screen control and its names, in the program's words (zakon_page_set_full_screen_texts).
+    fullScreen: {control: null, enter: '', leave: ''},
     // The viewport in device pixels: the screen the program fits its window to. The layout
     // viewport's, as a phone's inner size grows with content wider than the screen.
     screen: function () {
@@ -30,6 +32,32 @@ mergeInto(LibraryManager.library, {
         s.width = canvas.width / ratio + 'px';
         s.height = canvas.height / ratio + 'px';
       });
+      zakonPage.placeFullScreen();
+    },
+    // The full-screen control sits in the page's bottom left corner, in the black margin beside
+    // or below the picture. Where the picture leaves no room for it there, it lies over the
+    // window's bottom left corner, which the window leaves empty, and shows only while pointed
+    // at or focused.
+    placeFullScreen: function () {
+      var control = zakonPage.fullScreen.control, canvas = zakonPage.canvas;
+      if (!control) return;
+      var rect = canvas.getBoundingClientRect(), room = control.offsetHeight + 2 * control.offsetLeft;
+      var over = rect.left < room && document.documentElement.clientHeight - rect.bottom < room;
+      control.classList.toggle('zakon-over', over);
+    },
+    // Into full screen or out of it. A browser that refuses (no user's gesture) leaves the page
+    // as it was.
+    toggleFullScreen: function () {
+      var request = document.fullscreenElement ? document.exitFullscreen()
+                                               : document.documentElement.requestFullscreen();
+      request.catch(function () {});
+    },
+    // Whether the focus is where a letter is typed: there F is the text's.
+    typing: function () {
+      var e = document.activeElement;
+      if (!e) return false;
+      if (e.isContentEditable || e.tagName === 'TEXTAREA' || e.tagName === 'SELECT') return true;
+      return e.tagName === 'INPUT' && !/^(button|checkbox|radio|range|submit|reset|image|color|file)$/.test(e.type);
     },
     message: function (lines, button) {
       var box = document.createElement('div');
@@ -71,6 +99,60 @@ mergeInto(LibraryManager.library, {
     zakonPage.main = main;
     zakonPage.canvas = canvas;
     zakonPage.context = canvas.getContext('2d', {alpha: false});
+  },
+
+  zakon_page_set_full_screen_texts__deps: ['$zakonPage'],
+  zakon_page_set_full_screen_texts: function (enter, leave) {
+    zakonPage.fullScreen.enter = UTF8ToString(enter);
+    zakonPage.fullScreen.leave = UTF8ToString(leave);
+  },
+
+  // The control that puts the page in full screen and back, named by what it does next, and the
+  // F key for the same. The program has no use for F, so the page takes it before the program
+  // sees it, unless the focus is where a letter is typed. Where the page cannot go full screen
+  // (a phone's browser, a frame that does not allow it), there is neither. The picture fits the
+  // new size as on any resize.
+  zakon_page_create_full_screen_control__deps: ['$zakonPage'],
+  zakon_page_create_full_screen_control: function () {
+    var full = zakonPage.fullScreen;
+    if (!document.fullscreenEnabled || !full.enter) return;
+    var control = full.control = document.createElement('button');
+    control.type = 'button';
+    control.className = 'zakon-full-screen';
+    var label = function () {
+      var inside = !!document.fullscreenElement, text = inside ? full.leave : full.enter;
+      control.setAttribute('aria-label', text);
+      control.title = text;
+      // Four corners pointing out of the picture, or into it.
+      control.innerHTML = '<svg viewBox="0 0 40 40" aria-hidden="true"><path d="' + (inside
+        ? 'M14 4v10H4M26 4v10h10M36 26H26v10M4 26h10v10'
+        : 'M4 14V4h10M26 4h10v10M36 26v10H26M14 36H4V26') + '"/></svg>';
+    };
+    label();
+    control.addEventListener('click', zakonPage.toggleFullScreen);
+    // The control's pointer and touch are its own: the window under it gets none of them, and
+    // the program takes no lifted finger from it that would keep the tap from being a click.
+    ['mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      control.addEventListener(type, function (e) { e.stopPropagation(); });
+    });
+    document.addEventListener('fullscreenchange', label);
+    window.addEventListener('keydown', function (e) {
+      if ((e.key !== 'f' && e.key !== 'F') || e.ctrlKey || e.altKey || e.metaKey || zakonPage.typing()
+          || !zakonPage.canvas) return;
+      e.preventDefault();
+      e.stopPropagation();
+      if (!e.repeat) zakonPage.toggleFullScreen();
+    }, true);
+    zakonPage.main.appendChild(control);
+  },
+
+  // Whether the focus is on the full-screen control and the key is one it answers itself: Tab
+  // leaves it, Space and Enter press it.
+  zakon_page_takes_key__deps: ['$zakonPage'],
+  zakon_page_takes_key: function (key) {
+    key = UTF8ToString(key);
+    var control = zakonPage.fullScreen.control;
+    return control && document.activeElement === control && (key === 'Tab' || key === ' ' || key === 'Enter') ? 1 : 0;
   },
 
   zakon_page_place_canvas__deps: ['$zakonPage'],

@@ -34,15 +34,19 @@ const readouts = [controls.lblT1, controls.lblT2, controls.lblT3];
 const orbit = controls.imgPaint;   // the orbit picture
 const checkBox = controls.chbRychlost;
 
-// Chromium without a network to talk to: no background traffic, a profile of its own.
-async function launch() {
+// Chromium without a network to talk to: no background traffic, a profile of its own. With a
+// `screen` ([width, height]) its window is 1000 × 700 on a screen of that size and the page's
+// viewport is the window's, so that full screen changes it, as it does on a desktop.
+async function launch(screen) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
+           `--user-data-dir=${profile}`,
+           ...(screen ? ['--window-size=1000,700', `--screen-info={${screen[0]}x${screen[1]}}`] : [])],
+    ...(screen ? {defaultViewport: null} : {}),
   });
   profiles.set(browser, profile);
   return browser;
@@ -56,7 +60,7 @@ async function close(browser) {
   fs.rmSync(profiles.get(browser), {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
 }
 
-// Opens the page in the browser's language `lang`; records console errors and the Web Audio
+// Opens the page in the browser's language `lang`, in `viewport` (null: the window's); records console errors and the Web Audio
 // buffers started and stopped. Returns once the first frame is shown and the page has unpacked
 // what the program looks up late; with `holdLate`, before that, and the page unpacks it only
 // when the test calls window.zakonUnpack().
@@ -102,7 +106,7 @@ async function open(browser, viewport, lang = 'cs', holdLate = false, fragment =
       });
     });
   }
-  await page.setViewport(viewport);
+  if (viewport) await page.setViewport(viewport);
   await page.goto('file://' + path.resolve(pageFile) + fragment);
   await page.waitForFunction(() => {
     const c = document.getElementById('zakon-window');
@@ -842,6 +846,95 @@ const scenarios = {
     await click(page, at.start);
     await frames(page, 5);
     assert.ok(await animating(page), 'Start starts the animation');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
+  // The full-screen control and the F key put the page in full screen and back, and the window
+  // fits the screen, then the browser's window again, going on where it was. Outside full screen
+  // the control lies in the margin beside the picture; on the 4:3 screen, which the picture
+  // fills, it shows only while pointed at or focused. A request the browser refuses changes
+  // nothing and fails nothing, and the control works after it. In a frame that may not go full
+  // screen there is no control, and F does nothing.
+  async fullScreen() {
+    const browser = await launch([1600, 1200]);
+    const control = '.zakon-full-screen';
+    const state = where => where.evaluate(c => ({
+      full: !!document.fullscreenElement, name: document.querySelector(c).getAttribute('aria-label'),
+      canvas: document.getElementById('zakon-window').width,
+    }), control);
+
+    const framing = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-frame-')), 'frame.html');
+    fs.writeFileSync(framing, `<!DOCTYPE html><title>frame</title><body style="margin:0">
+      <iframe src="file://${path.resolve(pageFile)}" allow="fullscreen 'none'" style="width:800px;height:600px;border:0">
+      </iframe>`);
+    const outer = await browser.newPage();
+    const outerErrors = [];
+    outer.on('console', m => { if (m.type() === 'error') outerErrors.push(m.text()); });
+    outer.on('pageerror', e => outerErrors.push(e.message));
+    await outer.goto('file://' + framing);
+    const frame = outer.frames()[1];
+    await frame.waitForFunction(() => {
+      const c = document.getElementById('zakon-window');
+      return c && c.style.visibility === 'visible';
+    });
+    assert.equal(await frame.$(control), null, 'no control in a frame that may not go full screen');
+    await frame.focus(twin('btnStart'));
+    await outer.keyboard.press('f');
+    await frame.evaluate(() => new Promise(r => setTimeout(r, 500)));
+    assert.equal(await frame.evaluate(() => !!document.fullscreenElement), false, 'F did nothing');
+    await frame.$eval(twin('btnStart'), e => e.click());
+    await frame.waitForFunction(id => !document.querySelector(id).disabled, {}, twin('btnPauza'));
+    assert.deepEqual(outerErrors, [], 'and nothing failed');
+    await outer.close();
+
+    const {page, errors} = await open(browser, null);
+    const inWindow = {full: false, name: 'Celá obrazovka', canvas: 817};   // 1000 × 613: the window less its bars
+    const inFull = {full: true, name: 'Ukončit celou obrazovku', canvas: 1600};
+    assert.deepEqual(await state(page), inWindow);
+    const box = s => page.$eval(s, e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; });
+    const [cl, ct, cr, cb] = await box('#zakon-window'), [bl, bt, br, bb] = await box(control);
+    assert.ok(br <= cl || bl >= cr || bb <= ct || bt >= cb, 'the control lies beside the picture');
+    // Refused once, as a browser refuses a request without the user's gesture.
+    await page.evaluate(() => {
+      const request = Element.prototype.requestFullscreen;
+      Element.prototype.requestFullscreen = function () {
+        Element.prototype.requestFullscreen = request;
+        return Promise.reject(new TypeError('refused'));
+      };
+    });
+    await page.click(control);
+    await frames(page, 5);
+    assert.deepEqual(await state(page), inWindow, 'refused, the page is as it was');
+    await click(page, at.start);
+    const fitted = async (want, what) => {
+      await page.waitForFunction(w => document.getElementById('zakon-window').width === w, {}, want.canvas);
+      await frames(page, 3);
+      assert.deepEqual(await state(page), want, what);
+      assert.ok(await animating(page), `${what}: the animation goes on`);
+    };
+    await page.click(control);
+    await fitted(inFull, 'the control entered full screen');
+    await page.mouse.move(800, 600);
+    assert.equal(await page.$eval(control, e => getComputedStyle(e).opacity), '0', 'over the picture it hides');
+    // Back from the control, which kept the focus, to the window's last control and on to it.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    await frames(page, 2);
+    assert.ok(await page.evaluate(() => !!document.activeElement.closest('#zakon-twin')),
+              'Shift+Tab left the control for a control of the window');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(c => document.activeElement === document.querySelector(c), control), true,
+                 'Tab reaches the control');
+    assert.equal(await page.$eval(control, e => getComputedStyle(e).opacity), '1', 'focused by the keyboard it shows');
+    await page.keyboard.press('Enter');
+    await fitted(inWindow, 'Enter on the control left full screen');
+    await page.keyboard.press('f');
+    await fitted(inFull, 'F entered full screen');
+    await page.keyboard.press('F');
+    await fitted(inWindow, 'F left full screen');
+    assert.equal(await page.$eval(twin('btnPauza'), e => e.textContent), 'Pauza', 'still running');
     assert.deepEqual(errors, []);
     await close(browser);
   },
