@@ -126,5 +126,8 @@ icon 32 1.5 2.8 2.6 1
 icon 48 2 4 3.6 1
 icon 128 4 10 9 1
 icon 256 7 20 17 1
+# The installable page's icons: the sizes a browser wants of an app it installs.
+icon 192 5.25 15 12.75 1
+icon 512 14 40 34 1
 # The same icons in one file, for the Windows program: Explorer and the Start menu pick a size.
 "$IM" res/icons/zakon2-{16,32,48,128,256}.png res/icons/zakon2.ico

@@ -3,6 +3,7 @@
 'use strict';
 const assert = require('assert/strict');
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -937,6 +938,80 @@ const scenarios = {
     assert.equal(await page.$eval(twin('btnPauza'), e => e.textContent), 'Pauza', 'still running');
     assert.deepEqual(errors, []);
     await close(browser);
+  },
+
+  // The installable page (the folder beside the page), from a web server on 127.0.0.1: Chromium
+  // finds nothing that keeps it from installing it, its service worker runs the page, and with
+  // the server gone a reload still shows the program, which runs a revolution. A new release in
+  // the same place replaces the kept one at the next visit. The one-file page is not an app.
+  async installable() {
+    assert.ok(!fs.readFileSync(pageFile, 'utf8').includes('serviceWorker'), 'the one-file page has no service worker');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-app-'));
+    fs.cpSync(path.join(path.dirname(pageFile), 'zakon2-app'), folder, {recursive: true});
+    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+                   '.webmanifest': 'application/manifest+json'};
+    const served = [];
+    const server = http.createServer((request, response) => {
+      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+      const file = path.join(folder, name);
+      served.push(name);
+      if (name.includes('..') || !fs.existsSync(file)) return response.writeHead(404).end();
+      response.writeHead(200, {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-cache'});
+      response.end(fs.readFileSync(file));
+    });
+    await new Promise(r => server.listen(0, '127.0.0.1', r));
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const browser = await launch();
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', e => errors.push(e.message));
+    await page.setViewport(designed);
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: 'cs'});
+    const shown = () => page.waitForFunction(() => {
+      const c = document.getElementById('zakon-window');
+      return c && c.style.visibility === 'visible';
+    });
+    const cache = () => page.evaluate(() => caches.keys());
+    await page.goto(address);
+    await shown();
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.active.state)), 'activated');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'nothing keeps Chromium from installing it');
+    const [kept] = await cache();
+    assert.match(kept, /^zakon2-\d+\.\d+-[0-9a-f]{12}$/, 'one cache, named after the release and its files');
+
+    // A new release: another page in the same place, another service worker.
+    const index = path.join(folder, 'index.html'), worker = path.join(folder, 'sw.js');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<meta name="version" content="',
+                                                                   '<meta name="version" content="new-'));
+    const version = kept.slice('zakon2-'.length), script = fs.readFileSync(worker, 'utf8');
+    assert.ok(script.includes(`'${version}'`), 'the service worker names its release');
+    fs.writeFileSync(worker, script.replace(`'${version}'`, `'${version}-new'`));
+    await page.reload();
+    await page.waitForFunction(k => caches.keys().then(keys => keys.join() === k), {}, kept + '-new');
+    await page.reload();
+    await shown();
+    assert.match(await page.$eval('meta[name=version]', e => e.content), /^new-/, 'the new release replaced the old');
+
+    // Without the network.
+    await new Promise(r => { server.close(r); server.closeAllConnections(); });
+    served.length = 0;
+    await session.send('Network.emulateNetworkConditions',
+                       {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
+    await shown();
+    await page.evaluate(() => zakonLate.loaded);
+    await click(page, at.fast);
+    await click(page, at.start);
+    await waitForRevolution(page, reference('revolution-cs.rgba'));
+    assert.deepEqual(served, [], 'nothing was asked of the server');
+    assert.deepEqual(errors, []);
+    await close(browser);
+    fs.rmSync(folder, {recursive: true, force: true});
   },
 
   // The close glyph ends the program and the page offers to start it again.
