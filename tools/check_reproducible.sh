@@ -41,11 +41,11 @@ done
 
 echo "== the two releases compared =="
 status=0
-for file in "$out"/dist-1/*; do
-  name=$(basename "$file")
-  if cmp "$file" "$out/dist-2/$name"; then echo "same: $name"; else status=1; fi
+for file in $(cd "$out/dist-1" && find . -type f | sort); do
+  name=${file#./}
+  if cmp "$out/dist-1/$name" "$out/dist-2/$name"; then echo "same: $name"; else status=1; fi
 done
-diff <(ls "$out/dist-1") <(ls "$out/dist-2") || status=1
+diff <(cd "$out/dist-1" && find . | sort) <(cd "$out/dist-2" && find . | sort) || status=1
 if [ "$status" = 0 ]; then
   echo "PASS: two builds in different folders gave the same bytes"
 else

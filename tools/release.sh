@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds a release into dist/: the Debian package, the Windows program and its installer and the
-# browser page, each named with the project's version (CMakeLists.txt), and their SHA256SUMS.
+# Builds a release into dist/: the Debian package, the Windows program and its installer, the
+# browser page and the installable page (a folder for a web site), each named with the project's
+# version (CMakeLists.txt), and their SHA256SUMS.
 # A release is the last commit (or the one given), built from scratch: changes not committed are
 # left out. Two runs from the same commit give the same bytes (tools/check_reproducible.sh
 # compares them).
@@ -66,7 +67,7 @@ if [ -z "$web_prefix" ]; then
 fi
 configure "$build/web" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/emscripten.cmake" -DZAKON_WEB_PREFIX="$web_prefix" \
   -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build/web" -j2 --target zakon2_page
+cmake --build "$build/web" -j2 --target zakon2_app
 
 echo "== every file names version $version =="
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -80,6 +81,8 @@ grep -q "<release version=\"$version\"" <<<"$metainfo" || fail "the metainfo's r
 [ "$(product_version "$build/win/zakon2.exe")" = "$version" ] || fail "zakon2.exe's ProductVersion"
 [ "$(product_version "$build/win/zakon2-setup.exe")" = "$version" ] || fail "zakon2-setup.exe's ProductVersion"
 grep -q "<meta name=\"version\" content=\"$version\">" "$build/web/zakon2.html" || fail "the page's version"
+grep -q "<meta name=\"version\" content=\"$version\">" "$build/web/zakon2-app/index.html" || fail "the installable page's version"
+grep -q "'$version-[0-9a-f]\{12\}'" "$build/web/zakon2-app/sw.js" || fail "the service worker's cache"
 
 rm -rf "$dist"
 mkdir -p "$dist"
@@ -88,7 +91,9 @@ cp "$build/linux/package/$deb" "$dist/${files[0]}"
 cp "$build/win/zakon2-setup.exe" "$dist/${files[1]}"
 cp "$build/win/zakon2.exe" "$dist/${files[2]}"
 cp "$build/web/zakon2.html" "$dist/${files[3]}"
-(cd "$dist" && sha256sum "${files[@]}" >SHA256SUMS)
+app=zakon2-$version-web
+cp -r "$build/web/zakon2-app" "$dist/$app"
+(cd "$dist" && sha256sum "${files[@]}" $(find "$app" -type f | sort) >SHA256SUMS)
 
 # The sizes as the README's table of the release's files shows them.
 echo "| file | size |"
@@ -98,5 +103,8 @@ for file in "${files[@]}"; do
   grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$bytes")
   echo "| \`$file\` | $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB ($grouped bytes) |"
 done
+bytes=$(du -sb "$dist/$app" | cut -f1)
+grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$bytes")
+echo "| \`$app/\` | $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB ($grouped bytes) |"
 echo "$(realpath "$dist"):"
 cat "$dist/SHA256SUMS"
