@@ -1,6 +1,6 @@
 // The page side of the browser backend (WebBackend.cpp): the canvas and its place, the title and
-// icon, full screen, errors and the ended page. The twin over the canvas is WebTwin.js, the sound WebAudio.js.
-// Linked with --js-library.
+// icon, full screen, errors and the ended page. The twin over the canvas is WebTwin.js, the
+// sound WebAudio.js. Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $zakonPage: {
     main: null,     // the page's main landmark: the title, the canvas and its twin
