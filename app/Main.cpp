@@ -18,9 +18,6 @@ int closingFlag = 0;
 
 namespace {
 
-// Timer interval for each position of the speed track bar: slow, normal, fast.
-constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
-
 // What screen readers hear of the controls whose captions do not say it.
 constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
 constexpr const char* kPlayName = "Přehrát komentář";
@@ -46,6 +43,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     perihelionLayout_ = Label2->BoundsRect();
     captionFont_ = lblVyklad->Font();
     Image1->SetAccessibleName("Zavřít program");
+    btnNapoveda->SetAccessibleName("Nápověda");
     imgVyklad->SetAccessibleName(kPlayName);
     trbRychlost->SetAccessibleName("Rychlost animace");
     trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
@@ -53,9 +51,10 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     // The readouts by their areas: "oranžová plocha, 0,000 T".
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
-    DescribePicture();
+    presenter_ = std::make_unique<Presenter>(*this);
+    StateChanged();
     explore_->Loaded();
-    // Esc silences the commentary whichever control has the keyboard.
+    // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }
@@ -89,13 +88,19 @@ void TfrmMain::BindLayout()
     Bind("imgVyklad", imgVyklad);
     Bind("btnStart", btnStart);
     Bind("btnPauza", btnPauza);
+    Bind("btnKrok", btnKrok);
     Bind("btnReset", btnReset);
     Bind("trbRychlost", trbRychlost);
     Bind("chbRychlost", chbRychlost);
+    Bind("btnNapoveda", btnNapoveda);
+    Bind("pnlNapoveda", pnlNapoveda);
+    Bind("pnlZatemneni", pnlZatemneni);
     Bind("tmrMain", tmrMain);
     Bind("tmrVyklad", tmrVyklad);
     RegisterControlClass<TPictureButton>("TPictureButton");
     RegisterControlClass<THoverImage>("THoverImage");
+    RegisterControlClass<TBlankScreen>("TBlankScreen");
+    RegisterControlClass<THelpCard>("THelpCard");
 
     auto on = [this](const char* name, void (TfrmMain::*handler)(TObject*)) {
         Handler(name, TNotifyEvent([this, handler](TObject* sender) { (this->*handler)(sender); }));
@@ -104,6 +109,8 @@ void TfrmMain::BindLayout()
     on("tmrMainTimer", &TfrmMain::tmrMainTimer);
     on("btnStartClick", &TfrmMain::btnStartClick);
     on("btnPauzaClick", &TfrmMain::btnPauzaClick);
+    on("btnKrokClick", &TfrmMain::btnKrokClick);
+    on("btnNapovedaClick", &TfrmMain::btnNapovedaClick);
     on("btnResetClick", &TfrmMain::btnResetClick);
     on("trbRychlostChange", &TfrmMain::trbRychlostChange);
     on("chbRychlostClick", &TfrmMain::chbRychlostClick);
@@ -169,8 +176,9 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = true;
 }
 
-void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState)
+void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
+    presenter_->KeyDown(Key, Shift, KeyRepeat());
     if (Key != TKey::Escape || !commentary_ || !commentary_->Playing(Application->NowMs())) return;
     StopCommentary();
     Key = TKey::None;
@@ -197,8 +205,9 @@ void TfrmMain::tmrMainTimer(TObject*)
         shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
         imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
         ShowSweptReadouts();
-        DescribePicture();
+        StateChanged();
         explore_->Update();
+        presenter_->Ticked();
         return;
     }
     const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
@@ -216,6 +225,13 @@ void TfrmMain::tmrMainTimer(TObject*)
             Application->CurrentBackend().Announce(std::string(kSectorNames.at(tick.readout->sector)) + ": " +
                                                    tick.readout->text);
     }
+    StateChanged();
+    presenter_->Ticked();
+}
+
+void TfrmMain::StateChanged()
+{
+    btnKrok->SetEnabled(presenter_->CanStep());
     DescribePicture();
     explore_->Update();
 }
@@ -235,6 +251,7 @@ void TfrmMain::DescribePicture()
 
 void TfrmMain::btnStartClick(TObject*)
 {
+    presenter_->Forget();
     StartRevolution();
     // Space and Enter then pause and continue: no key wipes the picture unless Start has the focus.
     btnPauza->SetFocus();
@@ -260,7 +277,7 @@ void TfrmMain::RestartPicture()
     revolutionClosed_ = false;
     ShowResetReadouts();
     ClearCanvases();
-    DescribePicture();
+    StateChanged();
 }
 
 void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
@@ -290,6 +307,7 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
         }
     }
     shpPlaneta->SetVisible(false);
+    presenter_->Forget();
     RestartPicture();
     explore_->ShowChoice();
 }
@@ -350,6 +368,7 @@ void TfrmMain::ShowResetReadouts()
 
 void TfrmMain::btnPauzaClick(TObject*)
 {
+    presenter_->Forget();
     if (tmrMain->Enabled()) {
         btnPauza->SetCaption("Pokračovat");
         tmrMain->SetEnabled(false);
@@ -357,15 +376,26 @@ void TfrmMain::btnPauzaClick(TObject*)
         btnPauza->SetCaption("Pauza");
         tmrMain->SetEnabled(true);
     }
-    DescribePicture();
+    StateChanged();
+}
+
+void TfrmMain::btnKrokClick(TObject*)
+{
+    presenter_->Step();
+}
+
+void TfrmMain::btnNapovedaClick(TObject*)
+{
+    presenter_->ToggleHelp();
 }
 
 void TfrmMain::btnResetClick(TObject*)
 {
+    presenter_->Forget();
     tmrMain->SetEnabled(false);
     btnPauza->SetEnabled(false);
     btnStart->SetFocus();
-    DescribePicture();
+    StateChanged();
 }
 
 void TfrmMain::trbRychlostChange(TObject*)

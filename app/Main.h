@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/Commentary.h"
+#include "app/HelpCard.h"
+#include "app/Presenter.h"
 #include "controls/Hoverimage.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
@@ -27,6 +29,9 @@
 #include "sim/SweptOrbit.h"
 
 class ExplorePanel;
+
+// Timer interval for each position of the speed track bar: slow, normal, fast.
+inline constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
 
 class TfrmMain : public TForm {
 public:
@@ -58,9 +63,13 @@ public:
     THoverImage* imgVyklad = nullptr;
     TButton* btnStart = nullptr;
     TButton* btnPauza = nullptr;
+    TButton* btnKrok = nullptr;
     TButton* btnReset = nullptr;
     TTrackBar* trbRychlost = nullptr;
     TCheckBox* chbRychlost = nullptr;
+    TButton* btnNapoveda = nullptr;
+    THelpCard* pnlNapoveda = nullptr;
+    TBlankScreen* pnlZatemneni = nullptr;
     TTimer* tmrMain = nullptr;
     TTimer* tmrVyklad = nullptr;
 
@@ -70,6 +79,8 @@ public:
     void tmrMainTimer(TObject* Sender);
     void btnStartClick(TObject* Sender);
     void btnPauzaClick(TObject* Sender);
+    void btnKrokClick(TObject* Sender);
+    void btnNapovedaClick(TObject* Sender);
     void btnResetClick(TObject* Sender);
     void trbRychlostChange(TObject* Sender);
     void chbRychlostClick(TObject* Sender);
@@ -80,6 +91,7 @@ public:
     void tmrVykladTimer(TObject* Sender);
 
     const OrbitState& Orbit() const { return state_; }
+    const Presenter& Presenting() const { return *presenter_; }
 
     // The orbit the picture shows and how its period is cut; the picture starts over at the
     // aphelion, running or not as it was. A body's choice takes the body's eccentricity.
@@ -102,6 +114,8 @@ protected:
     void ScaleChanged() override;
 
 private:
+    friend class Presenter;   // works the animation as the buttons do
+
     void BindLayout();
     // What Start does to the animation, without moving the focus.
     void StartRevolution();
@@ -112,6 +126,9 @@ private:
     void ShowLoudspeaker();
     void ClearCanvases();
     void ShowResetReadouts();
+    // The revolution started, ran, paused or stopped, or the picture was blanked: what shows
+    // it follows.
+    void StateChanged();
     void DescribePicture();
     OrbitView View();
     // The picture back at the start of a revolution, nothing drawn.
@@ -137,7 +154,8 @@ private:
     TFont captionFont_;               // the caption's designed lettering
     bool pointerOnLoudspeaker_ = false;
     bool revolutionClosed_ = false;   // since Start: the canvas holds a whole revolution
-    bool started_ = false;            // Start was pressed
+    bool started_ = false;            // Start was pressed, or a step made before it
+    std::unique_ptr<Presenter> presenter_;
 };
 
 extern TfrmMain* frmMain;

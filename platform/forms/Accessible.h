@@ -7,8 +7,9 @@
 
 #include "platform/graphics/Geometry.h"
 
-// Picture: what a picture shows, in words.
-enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text, Picture, ListBox };
+// Picture: what a picture shows, in words. Dialog: a card over the window, named by its title,
+// its text in valueText.
+enum class TAccessRole { Button, CheckBox, Slider, ImageButton, Text, Picture, ListBox, Dialog };
 
 // Carried out through the same paths as a click or a key, so a control behaves the same
 // however it was reached.
@@ -27,7 +28,8 @@ struct TAccessible {
     int value = 0;              // a slider's position in min … max, a list's chosen row (-1 none)
     int min = 0;
     int max = 0;
-    std::string valueText;      // a slider's position in words, where it has them; a list's chosen row
+    std::string valueText;      // a slider's position in words, where it has them; a list's chosen row;
+                                // a dialog's text
     std::vector<std::string> options;   // a list's rows
     bool live = false;          // text read out whenever it changes
     bool focused = false;

@@ -17,8 +17,12 @@ using WindowId = std::uint32_t;
 
 enum class TCursor { Default, HandPoint };
 
-// None: no key, or one a handler has already used.
-enum class TKey { None, Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown, F4 };
+// None: no key, or one a handler has already used. Letters are the ones the layout types (P on
+// any layout).
+enum class TKey {
+    None, Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown,
+    F1, F4, F5, A, B, P, Period,
+};
 
 struct TShiftState {
     bool Shift = false;
@@ -49,6 +53,7 @@ struct BackendEvent {
     int button = 1;       // 1 left, 2 middle, 3 right
     TKey key = TKey::Other;
     TShiftState shift;
+    bool repeat = false;  // KeyDown: the key is held and the system repeats it
     std::string target;   // a control's id in the window's description
     TAccessAction action = TAccessAction::Press;
     int value = 0;

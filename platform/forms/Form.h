@@ -111,6 +111,8 @@ public:
     // With KeyPreview the form sees each key going down before the focused control does.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
+    // While a key going down is handled: it is held and this is the system's repeat of it.
+    bool KeyRepeat() const { return keyRepeat_; }
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnActivate;
@@ -202,6 +204,7 @@ private:
     bool showInTaskbar_ = true;
     bool backdrop_ = false;
     bool keyPreview_ = false;
+    bool keyRepeat_ = false;
     bool visible_ = false;
 
     std::vector<TControl*> controls_;

@@ -43,6 +43,7 @@ void TForm::SelectNext(TWinControl* from, bool forward)
 void TForm::KeyEvent(const BackendEvent& event)
 {
     const bool down = event.kind == BackendEvent::Kind::KeyDown;
+    keyRepeat_ = down && event.repeat;
     TKey key = event.key;
     if (down && keyPreview_ && OnKeyDown) {
         OnKeyDown(this, key, event.shift);

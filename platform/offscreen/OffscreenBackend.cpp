@@ -54,11 +54,12 @@ void OffscreenBackend::MouseLeave(WindowId window)
     Post(Event(BackendEvent::Kind::MouseLeave, window));
 }
 
-void OffscreenBackend::KeyDown(WindowId window, TKey key, TShiftState shift)
+void OffscreenBackend::KeyDown(WindowId window, TKey key, TShiftState shift, bool repeat)
 {
     BackendEvent e = Event(BackendEvent::Kind::KeyDown, window);
     e.key = key;
     e.shift = shift;
+    e.repeat = repeat;
     Post(e);
 }
 

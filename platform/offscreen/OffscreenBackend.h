@@ -49,7 +49,8 @@ public:
     // A move there, a press and a release.
     void Click(WindowId window, int x, int y);
     void MouseLeave(WindowId window);
-    void KeyDown(WindowId window, TKey key, TShiftState shift = {});
+    // `repeat`: the system's repeat of a key held down.
+    void KeyDown(WindowId window, TKey key, TShiftState shift = {}, bool repeat = false);
     void KeyUp(WindowId window, TKey key, TShiftState shift = {});
     // A press and a release.
     void KeyPress(WindowId window, TKey key, TShiftState shift = {});

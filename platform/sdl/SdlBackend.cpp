@@ -11,7 +11,7 @@
 //  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer),
 //      converted to any pixel format SDL knows; a screen without one is an error at start-up
 //  [x] a window of one colour filled by the X server, with no surface of its own
-//  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt
+//  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt and repeat
 //  [x] activation from the window manager's focus, or from a click where no window manager
 //      gives focus; the first click on an inactive window still counts
 //  [x] the window described as the backdrop: on Windows it owns the windows made after it, which
@@ -52,6 +52,7 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 constexpr std::uint64_t kRaiseAnswerMs = 250;
 constexpr std::uint64_t kRaisePauseMs = 50;
 
+// Letters by what the layout types: see TKey.
 TKey KeyOf(SDL_Keycode code)
 {
     switch (code) {
@@ -68,7 +69,13 @@ TKey KeyOf(SDL_Keycode code)
     case SDLK_END: return TKey::End;
     case SDLK_PAGEUP: return TKey::PageUp;
     case SDLK_PAGEDOWN: return TKey::PageDown;
+    case SDLK_F1: return TKey::F1;
     case SDLK_F4: return TKey::F4;
+    case SDLK_F5: return TKey::F5;
+    case SDLK_a: return TKey::A;
+    case SDLK_b: return TKey::B;
+    case SDLK_p: return TKey::P;
+    case SDLK_PERIOD: return TKey::Period;
     default: return TKey::Other;
     }
 }
@@ -477,6 +484,7 @@ private:
             BackendEvent& k = pending_.back();
             k.key = KeyOf(e.key.keysym.sym);
             k.shift = ShiftOf(e.key.keysym.mod);
+            k.repeat = e.key.repeat != 0;
             return;
         }
         default:

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,7 @@ private:
         Post(event);
     }
 
+    // Letters by what the layout types: see TKey.
     static TKey Key(const char* key)
     {
         static const struct {
@@ -436,7 +438,10 @@ private:
                     {"Escape", TKey::Escape},   {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right},
                     {"ArrowUp", TKey::Up},      {"ArrowDown", TKey::Down},    {"Home", TKey::Home},
                     {"End", TKey::End},         {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown},
-                    {"F4", TKey::F4}};
+                    {"F1", TKey::F1},           {"F4", TKey::F4},             {"F5", TKey::F5},
+                    {"a", TKey::A},             {"A", TKey::A},               {"b", TKey::B},
+                    {"B", TKey::B},             {"p", TKey::P},               {"P", TKey::P},
+                    {".", TKey::Period}};
         for (const auto& k : keys)
             if (std::strcmp(key, k.name) == 0) return k.key;
         return TKey::Other;
@@ -456,7 +461,12 @@ private:
         event.window = backend->canvas_;
         event.key = Key(e->key);
         event.shift = {bool(e->shiftKey), bool(e->ctrlKey), bool(e->altKey)};
+        event.repeat = e->repeat != 0;
         if (event.key == TKey::Other || event.key == TKey::F4) return EM_FALSE;
+        // With Ctrl, Alt or the system key a letter is the browser's (Ctrl+P prints, Ctrl+F5 reloads).
+        const TKey typed[] = {TKey::F5, TKey::A, TKey::B, TKey::P, TKey::Period};
+        if ((e->ctrlKey || e->altKey || e->metaKey) && std::find(std::begin(typed), std::end(typed), event.key) != std::end(typed))
+            return EM_FALSE;
         backend->Post(event);
         return EM_TRUE;
     }

@@ -14,11 +14,11 @@ mergeInto(LibraryManager.library, {
     syncing: false,        // the page is moving the focus itself
     focused: null,         // the element of the control with the program's focus, while described
     position: 0,           // where the next element described goes
-    roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture', 'listbox'],
+    roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture', 'listbox', 'dialog'],
     // The slider and the list are ARIA ones, as the browser reads no words for a native range's
     // positions; their keys go to the program's control, which has the focus with them.
     tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p', picture: 'div',
-           listbox: 'div'},
+           listbox: 'div', dialog: 'div'},
     request: function (element, action, value) {
       var index = zakonTwin.order.indexOf(element.dataset.id);
       if (index >= 0) _zakon_twin_request(index, action, value | 0);
@@ -54,6 +54,10 @@ mergeInto(LibraryManager.library, {
         });
       } else if (role === 'picture') {
         element.setAttribute('role', 'img');
+      } else if (role === 'dialog') {
+        // A card over the window: a reader goes into it, and its text is read as it stands.
+        element.setAttribute('role', 'dialog');
+        element.tabIndex = -1;
       }
       element.addEventListener('focus', function () { if (!zakonTwin.syncing) zakonTwin.request(element, 2); });
       return element;
@@ -181,6 +185,8 @@ mergeInto(LibraryManager.library, {
       twin.options(element, UTF8ToString(options), value);
       twin.set(element, 'aria-disabled', enabled ? null : 'true');
     }
+    if (role === 'dialog' && element.textContent !== UTF8ToString(valueText))
+      element.textContent = UTF8ToString(valueText);
     if (live) twin.set(element, 'aria-live', 'polite');
     if (focused) twin.focused = element;
   },

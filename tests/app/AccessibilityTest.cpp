@@ -28,6 +28,8 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
     const std::map<std::string, std::pair<TAccessRole, std::string>> expected{
         {"btnStart", {TAccessRole::Button, "Start"}},
         {"btnPauza", {TAccessRole::Button, "Pauza"}},
+        {"btnKrok", {TAccessRole::Button, "Krok"}},
+        {"btnNapoveda", {TAccessRole::Button, "Nápověda"}},
         {"btnReset", {TAccessRole::Button, "Stop"}},
         {"trbRychlost", {TAccessRole::Slider, "Rychlost animace"}},
         {"chbRychlost", {TAccessRole::CheckBox, "Zobrazit vektor rychlosti"}},
@@ -47,7 +49,8 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
     ASSERT_GE(nodes.size(), 5u);
     EXPECT_EQ(nodes[0].id, "btnStart");
     EXPECT_EQ(nodes[1].id, "btnPauza");
-    EXPECT_EQ(nodes[2].id, "btnReset");
+    EXPECT_EQ(nodes[2].id, "btnKrok");
+    EXPECT_EQ(nodes[3].id, "btnReset");
     for (const TAccessible& node : nodes) {
         EXPECT_TRUE(!node.name.empty() || node.live) << node.id;
         EXPECT_NE(node.id, "Image2");

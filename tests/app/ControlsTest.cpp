@@ -203,13 +203,15 @@ TEST_F(ControlsTest, HidingTheArrowShowsAtOnceWhilePaused)
 TEST_F(ControlsTest, TabOrderAndKeyboard)
 {
     EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnStart) << "the first focus";
-    // The disabled Pause button is skipped, and so is the closed panel; the opener "Prozkoumat"
-    // follows Stop in its row; the loudspeaker and the close glyph come after the animation
-    // controls, so Start keeps the first focus and Space at once starts the lesson.
-    const std::vector<TWinControl*> expected{frmMain->btnReset,    frmMain->Explore().btnProzkoumat,
+    // The disabled Pause button is skipped, and so is the closed panel; Krok follows Pauza, the
+    // opener "Prozkoumat" follows Stop in its row; the loudspeaker, the help and the close glyph
+    // come after the animation controls, so Start keeps the first focus and Space at once starts
+    // the lesson.
+    const std::vector<TWinControl*> expected{frmMain->btnKrok,     frmMain->btnReset,
+                                             frmMain->Explore().btnProzkoumat,
                                              frmMain->trbRychlost, frmMain->chbRychlost,
-                                             frmMain->imgVyklad,   frmMain->Image1,
-                                             frmMain->btnStart};
+                                             frmMain->imgVyklad,   frmMain->btnNapoveda,
+                                             frmMain->Image1,      frmMain->btnStart};
     for (TWinControl* next : expected) {
         Key(TKey::Tab);
         EXPECT_EQ(frmMain->ActiveControl(), next) << next->Name();

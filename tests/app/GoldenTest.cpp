@@ -164,4 +164,17 @@ TEST_F(PanelGoldenAt1Point8Test, HalleyInSixMatchesItsGolden)
     ExpectGolden(Frame(), "panel-halley-6-1.8.png");
 }
 
+// The help card over the picture, its letters at the screen's pixels at both scales.
+TEST_F(CzechProgramTest, HelpCardMatchesItsGolden)
+{
+    Key(TKey::F1);
+    ExpectGolden(Frame(), "main-help.png");
+}
+
+TEST_F(ScaledGoldenTest, HelpCardAt1Point8MatchesItsGolden)
+{
+    Key(TKey::F1);
+    ExpectGolden(Frame(), "main-help-1.8.png");
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->imgVyklad, MainLayout::imgVyklad, true},   // design size, not its picture's
         {frmMain->btnStart, MainLayout::btnStart, true},
         {frmMain->btnPauza, MainLayout::btnPauza, true},
+        {frmMain->btnKrok, MainLayout::btnKrok, true},
+        {frmMain->btnNapoveda, MainLayout::btnNapoveda, true},
         {frmMain->btnReset, MainLayout::btnReset, true},
         {frmMain->Explore().btnProzkoumat, MainLayout::btnProzkoumat, true},
         {frmMain->Explore().shpPanel, MainLayout::shpPanel, false},   // the closed panel
@@ -69,6 +71,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().lblPlosnaRychlost, MainLayout::lblPlosnaRychlost, false},
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
+        {frmMain->pnlNapoveda, MainLayout::pnlNapoveda, false},     // the help card
+        {frmMain->pnlZatemneni, MainLayout::pnlZatemneni, false},   // the blanked picture, above all
     };
     const auto& drawOrder = frmMain->Controls();
     // Then the panel's table, four controls a row, made by the program: hidden while it is closed.

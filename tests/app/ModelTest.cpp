@@ -48,9 +48,10 @@ struct SpeedKey {
     const char* name;
     int delta;   // on the position; ±3 reaches an end from anywhere
 };
+// Page Up and Page Down are the presenter's wherever the focus is (PresenterTest).
 constexpr SpeedKey kSpeedKeys[] = {
-    {TKey::Left, "Left", -1},   {TKey::Right, "Right", 1},   {TKey::Up, "Up", -1},   {TKey::Down, "Down", 1},
-    {TKey::PageUp, "PageUp", -1}, {TKey::PageDown, "PageDown", 1}, {TKey::Home, "Home", -3}, {TKey::End, "End", 3},
+    {TKey::Left, "Left", -1}, {TKey::Right, "Right", 1}, {TKey::Up, "Up", -1},
+    {TKey::Down, "Down", 1},  {TKey::Home, "Home", -3},  {TKey::End, "End", 3},
 };
 
 std::string Describe(const Action& a)

@@ -211,6 +211,7 @@ TEST_F(CommentaryTest, TheKeyboardReachesAndWorksTheLoudspeaker)
     };
     const Step steps[] = {
         {"Shift+Tab from Start", TKey::Tab, {.Shift = true}, frmMain->Image1, false, false},
+        {"Shift+Tab past the help", TKey::Tab, {.Shift = true}, frmMain->btnNapoveda, false, false},
         {"Shift+Tab", TKey::Tab, {.Shift = true}, frmMain->imgVyklad, false, false},
         {"Space on the loudspeaker: before any revolution it starts one", TKey::Space, {}, frmMain->imgVyklad, true,
          true},
@@ -218,6 +219,7 @@ TEST_F(CommentaryTest, TheKeyboardReachesAndWorksTheLoudspeaker)
         {"Enter again", TKey::Enter, {}, frmMain->imgVyklad, true, true},
         {"Esc", TKey::Escape, {}, frmMain->imgVyklad, false, true},
         {"Space", TKey::Space, {}, frmMain->imgVyklad, true, true},
+        {"Tab to the help", TKey::Tab, {}, frmMain->btnNapoveda, true, true},
         {"Tab to the close glyph", TKey::Tab, {}, frmMain->Image1, true, true},
         {"Tab round to Start", TKey::Tab, {}, frmMain->btnStart, true, true},
         {"Tab to Pauza", TKey::Tab, {}, frmMain->btnPauza, true, true},

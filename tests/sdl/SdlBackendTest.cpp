@@ -464,6 +464,12 @@ TEST_F(SdlBackend, KeysArriveWithTheirModifiers)
         {"Next", TKey::PageDown, {}},
         {"ctrl+a", TKey::Other, {false, true, false}},
         {"F4", TKey::F4, {}},
+        {"F1", TKey::F1, {}},
+        {"F5", TKey::F5, {}},
+        {"p", TKey::P, {}},
+        {"shift+a", TKey::A, {true, false, false}},
+        {"b", TKey::B, {}},
+        {"period", TKey::Period, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

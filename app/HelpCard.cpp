@@ -1,0 +1,72 @@
+// The help card: the keys and the mouse, a line each, the key in bold and what it does beside it.
+#include "app/HelpCard.h"
+
+#include "platform/forms/Look.h"
+#include "platform/text/Text.h"
+
+namespace {
+
+constexpr const char* kTitle = "Nápověda: klávesy a myš";
+constexpr const char* kClosing = "Esc, F1 nebo klepnutí nápovědu zavře.";
+
+struct HelpLine {
+    const char* keys;
+    const char* action;
+};
+constexpr HelpLine kLines[] = {
+    {"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"},
+    {"Page Up", "Stop"},
+    {"F5", "Start"},
+    {"→, Krok", "jeden krok planety, když stojí"},
+    {"P, A", "dojede do perihélia, do afélia a zastaví"},
+    {"B, tečka", "zatemní obraz a zase ho vrátí"},
+    {"Esc", "zastaví komentář"},
+    {"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
+    {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
+    {"šipky, Home, End", "posunou rychlost, je-li v rámečku posuvník"},
+    {"F1, ?", "tato nápověda"},
+    {"Alt+F4, ×", "ukončí program"},
+    {"klepnutí", "na tlačítko, pole, reproduktor (komentář)"},
+    {"tažení", "posuvníku Rychlost animace"},
+};
+
+constexpr int kMargin = 16;      // units from the card's edge to its text
+constexpr int kKeysWidth = 168;  // the column of the keys
+
+}  // namespace
+
+void THelpCard::PaintTo(const TPaintTarget& target)
+{
+    const TRect card = BoundsRect();
+    FillArea(target, card, clWindow);
+    const TRect pixels = target.Rect(card);
+    Frame3D(target.bitmap, pixels, target.Pen(2), clBlack, clBlack);
+
+    TFont bold = Font();
+    bold.Bold = true;
+    // Lines are placed in units, one caption line apart, so they stand alike at every scale.
+    const int line = TextHeight(Font());
+    const int left = card.Left + kMargin, right = card.Right - kMargin;
+    int top = card.Top + kMargin;
+    DrawCaption(target, {left, top, right, top + line}, kTitle, bold, TAlignment::Center, true, false);
+    top += line + line / 2;
+    for (const HelpLine& help : kLines) {
+        DrawCaption(target, {left, top, left + kKeysWidth, top + line}, help.keys, bold, TAlignment::LeftJustify,
+                    true, false);
+        DrawCaption(target, {left + kKeysWidth, top, right, top + line}, help.action, Font(),
+                    TAlignment::LeftJustify, true, false);
+        top += line;
+    }
+    top += line / 2;
+    DrawCaption(target, {left, top, right, top + line}, kClosing, Font(), TAlignment::Center, true, false);
+}
+
+std::optional<TAccessible> THelpCard::Describe() const
+{
+    TAccessible node;
+    node.role = TAccessRole::Dialog;
+    node.name = kTitle;
+    for (const HelpLine& help : kLines) node.valueText += std::string(help.keys) + ": " + help.action + ". ";
+    node.valueText += kClosing;
+    return node;
+}
