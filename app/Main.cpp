@@ -226,6 +226,7 @@ void TfrmMain::tmrMainTimer(TObject*)
                                                    tick.readout->text);
     }
     StateChanged();
+    explore_->Update();
     presenter_->Ticked();
 }
 
@@ -233,7 +234,6 @@ void TfrmMain::StateChanged()
 {
     btnKrok->SetEnabled(presenter_->CanStep());
     DescribePicture();
-    explore_->Update();
 }
 
 // The picture's description follows what it shows: where the planet is, whether it moves,
