@@ -25,6 +25,7 @@ constexpr HelpLine kLines[] = {
     {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
     {"šipky, Home, End", "posunou rychlost, je-li v rámečku posuvník"},
     {"F1, ?", "tato nápověda"},
+    {"E, Prozkoumat", "otevře a zavře panel s jinými drahami"},
     {"Alt+F4, ×", "ukončí program"},
     {"klepnutí", "na tlačítko, pole, reproduktor (komentář)"},
     {"tažení", "posuvníku Rychlost animace"},

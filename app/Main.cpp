@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/Description.h"
 #include "app/ExplorePanel.h"
@@ -179,6 +180,11 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
     presenter_->KeyDown(Key, Shift, KeyRepeat());
+    if (Key == TKey::E && !Shift.Ctrl && !Shift.Alt) {
+        explore_->SetOpened(!explore_->Opened());
+        Key = TKey::None;
+        return;
+    }
     if (Key != TKey::Escape || !commentary_ || !commentary_->Playing(Application->NowMs())) return;
     StopCommentary();
     Key = TKey::None;
@@ -306,6 +312,10 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
             Label2->SetBounds(letters->perihelion.X, letters->perihelion.Y, Label2->Width(), Label2->Height());
         }
     }
+    // The whole period's areas have their times in the panel's table: the three boxes, which
+    // time other areas, would show times nobody sweeps.
+    for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
+        box->SetVisible(choice_.areas == 0);
     shpPlaneta->SetVisible(false);
     presenter_->Forget();
     RestartPicture();

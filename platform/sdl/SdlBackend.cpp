@@ -74,6 +74,7 @@ TKey KeyOf(SDL_Keycode code)
     case SDLK_F5: return TKey::F5;
     case SDLK_a: return TKey::A;
     case SDLK_b: return TKey::B;
+    case SDLK_e: return TKey::E;
     case SDLK_p: return TKey::P;
     case SDLK_PERIOD: return TKey::Period;
     default: return TKey::Other;

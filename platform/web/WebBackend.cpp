@@ -440,7 +440,8 @@ private:
                     {"End", TKey::End},         {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown},
                     {"F1", TKey::F1},           {"F4", TKey::F4},             {"F5", TKey::F5},
                     {"a", TKey::A},             {"A", TKey::A},               {"b", TKey::B},
-                    {"B", TKey::B},             {"p", TKey::P},               {"P", TKey::P},
+                    {"B", TKey::B},             {"e", TKey::E},               {"E", TKey::E},
+                    {"p", TKey::P},               {"P", TKey::P},
                     {".", TKey::Period}};
         for (const auto& k : keys)
             if (std::strcmp(key, k.name) == 0) return k.key;
@@ -464,7 +465,7 @@ private:
         event.repeat = e->repeat != 0;
         if (event.key == TKey::Other || event.key == TKey::F4) return EM_FALSE;
         // With Ctrl, Alt or the system key a letter is the browser's (Ctrl+P prints, Ctrl+F5 reloads).
-        const TKey typed[] = {TKey::F5, TKey::A, TKey::B, TKey::P, TKey::Period};
+        const TKey typed[] = {TKey::F5, TKey::A, TKey::B, TKey::E, TKey::P, TKey::Period};
         if ((e->ctrlKey || e->altKey || e->metaKey) && std::find(std::begin(typed), std::end(typed), event.key) != std::end(typed))
             return EM_FALSE;
         backend->Post(event);

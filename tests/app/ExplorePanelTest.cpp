@@ -119,6 +119,24 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     EXPECT_EQ(said, 6);
 }
 
+// E opens and closes the panel wherever the focus is; while the whole period is cut into areas
+// the three boxes, which time only the default's three, are not shown, and they come back with it.
+TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)
+{
+    frmMain->btnReset->SetFocus();
+    Key(TKey::E);
+    EXPECT_TRUE(Panel().Opened());
+    EXPECT_EQ(Frame().Width(), 1067);
+    Click(Panel().chbCelaDraha);
+    for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_EQ(backend.Node(Main(), box), nullptr) << box;
+    EXPECT_EQ(Frame().Pixel(100, 530), frmMain->Color()) << "the orange box is not drawn";
+    Click(Panel().chbCelaDraha);
+    for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_NE(backend.Node(Main(), box), nullptr) << box;
+    Key(TKey::E);
+    EXPECT_FALSE(Panel().Opened());
+    EXPECT_EQ(Frame().Width(), 800);
+}
+
 // A lesson's link opens the panel from the first frame, its controls showing the choice.
 TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
 {

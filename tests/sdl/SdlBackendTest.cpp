@@ -469,6 +469,7 @@ TEST_F(SdlBackend, KeysArriveWithTheirModifiers)
         {"p", TKey::P, {}},
         {"shift+a", TKey::A, {true, false, false}},
         {"b", TKey::B, {}},
+        {"e", TKey::E, {}},
         {"period", TKey::Period, {}},
     };
     for (const Case& c : cases) {
