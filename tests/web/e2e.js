@@ -827,6 +827,41 @@ const scenarios = {
     await close(browser);
   },
 
+  // A lesson's link: the panel open with Halley's comet in six areas; a revolution at the fast
+  // speed, driven and read through the twin as a screen reader would, leaves six equal sizes.
+  async lesson() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1067, height: 600}, 'cs', false, '#orbit=halley&areas=6');
+    assert.equal((await canvasBox(page)).width, 1067, 'the window is widened by the panel');
+    assert.equal(await page.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
+                 'Halleyova kometa');
+    await page.focus(twin('trbRychlost'));
+    await page.keyboard.press('End');
+    await page.$eval(twin('btnStart'), e => e.click());
+    const text = id => page.$eval(twin(id), e => e.textContent);
+    // The revolutions go on, so one area may be swept anew when the table is read: the
+    // complete ones are compared.
+    const rows = [1, 2, 3, 4, 5, 6];
+    const deadline = Date.now() + 60000;
+    let complete = [];
+    for (;;) {
+      const times = await Promise.all(rows.map(n => text('lblCas' + n)));
+      const sizes = await Promise.all(rows.map(n => text('lblVelikost' + n)));
+      complete = sizes.filter((size, i) => times[i].includes('0,167 T · 12,7 roku'));
+      if (complete.length >= 5) break;
+      assert.ok(Date.now() < deadline, `a revolution at the fast speed: ${times}`);
+      await frames(page, 5);
+    }
+    await page.$eval(twin('btnPauza'), e => e.click());
+    const numbers = complete.map(t => Number(t.match(/(\d+,\d+) au²/)[1].replace(',', '.')));
+    assert.ok(numbers.every(n => n > 0), `sizes: ${complete}`);
+    assert.ok((Math.max(...numbers) - Math.min(...numbers)) / Math.min(...numbers) < 0.001, `equal sizes: ${complete}`);
+    const difference = await text('lblRozdil');
+    assert.match(difference, /^Největší rozdíl 0,0\d\d %$/, 'under a tenth of a per cent');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // A viewport of 20000 × 15000 device pixels, more than a canvas holds: the window is drawn
   // at the largest size there is room for, and at a usual size again the program works as if
   // nothing happened.
