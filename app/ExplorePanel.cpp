@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/CzechNumbers.h"
@@ -205,7 +206,7 @@ void ExplorePanel::Update()
     // A bar is full at the area's expected size: the ellipse's πab times its share of the period.
     const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
     const double share = choice.areas == 0 ? 0.1 : 1.0 / choice.areas;
-    const double full = M_PI * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
+    const double full = std::numbers::pi * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
         const bool shown = opened_ && i < areas.size();

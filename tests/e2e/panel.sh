@@ -1,0 +1,49 @@
+# The panel "Prozkoumat" on a 1920 × 1080 screen, where the open window fills it: clicks by layout
+# unit and the length of each area's bar, for the Linux and the Wine end-to-end tests. Sourced
+# after common.sh (or wine-common.sh), with $shots set.
+
+# The open window's scale: 1067 units across 1920 pixels.
+s=$(awk 'BEGIN { printf "%.10f", 1920 / 1067 }')
+px() { awk -v u="$1" -v s="$s" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
+click_at_unit() { xdotool mousemove "$(px "$1")" "$(px "$2")"; sleep 0.1; xdotool click 1; sleep 0.3; }
+# The areas' colours in the panel's order, as #RRGGBB.
+colours=(E69F00 332288 009E73 D55E00 0072B2 CC6677)
+full=$(( $(px 1059) - $(px 994) ))
+# How many pixels of row i's bar (0-based) along its middle line have the row's colour.
+bar_length() {
+  local y=$(( $(px $((290 + $2 * 16 + 8))) ))
+  local x=$(px 994)
+  convert "$shots/$1.png" -crop "${full}x1+${x}+${y}" +repage -fill white -opaque "#${colours[$2]}" \
+    -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
+}
+bar_lengths() { for i in 0 1 2 3 4 5; do echo -n "$(bar_length "$1" "$i") "; done; }
+
+# The fast speed, Start, and a revolution of Halley's comet in six areas watched by its bars,
+# at most `seconds` long: checks that the six bars have one length, the full one, but the one
+# the planet sweeps anew in the next revolution.
+panel_revolution() {
+  local seconds=$1 l t w h
+  read -r l t w h <<<"${MainLayout[trbRychlost]}"
+  click_at_unit $((l + w * 9 / 10)) $((t + h / 2))   # the speed slider's right end: fast
+  read -r l t w h <<<"${MainLayout[btnStart]}"
+  click_at_unit $((l + w / 2)) $((t + h / 2))
+  for _ in $(seq "$seconds"); do
+    sleep 1
+    shot 2-revolution
+    read -r -a lengths <<<"$(bar_lengths 2-revolution)"
+    [ "${lengths[5]}" -ge $((full - 1)) ] && break
+  done
+  echo "bars: ${lengths[*]} of $full"
+  local full_bars=0 n
+  for n in "${lengths[@]}"; do [ "$n" -ge $((full - 1)) ] && [ "$n" -le "$full" ] && full_bars=$((full_bars + 1)); done
+  check "after a revolution the six bars have one length, the full one, but the one being swept again" \
+    test "$full_bars" -ge 5
+}
+
+# The opener: the panel closes and the window narrows.
+panel_close() {
+  local l t w h
+  read -r l t w h <<<"${MainLayout[btnProzkoumat]}"
+  click_at_unit $((l + w / 2)) $((t + h / 2))
+  sleep 1
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The panel "Prozkoumat" in the Windows program under Wine on a 1920 × 1080 screen: a lesson's
+# link opens it with Halley's comet in six areas, the window filling the screen; a revolution at
+# the fast speed grows six bars of one length; closing the panel gives back the 1440 × 1080
+# window, whose close glyph ends the program. Run by CTest inside
+# tools/with-xserver.sh --wm --screen 1920x1080x24.
+# Usage: explore.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
+set -uo pipefail
+
+source "$(dirname "$0")/wine-common.sh" "$@"
+needs_screen 1920x1080
+source "$(dirname "$0")/../e2e/panel.sh"
+HOME=$(mktemp -d)   # without ALSA settings: no sound device here
+export HOME
+wine_sh=$(dirname "$0")/../../tools/wine.sh
+"$wine_sh" "$prefix" --start-server
+trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
+
+start_program --orbit halley --areas 6
+shot 1-open
+check "the open window fills the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+# Under Wine a tick costs more: a revolution may take longer.
+panel_revolution 90
+panel_close
+shot 3-closed
+check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
+read -r x y <<<"$(place Image1)"    # the close glyph, in the window at 1.8 from (240, 0)
+xdotool mousemove "$(awk -v u="$x" 'BEGIN { printf "%d", 240 + (u + 0.5) * 1.8 }')" \
+  "$(awk -v u="$y" 'BEGIN { printf "%d", (u + 0.5) * 1.8 }')"
+sleep 0.1; xdotool click 1
+check "the close glyph ends the program with status 0" ended_with_status_0
+
+echo "screenshots in $shots"
+exit $((failures > 0))
