@@ -617,6 +617,59 @@ const scenarios = {
     await close(browser);
   },
 
+  // A wireless presenter's sequence: Page Down starts and pauses, → steps one tick at a time,
+  // B blanks the window and brings it back, Page Up stops; F1 shows the help card, to the twin a
+  // dialog.
+  async presenter() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, designed);
+    const still = async () => {
+      const a = await pixels(page, orbit);
+      await frames(page, 10);
+      return a.equals(await pixels(page, orbit));
+    };
+    const pauza = () => page.$eval(twin('btnPauza'), e => e.textContent);
+    await page.keyboard.press('PageDown');
+    await frames(page, 10);
+    assert.ok(!(await still()), 'Page Down started the revolution');
+    await page.keyboard.press('PageDown');
+    await frames(page, 3);
+    assert.ok(await still(), 'Page Down again paused it');
+    assert.equal(await pauza(), 'Pokračovat');
+    for (let i = 0; i < 5; ++i) {
+      const before = await pixels(page, orbit);
+      await page.keyboard.press('ArrowRight');
+      await frames(page, 3);
+      assert.ok(!before.equals(await pixels(page, orbit)), `→ ${i + 1} moved the planet a step`);
+      assert.ok(await still(), `after → ${i + 1} the planet stands`);
+    }
+    await page.keyboard.press('PageDown');
+    await frames(page, 3);
+    assert.ok(!(await still()), 'Page Down continued');
+    await page.keyboard.press('b');
+    await frames(page, 3);
+    const blank = await pixels(page);
+    assert.equal(count(blank, (r, g, b) => r + g + b !== 0), 0, 'B blanked the whole window');
+    await frames(page, 10);
+    assert.ok(blank.equals(await pixels(page)), 'nothing moves while blank');
+    await page.keyboard.press('b');
+    await frames(page, 3);
+    assert.ok(!(await still()), 'B again brought the running picture back');
+    await page.keyboard.press('PageUp');
+    await frames(page, 3);
+    assert.ok(await still(), 'Page Up stopped it');
+    assert.equal(await page.$eval(twin('btnPauza'), e => e.disabled || e.getAttribute('aria-disabled') === 'true'), true,
+                 'Pauza is disabled after Stop');
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#zakon-twin [role="dialog"]');
+    assert.match(await page.$eval('#zakon-twin [role="dialog"]', e => e.textContent), /Page Down/);
+    await page.keyboard.press('Escape');
+    await frames(page, 3);
+    assert.equal(await page.$('#zakon-twin [role="dialog"]'), null, 'Esc closed the help card');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // A click on the loudspeaker while the page still holds the recording packed waits, and plays
   // it once unpacked. The test holds the unpacking back until it has clicked.
   async earlyClick() {
