@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N]\n"
+    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N] [--otazka]\n"
     "       zakon2 --version | --help\n"
     "A classroom demonstration of the second law of planetary motion.\n"
     "Without options it opens its window as large as the screen allows.\n"
@@ -29,6 +29,8 @@ constexpr std::string_view kHelp =
     "                  with the program's own period\n"
     "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
     "                  (each also as --option=VALUE)\n"
+    "  --otazka        before the first Start ask the class which coloured area\n"
+    "                  will be the largest\n"
     "  --version       print the program's version and end\n"
     "  --help          print this list of options and end\n";
 
@@ -37,13 +39,13 @@ constexpr int kQuotedLength = 40;
 
 CommandLineAnswer Refuse(const std::string& problem)
 {
-    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt, std::nullopt};
+    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt, std::nullopt, false};
 }
 
 // A line in Czech for a value of a lesson's option that the program does not know.
 CommandLineAnswer RefuseValue(const std::string& problem)
 {
-    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help vypíše volby)\n", std::nullopt, std::nullopt};
+    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help vypíše volby)\n", std::nullopt, std::nullopt, false};
 }
 
 // A plain decimal number in the range, nothing before or after it.
@@ -116,6 +118,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
 {
     bool version = false;
     bool help = false;
+    bool question = false;
     std::optional<double> scale;
     std::optional<int> body;
     std::optional<double> eccentricity;
@@ -155,6 +158,8 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
             version = true;
         } else if (argument == "--help") {
             help = true;
+        } else if (argument == "--otazka") {
+            question = true;
         } else if (argument == "--scale") {
             if (i + 1 == arguments.size()) return Refuse("--scale needs a factor");
             value = arguments[++i];
@@ -169,8 +174,8 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
         }
     }
     if (body && eccentricity) return RefuseValue("--orbit a --eccentricity nelze zadat spolu: dráha tělesa má svou výstřednost");
-    if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt};
-    if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt};
+    if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt, false};
+    if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt, false};
     std::optional<OrbitChoice> orbit;
     if (body || eccentricity || areas) {
         orbit.emplace();
@@ -181,7 +186,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
         }
         if (areas) orbit->areas = *areas;
     }
-    return {true, 0, "", "", scale, orbit};
+    return {true, 0, "", "", scale, orbit, question};
 }
 
 int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)

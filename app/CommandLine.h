@@ -18,11 +18,12 @@ struct CommandLineAnswer {
     std::string error;     // for the error output, one line
     std::optional<double> scale;   // --scale: device pixels a unit instead of the fitted scale
     std::optional<OrbitChoice> orbit;   // --orbit, --eccentricity, --areas: what the picture shows
+    bool question = false;   // --otazka: a question to the class before the first Start
 };
 
 // The answer to the arguments after the program's name. Every argument must be an option the
 // program knows: --version, --help, --scale with a factor from 0.25 to 8, --orbit with a body's
-// key, --eccentricity from 0 to 0.97 in hundredths, --areas from 2 to 12 (of each the last one
+// key, --eccentricity from 0 to 0.97 in hundredths, --areas from 2 to 12, --otazka (of each the last one
 // given counts; --orbit and --eccentricity not together); the first that is not is refused with
 // exit status 2. Then --help answers, else --version, else the program runs, at the scale and
 // with the orbit given.

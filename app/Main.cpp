@@ -8,6 +8,7 @@
 
 #include "app/Description.h"
 #include "app/ExplorePanel.h"
+#include "app/Question.h"
 #include "platform/forms/Application.h"
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
@@ -53,6 +54,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
     presenter_ = std::make_unique<Presenter>(*this);
+    question_ = std::make_unique<Question>(*this);
     StateChanged();
     explore_->Loaded();
     // The presenter's keys and Esc work whichever control has the keyboard.
@@ -179,6 +181,7 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 
 void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
+    question_->KeyDown(Key, Shift);
     presenter_->KeyDown(Key, Shift, KeyRepeat());
     if (Key == TKey::E && !Shift.Ctrl && !Shift.Alt) {
         explore_->SetOpened(!explore_->Opened());
@@ -208,6 +211,7 @@ void TfrmMain::tmrMainTimer(TObject*)
     if (swept_) {
         const MarkerPlacement placed = SweptTick(*swept_, sweptFrame_, view);
         if (swept_->tick == kTicksPerRevolution) revolutionClosed_ = true;
+        if (revolutionClosed_) question_->RevolutionClosed();
         shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
         imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
         ShowSweptReadouts();
@@ -219,6 +223,7 @@ void TfrmMain::tmrMainTimer(TObject*)
     const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
     TallyDefaultArea(tick);
     if (state_.stepCount == 0) revolutionClosed_ = true;
+    if (revolutionClosed_) question_->RevolutionClosed();
     shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),
                           shpPlaneta->Height());
     imgVektor->SetBounds(tick.placement.overlay.X, tick.placement.overlay.Y, imgVektor->Width(),
@@ -270,6 +275,7 @@ void TfrmMain::StartRevolution()
     // A running animation always offers to pause, even when it was paused before Start.
     btnPauza->SetCaption("Pauza");
     started_ = true;
+    question_->Started();
     RestartPicture();
     explore_->Update();
 }
@@ -461,15 +467,18 @@ void TfrmMain::tmrVykladTimer(TObject*)
 void TfrmMain::ShowCaption()
 {
     const std::uint64_t now = Application->NowMs();
-    const std::string& caption = commentary_->Caption(now);
-    if (caption != lblVyklad->Caption()) {
-        lblVyklad->SetFont(CaptionFont(caption, captionFont_, lblVyklad->Width(), lblVyklad->Height()));
-        lblVyklad->SetCaption(caption);
-    }
+    ShowCaptionText(commentary_->Caption(now));
     if (!commentary_->Playing(now)) {
         tmrVyklad->SetEnabled(false);
         ShowLoudspeaker();
     }
+}
+
+void TfrmMain::ShowCaptionText(const std::string& caption)
+{
+    if (caption == lblVyklad->Caption()) return;
+    lblVyklad->SetFont(CaptionFont(caption, captionFont_, lblVyklad->Width(), lblVyklad->Height()));
+    lblVyklad->SetCaption(caption);
 }
 
 // Red under the pointer; blue with a third wave while the commentary plays, so the room tells

@@ -29,6 +29,7 @@
 #include "sim/SweptOrbit.h"
 
 class ExplorePanel;
+class Question;
 
 // Timer interval for each position of the speed track bar: slow, normal, fast.
 inline constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
@@ -107,6 +108,8 @@ public:
     const SweptOrbit* Swept() const { return swept_ ? &*swept_ : nullptr; }
     // The panel "Prozkoumat" beside the picture.
     ExplorePanel& Explore() { return *explore_; }
+    // The question to the class before the first Start, off unless switched on.
+    Question& Asking() { return *question_; }
     // The user's decimal separator, as the readouts write it.
     const std::string& DecimalSeparator();
 
@@ -115,6 +118,7 @@ protected:
 
 private:
     friend class Presenter;   // works the animation as the buttons do
+    friend class Question;    // asks in the caption band, with the boxes as answers
 
     void BindLayout();
     // What Start does to the animation, without moving the focus.
@@ -123,6 +127,8 @@ private:
     bool RevolutionBegun() const;
     void StopCommentary();
     void ShowCaption();
+    // The caption band's text, in the largest of the caption's sizes that fits it.
+    void ShowCaptionText(const std::string& caption);
     void ShowLoudspeaker();
     void ClearCanvases();
     void ShowResetReadouts();
@@ -156,6 +162,7 @@ private:
     bool revolutionClosed_ = false;   // since Start: the canvas holds a whole revolution
     bool started_ = false;            // Start was pressed, or a step made before it
     std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<Question> question_;
 };
 
 extern TfrmMain* frmMain;

@@ -3,6 +3,7 @@
 #include "app/Presenter.h"
 
 #include "app/Main.h"
+#include "app/Question.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "sim/Orbit.h"
@@ -120,6 +121,7 @@ void Presenter::Step()
     if (first) {
         // Stepped before Start, the revolution has begun and stands paused: Pokračovat runs it on.
         form_.started_ = true;
+        form_.question_->Started();
         form_.btnPauza->SetEnabled(true);
         form_.btnPauza->SetCaption("Pokračovat");
         form_.StateChanged();

@@ -6,9 +6,10 @@
 #include "app/Back.h"
 #include "app/ExplorePanel.h"
 #include "app/Main.h"
+#include "app/Question.h"
 #include "platform/forms/Application.h"
 
-void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit)
+void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question)
 {
     Application->Initialize(backend);
     Application->SetForcedScale(forcedScale);
@@ -24,6 +25,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
         // A lesson's link shows its choice in the panel, open from the first frame.
         frmMain->Explore().SetOpened(true);
     }
+    if (question) frmMain->Asking().SetOn(true);
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;
@@ -34,8 +36,8 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     }
 }
 
-int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit)
+int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question)
 {
-    StartProgram(backend, forcedScale, orbit);
+    StartProgram(backend, forcedScale, orbit, question);
     return Application->Run();
 }

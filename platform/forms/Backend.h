@@ -21,7 +21,7 @@ enum class TCursor { Default, HandPoint };
 // any layout).
 enum class TKey {
     None, Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown,
-    F1, F4, F5, A, B, E, P, Period,
+    F1, F4, F5, A, B, E, P, Period, Digit1, Digit2, Digit3,
 };
 
 struct TShiftState {

@@ -77,6 +77,9 @@ TKey KeyOf(SDL_Keycode code)
     case SDLK_e: return TKey::E;
     case SDLK_p: return TKey::P;
     case SDLK_PERIOD: return TKey::Period;
+    case SDLK_1: return TKey::Digit1;
+    case SDLK_2: return TKey::Digit2;
+    case SDLK_3: return TKey::Digit3;
     default: return TKey::Other;
     }
 }

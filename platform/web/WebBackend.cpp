@@ -442,7 +442,8 @@ private:
                     {"a", TKey::A},             {"A", TKey::A},               {"b", TKey::B},
                     {"B", TKey::B},             {"e", TKey::E},               {"E", TKey::E},
                     {"p", TKey::P},               {"P", TKey::P},
-                    {".", TKey::Period}};
+                    {".", TKey::Period},        {"1", TKey::Digit1},          {"2", TKey::Digit2},
+                    {"3", TKey::Digit3}};
         for (const auto& k : keys)
             if (std::strcmp(key, k.name) == 0) return k.key;
         return TKey::Other;
@@ -465,7 +466,8 @@ private:
         event.repeat = e->repeat != 0;
         if (event.key == TKey::Other || event.key == TKey::F4) return EM_FALSE;
         // With Ctrl, Alt or the system key a letter is the browser's (Ctrl+P prints, Ctrl+F5 reloads).
-        const TKey typed[] = {TKey::F5, TKey::A, TKey::B, TKey::E, TKey::P, TKey::Period};
+        const TKey typed[] = {TKey::F5,     TKey::A,      TKey::B,      TKey::E,
+                             TKey::P,      TKey::Period, TKey::Digit1, TKey::Digit2, TKey::Digit3};
         if ((e->ctrlKey || e->altKey || e->metaKey) && std::find(std::begin(typed), std::end(typed), event.key) != std::end(typed))
             return EM_FALSE;
         backend->Post(event);

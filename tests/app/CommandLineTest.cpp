@@ -50,7 +50,7 @@ TEST(CommandLine, HelpListsEveryOption)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--otazka", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(answer.error, "");
 }
@@ -96,7 +96,8 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--areas", "06x"}, "06x"}, {{"--areas"}, "--areas"}, {{"--eccentricity", "0.98"}, "0.98"},
         {{"--eccentricity=0,5"}, "0,5"}, {{"--eccentricity", "0.555"}, "0.555"}, {{"--eccentricity", "-0.1"}, "-0.1"},
         {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
-        {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"}};
+        {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"},
+        {{"--otazka=ano"}, "--otazka=ano"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_FALSE(answer.run) << c.arguments[0];
@@ -139,6 +140,9 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         EXPECT_EQ(answer.orbit->areas, c.areas);
     }
     EXPECT_FALSE(Answer({"--scale", "2"}).orbit.has_value()) << "without them the default screen";
+    EXPECT_FALSE(Answer({"--orbit=zeme"}).question) << "the question is asked only when asked for";
+    const CommandLineAnswer asked = Answer({"--otazka", "--orbit=zeme"});
+    EXPECT_TRUE(asked.run && asked.question && asked.orbit.has_value());
 }
 
 // A refused word is repeated short and harmless: whatever bytes it holds, the line stays short,

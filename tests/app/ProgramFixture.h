@@ -20,11 +20,12 @@ protected:
     OffscreenBackend backend;
     // By default a screen of the window's designed size: the program fits it at a scale of 1.
     TPoint screen{800, 600};
+    bool question = false;   // started as --otazka starts it
 
     void SetUp() override
     {
         backend.SetScreenSize(screen.X, screen.Y);
-        StartProgram(backend);
+        StartProgram(backend, std::nullopt, std::nullopt, question);
         // What Run does first: show the application's main window, the backdrop.
         Application->MainForm()->Show();
         Application->ProcessMessages();

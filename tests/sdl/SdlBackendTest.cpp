@@ -470,6 +470,7 @@ TEST_F(SdlBackend, KeysArriveWithTheirModifiers)
         {"shift+a", TKey::A, {true, false, false}},
         {"b", TKey::B, {}},
         {"e", TKey::E, {}},
+        {"2", TKey::Digit2, {}},
         {"period", TKey::Period, {}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,104 @@
+// The question before the first Start: answered with a key, a click or the twin, or not at all;
+// the boxes are answers only while it stands; after the first revolution one sentence in the
+// caption band and the live region. Off unless asked for.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Question.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+constexpr const char* kAsked = "Která barevná plocha bude největší?";
+constexpr const char* kEqual = "Všechny tři plochy jsou stejně velké: planeta je opíše za stejný čas.";
+
+class QuestionTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        question = true;
+        ProgramTest::SetUp();
+    }
+    std::string Caption() const { return frmMain->lblVyklad->Caption(); }
+    bool Said(const std::string& text) const
+    {
+        const auto& said = backend.Announcements();
+        return std::find(said.begin(), said.end(), text) != said.end();
+    }
+};
+
+// The ways to answer, or none: each ends in the sentence of its choice.
+enum class Answer { Key2, ClickRed, TwinOrangeThenKey3, None };
+
+class QuestionAnswered : public QuestionTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(QuestionAnswered, TheChoiceIsNamedAfterTheFirstRevolution)
+{
+    EXPECT_EQ(Caption(), kAsked);
+    const TAccessible* orange = backend.Node(Main(), "Shape1");
+    ASSERT_NE(orange, nullptr);
+    EXPECT_EQ(orange->name, "oranžová plocha");
+    EXPECT_EQ(orange->role, TAccessRole::ImageButton);
+
+    std::string chosen;
+    switch (GetParam()) {
+    case Answer::Key2:
+        Key(TKey::Digit2);
+        chosen = "Vybrali jste zelenou plochu.";
+        break;
+    case Answer::ClickRed:
+        Click(frmMain->Shape3);
+        chosen = "Vybrali jste červenou plochu.";
+        break;
+    case Answer::TwinOrangeThenKey3:
+        backend.Accessible(Main(), "Shape1", TAccessAction::Press, 0);
+        Application->ProcessMessages();
+        EXPECT_EQ(backend.Announcements().back(), "Vybrali jste oranžovou plochu.");
+        Key(TKey::Digit3);   // a mind changed before Start
+        chosen = "Vybrali jste červenou plochu.";
+        break;
+    case Answer::None:
+        break;
+    }
+    if (!chosen.empty()) {
+        EXPECT_EQ(Caption(), std::string(kAsked) + " " + chosen);
+        EXPECT_EQ(backend.Announcements().back(), chosen);
+    }
+
+    frmMain->trbRychlost->SetPosition(2);
+    Click(frmMain->btnStart);
+    EXPECT_EQ(backend.Node(Main(), "Shape1"), nullptr) << "after Start the boxes are no answers";
+    Key(TKey::Digit1);
+    Click(frmMain->Shape1);
+    Ticks(kTicksPerRevolution - 1);
+    EXPECT_EQ(Caption().find(kEqual), std::string::npos) << "not before the revolution closes";
+    Ticks(1);
+    const std::string sentence = chosen.empty() ? std::string(kEqual) : chosen + " " + kEqual;
+    EXPECT_EQ(Caption(), sentence);
+    EXPECT_TRUE(Said(sentence));
+    // Said once: the next revolution leaves it.
+    Ticks(kTicksPerRevolution);
+    EXPECT_EQ(std::count(backend.Announcements().begin(), backend.Announcements().end(), sentence), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuestionAnswered,
+                         ::testing::Values(Answer::Key2, Answer::ClickRed, Answer::TwinOrangeThenKey3, Answer::None));
+
+// Off by default: no question, the keys and the boxes do nothing, nothing said after the
+// revolution.
+TEST_F(ProgramTest, NoQuestionUnlessAskedFor)
+{
+    EXPECT_FALSE(frmMain->Asking().On());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    EXPECT_EQ(backend.Node(Main(), "Shape1"), nullptr);
+    Key(TKey::Digit1);
+    Click(frmMain->Shape1);
+    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    Click(frmMain->btnStart);
+    Ticks(kTicksPerRevolution);
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    for (const std::string& said : backend.Announcements()) EXPECT_EQ(said.find("plochy jsou"), std::string::npos);
+}
+
+}  // namespace
