@@ -2,6 +2,7 @@
 #include "app/Question.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "app/Main.h"
@@ -70,14 +71,19 @@ void Question::RevolutionClosed()
 }
 
 // While the question stands the boxes are buttons; afterwards they are the readouts' colours
-// again, which the readouts beside them name.
+// again, which the readouts on them name. A box's readout covers its middle: a click there
+// answers too.
 void Question::ShowAnswers(bool shown)
 {
     TShape* boxes[] = {form_.Shape1, form_.Shape2, form_.Shape3};
+    TLabel* readouts[] = {form_.lblT1, form_.lblT2, form_.lblT3};
     for (std::size_t i = 0; i < kAnswerNames.size(); ++i) {
         boxes[i]->SetAccessibleName(shown ? kAnswerNames[i] : "");
-        boxes[i]->SetCursor(shown ? TCursor::HandPoint : TCursor::Default);
-        if (shown) boxes[i]->OnClick = [this, i](TObject*) { Choose(static_cast<int>(i)); };
-        else boxes[i]->OnClick = nullptr;
+        TNotifyEvent choose;
+        if (shown) choose = [this, i](TObject*) { Choose(static_cast<int>(i)); };
+        for (TControl* part : std::initializer_list<TControl*>{boxes[i], readouts[i]}) {
+            part->SetCursor(shown ? TCursor::HandPoint : TCursor::Default);
+            part->OnClick = choose;
+        }
     }
 }

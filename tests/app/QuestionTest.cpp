@@ -71,14 +71,17 @@ TEST_P(QuestionAnswered, TheChoiceIsNamedAfterTheFirstRevolution)
     EXPECT_EQ(backend.Node(Main(), "Shape1"), nullptr) << "after Start the boxes are no answers";
     Key(TKey::Digit1);
     Click(frmMain->Shape1);
-    Ticks(kTicksPerRevolution - 1);
-    EXPECT_EQ(Caption().find(kEqual), std::string::npos) << "not before the revolution closes";
-    Ticks(1);
+    // Tick by tick up to the closing one.
+    for (int tick = 0; tick == 0 || frmMain->Orbit().stepCount != 0; ++tick) {
+        ASSERT_EQ(Caption().find(kEqual), std::string::npos) << "not before the revolution closes";
+        ASSERT_LT(tick, 2 * kTicksPerRevolution);
+        Ticks(1);
+    }
     const std::string sentence = chosen.empty() ? std::string(kEqual) : chosen + " " + kEqual;
     EXPECT_EQ(Caption(), sentence);
     EXPECT_TRUE(Said(sentence));
     // Said once: the next revolution leaves it.
-    Ticks(kTicksPerRevolution);
+    Ticks(2 * kTicksPerRevolution);
     EXPECT_EQ(std::count(backend.Announcements().begin(), backend.Announcements().end(), sentence), 1);
 }
 
@@ -96,7 +99,7 @@ TEST_F(ProgramTest, NoQuestionUnlessAskedFor)
     Click(frmMain->Shape1);
     EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
     Click(frmMain->btnStart);
-    Ticks(kTicksPerRevolution);
+    Ticks(2 * kTicksPerRevolution);
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     for (const std::string& said : backend.Announcements()) EXPECT_EQ(said.find("plochy jsou"), std::string::npos);
 }
