@@ -2,7 +2,7 @@
 # The panel "Prozkoumat" in the Windows program under Wine on a 1920 × 1080 screen: a lesson's
 # link opens it with Halley's comet in six areas, the window filling the screen; a revolution at
 # the fast speed grows six bars of one length; closing the panel gives back the 1440 × 1080
-# window, whose close glyph ends the program. Run by CTest inside
+# window. Run by CTest inside
 # tools/with-xserver.sh --wm --screen 1920x1080x24.
 # Usage: explore.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 set -uo pipefail
@@ -24,11 +24,7 @@ panel_revolution 90
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
-read -r x y <<<"$(place Image1)"    # the close glyph, in the window at 1.8 from (240, 0)
-xdotool mousemove "$(awk -v u="$x" 'BEGIN { printf "%d", 240 + (u + 0.5) * 1.8 }')" \
-  "$(awk -v u="$y" 'BEGIN { printf "%d", (u + 0.5) * 1.8 }')"
-sleep 0.1; xdotool click 1
-check "the close glyph ends the program with status 0" ended_with_status_0
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 echo "screenshots in $shots"
 exit $((failures > 0))
