@@ -87,3 +87,12 @@ wait_for_windows() {
   done
   sleep 1
 }
+
+# Sets the X server's one output to a mode of W × H, made up for it (once for each size).
+resolution() {
+  local w=$1 h=$2 output
+  output=$(xrandr | awk '/ connected/ { print $1; exit }')
+  xrandr --newmode "${w}x${h}_test" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) 2>/dev/null
+  xrandr --addmode "$output" "${w}x${h}_test" 2>/dev/null
+  xrandr --output "$output" --mode "${w}x${h}_test"
+}

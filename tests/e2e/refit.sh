@@ -13,14 +13,6 @@ shots=$2
 source "$(dirname "$0")/common.sh"
 needs_screen 3840x2160
 
-# Sets the X server's one output to a mode of W × H, made up for it (once for each size).
-resolution() {
-  local w=$1 h=$2 output
-  output=$(xrandr | awk '/ connected/ { print $1; exit }')
-  xrandr --newmode "${w}x${h}_test" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) 2>/dev/null
-  xrandr --addmode "$output" "${w}x${h}_test" 2>/dev/null
-  xrandr --output "$output" --mode "${w}x${h}_test"
-}
 # The screen pixel in the middle of the layout unit (x, y) at scale s, the window at ox, oy.
 unit_click() {
   xdotool mousemove "$(awk -v u="$1" -v s="$s" -v o="$ox" 'BEGIN { printf "%d", o + (u + 0.5) * s }')" \

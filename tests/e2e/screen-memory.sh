@@ -13,14 +13,6 @@ source "$(dirname "$0")/common.sh"
 needs_screen 3840x2160
 use_discarding_sound_device
 
-# Sets the X server's one output to a mode of W × H, made up for it (once for each size).
-resolution() {
-  local w=$1 h=$2 output
-  output=$(xrandr | awk '/ connected/ { print $1; exit }')
-  xrandr --newmode "${w}x${h}_test" 60 "$w" $((w + 8)) $((w + 16)) $((w + 24)) "$h" $((h + 1)) $((h + 2)) $((h + 3)) 2>/dev/null
-  xrandr --addmode "$output" "${w}x${h}_test" 2>/dev/null
-  xrandr --output "$output" --mode "${w}x${h}_test"
-}
 resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 # Waits up to ten seconds for the main window at the size it has on a 1280 × 800 screen (scale
 # 4/3), then a moment for its frames to be drawn and the re-fit to settle.
