@@ -9,6 +9,7 @@
 
 #include "app/CzechNumbers.h"
 #include "app/Main.h"
+#include "app/Question.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
 
@@ -57,6 +58,7 @@ ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
     form.Bind("lblVzdalenost", lblVzdalenost);
     form.Bind("lblRychlostPlanety", lblRychlostPlanety);
     form.Bind("lblPlosnaRychlost", lblPlosnaRychlost);
+    form.Bind("chbOtazka", chbOtazka);
     auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
         form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
     };
@@ -65,6 +67,7 @@ ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
     on("trbVystrednostChange", &ExplorePanel::trbVystrednostChange);
     on("chbCelaDrahaClick", &ExplorePanel::chbCelaDrahaClick);
     on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
+    on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
 }
 
 void ExplorePanel::Loaded()
@@ -114,7 +117,8 @@ void ExplorePanel::Loaded()
 std::vector<TControl*> ExplorePanel::Controls() const
 {
     return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
-            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblVzdalenost,  lblRychlostPlanety, lblPlosnaRychlost};
+            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblVzdalenost,  lblRychlostPlanety, lblPlosnaRychlost,
+            chbOtazka};
 }
 
 void ExplorePanel::SetOpened(bool opened)
@@ -126,6 +130,9 @@ void ExplorePanel::SetOpened(bool opened)
     if (!opened)
         for (TControl* c : Controls()) c->SetVisible(false);
     form_.SetClientWidth(opened ? kExploreWidth : 800);
+    showing_ = true;
+    chbOtazka->SetChecked(form_.Asking().On());
+    showing_ = false;
     if (opened)
         for (TControl* c : Controls()) c->SetVisible(true);
     Update();
@@ -168,6 +175,12 @@ void ExplorePanel::chbCelaDrahaClick()
 {
     const OrbitChoice& now = form_.Choice();
     Choose(now.body, now.eccentricity);
+}
+
+// Ticked before the first Start, the question is asked at once; later it changes nothing shown.
+void ExplorePanel::chbOtazkaClick()
+{
+    if (!showing_) form_.Asking().SetOn(chbOtazka->Checked());
 }
 
 void ExplorePanel::trbPlochyChange()

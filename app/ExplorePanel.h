@@ -43,6 +43,7 @@ public:
     TLabel* lblVystrednost = nullptr;
     TTrackBar* trbVystrednost = nullptr;
     TCheckBox* chbCelaDraha = nullptr;
+    TCheckBox* chbOtazka = nullptr;   // the question before the first Start
     TLabel* lblPlochy = nullptr;
     TTrackBar* trbPlochy = nullptr;
     TLabel* lblCas = nullptr;
@@ -63,6 +64,7 @@ private:
     void lstDrahaChange();
     void trbVystrednostChange();
     void chbCelaDrahaClick();
+    void chbOtazkaClick();
     void trbPlochyChange();
     // The choice the controls make now, shown in the picture.
     void Choose(int body, double eccentricity);

@@ -20,12 +20,12 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
+    if (question) frmMain->Asking().SetOn(true);
     if (orbit) {
         frmMain->ChooseOrbit(*orbit);
         // A lesson's link shows its choice in the panel, open from the first frame.
         frmMain->Explore().SetOpened(true);
     }
-    if (question) frmMain->Asking().SetOn(true);
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/ExplorePanel.h"
+#include "app/Question.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -135,6 +136,25 @@ TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWho
     Key(TKey::E);
     EXPECT_FALSE(Panel().Opened());
     EXPECT_EQ(Frame().Width(), 800);
+}
+
+// "Nejdřív otázka" asks the question before the first Start and takes it back; the box shows
+// whether the question is on when the panel opens.
+TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
+{
+    Click(Panel().btnProzkoumat);
+    EXPECT_FALSE(Panel().chbOtazka->Checked());
+    Click(Panel().chbOtazka);
+    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "Která barevná plocha bude největší?");
+    Click(Panel().chbOtazka);
+    EXPECT_FALSE(frmMain->Asking().On());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    Click(Panel().btnProzkoumat);
+    frmMain->Asking().SetOn(true);
+    Click(Panel().btnProzkoumat);
+    EXPECT_TRUE(Panel().chbOtazka->Checked()) << "the box follows the question switched on elsewhere";
+    EXPECT_TRUE(frmMain->Asking().Standing()) << "opening the panel changed nothing of the question";
 }
 
 // A lesson's link opens the panel from the first frame, its controls showing the choice.
