@@ -138,10 +138,15 @@ void ExplorePanel::SetOpened(bool opened)
     Update();
 }
 
-void ExplorePanel::btnProzkoumatClick()
+void ExplorePanel::Toggle()
 {
     SetOpened(!opened_);
     if (opened_) lstDraha->SetFocus();
+}
+
+void ExplorePanel::btnProzkoumatClick()
+{
+    Toggle();
 }
 
 int ExplorePanel::ChosenAreas() const

@@ -30,6 +30,9 @@ public:
     // Widens the window and shows the panel, or hides it and narrows the window back; the
     // window is fitted to the screen anew and the picture goes on.
     void SetOpened(bool opened);
+    // What the opener does (and the key E): opens the panel with the focus on its list of
+    // orbits, or closes it.
+    void Toggle();
     // The controls set to the orbit the form shows (a lesson link chooses it before the panel
     // is opened), then the table.
     void ShowChoice();

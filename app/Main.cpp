@@ -184,7 +184,7 @@ void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
     question_->KeyDown(Key, Shift);
     presenter_->KeyDown(Key, Shift, KeyRepeat());
     if (Key == TKey::E && !Shift.Ctrl && !Shift.Alt) {
-        explore_->SetOpened(!explore_->Opened());
+        explore_->Toggle();
         Key = TKey::None;
         return;
     }

@@ -18,6 +18,9 @@ public:
     void Invalidate() override;
     void PaintTo(const TPaintTarget& target) override;
     void PrepareCompose() override;
+    // What Paint draws may depend on the scale beyond the control's size in pixels (a picture
+    // larger than the control, a pen's width): a new scale paints it anew.
+    void ScaleChanged() override { paintDue_ = true; }
     std::string ClassName() const override { return "TCustomControl"; }
 
 protected:

@@ -120,7 +120,7 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     EXPECT_EQ(said, 6);
 }
 
-// E opens and closes the panel wherever the focus is; while the whole period is cut into areas
+// E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
 // the three boxes, which time only the default's three, are not shown, and they come back with it.
 TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)
 {
@@ -128,6 +128,7 @@ TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWho
     Key(TKey::E);
     EXPECT_TRUE(Panel().Opened());
     EXPECT_EQ(Frame().Width(), 1067);
+    EXPECT_TRUE(Panel().lstDraha->Focused()) << "the arrows go on to choose an orbit";
     Click(Panel().chbCelaDraha);
     for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_EQ(backend.Node(Main(), box), nullptr) << box;
     EXPECT_EQ(Frame().Pixel(100, 530), frmMain->Color()) << "the orange box is not drawn";
@@ -174,6 +175,45 @@ TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
     EXPECT_TRUE(panel.trbPlochy->Enabled());
     EXPECT_EQ(panel.trbVystrednost->Position(), 97);
     Application->DestroyForms();
+}
+
+// On a 1920 × 1080 screen the link's window and the one a teacher opens with E and fills by hand
+// (scale 1.8, then 1920 / 1067) are drawn alike, to the loudspeaker's pixels: a picture larger
+// than its control is painted anew at a new scale even where the control keeps its size.
+TEST(ExplorePanelLesson, TheLinksWindowIsTheOneOpenedByHand)
+{
+    auto frame = [](bool byLink) {
+        OffscreenBackend backend;
+        backend.SetScreenSize(1920, 1080);
+        std::optional<OrbitChoice> link;
+        if (byLink) link = OrbitChoice{*FindBody("halley"), 0.0, 6};
+        StartProgram(backend, std::nullopt, link);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        ExplorePanel& panel = frmMain->Explore();
+        auto key = [&](TKey k) {
+            backend.KeyPress(frmMain->Handle(), k);
+            Application->ProcessMessages();
+        };
+        if (!byLink) {
+            key(TKey::E);
+            key(TKey::End);   // the list, which has the focus: its last orbit
+            panel.chbCelaDraha->SetFocus();
+            key(TKey::Space);
+        }
+        frmMain->btnStart->SetFocus();
+        Application->ProcessMessages();
+        TBitmap shown = backend.Frame(frmMain->Handle());
+        Application->DestroyForms();
+        return shown;
+    };
+    const TBitmap byLink = frame(true);
+    const TBitmap byHand = frame(false);
+    ASSERT_EQ(byHand.BoundsRect(), byLink.BoundsRect());
+    int differing = 0;
+    for (int y = 0; y < byLink.Height(); ++y)
+        for (int x = 0; x < byLink.Width(); ++x) differing += byHand.Pixel(x, y) != byLink.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The panel "Prozkoumat" in the real program on a 1920 × 1080 screen: a lesson's link opens it
-# with Halley's comet in six areas, the window filling the screen; a revolution at the fast
-# speed grows six bars of one length; closing the panel gives back the 1440 × 1080 window; a
-# value the program does not know gets one line and status 2. Run by CTest inside
+# with Halley's comet in six areas, the window filling the screen; the E key opens it and its
+# own controls make the same choice, the same picture and table; a revolution at the fast speed
+# grows six bars of one length; closing the panel gives back the 1440 × 1080 window and the close
+# glyph still ends the program; a value the program does not know gets one line and status 2. Run by CTest inside
 # tools/with-xserver.sh --wm --screen 1920x1080x24.
 # Usage: explore.sh <zakon2> <folder for screenshots>
 set -uo pipefail
@@ -17,15 +18,32 @@ source "$(dirname "$0")/panel.sh"
 "$program" --orbit halley --areas 6 &
 pid=$!
 wait_for_windows
-shot 1-open
-check "the open window fills the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+shot 1-link
+check "the lesson's link opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+"$program" &
+pid=$!
+wait_for_windows
+xdotool key e
+sleep 1
+check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+panel_choose_halley_6
+shot 1-chosen
+differing=$(picture_and_table_differ 1-link 1-chosen)
+check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
 
 # A revolution is 540 ticks of 10 ms; the machine may run slower.
 panel_revolution 40
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+read -r gx gy <<<"$(place Image1)"
+xdotool mousemove $((240 + gx * 9 / 5)) $((gy * 9 / 5)); sleep 0.1; xdotool click 1
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+check "the close glyph ends the program" bash -c "! kill -0 $pid 2>/dev/null"
+wait "$pid"
+check "with status 0" test "$?" = 0
 
 "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
 status=$?

@@ -40,6 +40,30 @@ panel_revolution() {
     test "$full_bars" -ge 5
 }
 
+# Halley's comet in six areas chosen with the open panel's own controls, as a teacher does: the
+# list's last item, then "Celá dráha" (whose slider stands at six areas).
+panel_choose_halley_6() {
+  local l t w h
+  read -r l t w h <<<"${MainLayout[lstDraha]}"
+  click_at_unit $((l + 60)) $((t + h - 10))
+  read -r l t w h <<<"${MainLayout[chbCelaDraha]}"
+  click_at_unit $((l + 8)) $((t + h / 2))
+  sleep 1
+}
+
+# How many pixels differ between two screenshots within the orbit picture and the panel's table.
+picture_and_table_differ() {
+  local region l t w h n=0 d
+  for region in imgPaint table; do
+    # The table: its heading, twelve rows at most and the largest difference under them.
+    if [ "$region" = table ]; then l=808 t=276 w=251 h=224; else read -r l t w h <<<"${MainLayout[$region]}"; fi
+    local crop="[$(px "$w")x$(px "$h")+$(px "$l")+$(px "$t")]"
+    d=$(compare -metric AE "$shots/$1.png$crop" "$shots/$2.png$crop" null: 2>&1)
+    n=$((n + ${d%% *}))
+  done
+  echo "$n"
+}
+
 # The opener: the panel closes and the window narrows.
 panel_close() {
   local l t w h
