@@ -1,6 +1,8 @@
 // Numbers as the panel and the live line write them, with Czech units and plurals.
 #include "app/CzechNumbers.h"
 
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -27,6 +29,13 @@ std::string WithForm(const std::string& number, std::string_view separator, cons
     else if (number == "2" || number == "3" || number == "4") form = forms.few;
     return number + " " + std::string(form);
 }
+
+// Indexed by the count, 1 to 12.
+constexpr std::array<std::string_view, 13> kCountWords{
+    "", "jedna", "dvě", "tři", "čtyři", "pět", "šest", "sedm", "osm", "devět", "deset", "jedenáct", "dvanáct"};
+constexpr std::array<std::string_view, 13> kOutOfWords{
+    "",       "z jedné", "ze dvou", "ze tří",   "ze čtyř",     "z pěti",      "ze šesti",
+    "ze sedmi", "z osmi", "z devíti", "z deseti", "z jedenácti", "ze dvanácti"};
 
 }  // namespace
 
@@ -70,4 +79,16 @@ std::string Duration(double days, std::string_view separator)
 {
     if (days < 2.0 * kDaysInYear) return Days(days, 1, separator);
     return Years(days / kDaysInYear, 1, separator);
+}
+
+std::string_view CountWord(int count)
+{
+    assert(count >= 1 && count <= 12 && "a count of areas, 1 to 12");
+    return kCountWords.at(static_cast<std::size_t>(count));
+}
+
+std::string_view OutOfWord(int count)
+{
+    assert(count >= 1 && count <= 12 && "a count of areas, 1 to 12");
+    return kOutOfWords.at(static_cast<std::size_t>(count));
 }

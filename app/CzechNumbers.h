@@ -21,3 +21,9 @@ std::string Years(double years, int decimals, std::string_view separator);
 
 // A real body's time: in days up to two years, else in years; to a tenth.
 std::string Duration(double days, std::string_view separator);
+
+// A count from 1 to 12 of a feminine noun (plocha) in words: "jedna", "dvě", "pět".
+std::string_view CountWord(int count);
+// The same count in the genitive after the preposition z, which it takes as "ze" where Czech
+// says so, as in "jedna ze tří": "ze dvou", "z pěti", "ze dvanácti".
+std::string_view OutOfWord(int count);

@@ -3,46 +3,84 @@
 
 #include <cstdlib>
 
+#include "app/CzechNumbers.h"
 #include "sim/Sectors.h"
+#include "sim/SweptOrbit.h"
 
 namespace {
 
-// The period's steps: the planet leaves the aphelion at step 0 and, the orbit being symmetric,
-// passes the perihelion half a period later.
-constexpr std::int32_t kPeriodSteps = 540;
-constexpr std::int32_t kPerihelionStep = kPeriodSteps / 2;
+// The planet leaves the aphelion at tick 0 and, the orbit being symmetric, passes the
+// perihelion half a period later.
+constexpr std::int32_t kPerihelionStep = kTicksPerRevolution / 2;
 // Within this many steps of an apsis the planet is "at" it: half an area's width, so the green
 // area, coloured around the perihelion, is all of it "u přísluní".
 constexpr std::int32_t kNearSteps = kSectorSteps / 2;
 
 std::string Where(std::int32_t step)
 {
-    step %= kPeriodSteps;
-    if (step <= kNearSteps || step >= kPeriodSteps - kNearSteps) return "u odsluní";
+    step %= kTicksPerRevolution;
+    if (step <= kNearSteps || step >= kTicksPerRevolution - kNearSteps) return "u odsluní";
     if (std::abs(step - kPerihelionStep) <= kNearSteps) return "u přísluní";
     return step < kPerihelionStep ? "na cestě k přísluní" : "na cestě k odsluní";
 }
 
-// The area being coloured after this step, or -1; one whose last step it was is done.
-int Colouring(std::int32_t step)
+int AreaCount(const PictureState& state)
 {
+    return state.areas == 0 ? int(kSectors.size()) : state.areas;
+}
+
+// The areas done after this many ticks of the first revolution. The whole period's area k
+// (from 0) takes the ticks from k·T/N to (k + 1)·T/N, a bound inside a tick when N does not
+// divide the period's ticks.
+int DoneAfter(const PictureState& state)
+{
+    if (state.revolutionClosed) return AreaCount(state);
+    if (state.areas != 0) return state.stepCount * state.areas / kTicksPerRevolution;
+    int done = 0;
+    for (const Sector& sector : kSectors) done += state.stepCount >= sector.lower + kSectorSteps;
+    return done;
+}
+
+// The area being coloured after this tick, or -1; one whose last tick it was is done.
+int Colouring(const PictureState& state)
+{
+    if (state.revolutionClosed) return -1;
+    if (state.areas != 0)
+        return state.stepCount * state.areas % kTicksPerRevolution != 0 ? DoneAfter(state) : -1;
     for (int i = 0; i < int(kSectors.size()); ++i) {
         const Sector& sector = kSectors[std::size_t(i)];
-        if (SectorContains(sector, step) && step < sector.lower + kSectorSteps) return i;
+        if (SectorContains(sector, state.stepCount) && state.stepCount < sector.lower + kSectorSteps) return i;
     }
     return -1;
 }
 
+// As the boxes name the three areas by their colours, and the panel's table the whole period's
+// by their numbers.
+std::string AreaName(const PictureState& state, int area)
+{
+    return state.areas == 0 ? kSectorNames[std::size_t(area)] : "plocha " + std::to_string(area + 1);
+}
+
+// From five on a count takes the genitive plural and the verb the singular: "hotových je pět
+// ze šesti ploch".
 std::string Done(const PictureState& state)
 {
-    int done = 0;
-    for (const Sector& sector : kSectors) done += state.revolutionClosed || state.stepCount >= sector.lower + kSectorSteps;
-    switch (done) {
-    case 0: return "zatím není hotová žádná ze tří ploch";
-    case 1: return "hotová je jedna ze tří ploch";
-    case 2: return "hotové jsou dvě ze tří ploch";
-    default: return "hotové jsou všechny tři plochy a každá trvala stejně dlouho";
-    }
+    const int all = AreaCount(state);
+    const int done = DoneAfter(state);
+    const std::string of = " " + std::string(OutOfWord(all)) + " ploch";
+    if (done == 0) return "zatím není hotová žádná" + of;
+    if (done == 1) return "hotová je jedna" + of;
+    const std::string count(CountWord(done));
+    if (done < all) return (done <= 4 ? "hotové jsou " : "hotových je ") + count + of;
+    const std::string equal = " a každá trvala stejně dlouho";
+    if (all == 2) return "hotové jsou obě plochy" + equal;
+    return (all <= 4 ? "hotové jsou všechny " + count + " plochy" : "hotových je všech " + count + " ploch") + equal;
+}
+
+std::string EqualAreas(int count)
+{
+    const std::string word(CountWord(count));
+    return count <= 4 ? word + " stejně velké barevné plochy" : word + " stejně velkých barevných ploch";
 }
 
 }  // namespace
@@ -50,17 +88,22 @@ std::string Done(const PictureState& state)
 std::string DescribePicture(const PictureState& state)
 {
     if (state.motion == Motion::Waiting)
-        return "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě "
-               "opíše za stejnou dobu tři stejně velké barevné plochy.";
+        return std::string(state.circle ? "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici"
+                                        : "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse") +
+               " a úsečka od Slunce k planetě opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";
+    // A circle has no apsis to be near: the planet is only on it.
+    const std::string where = state.circle ? "" : " " + Where(state.stepCount);
     std::string sentence;
     switch (state.motion) {
-    case Motion::Running: sentence = "Planeta obíhá kolem Slunce, je " + Where(state.stepCount); break;
-    case Motion::Paused: sentence = "Pozastaveno: planeta stojí " + Where(state.stepCount); break;
-    default: sentence = "Zastaveno: planeta stojí " + Where(state.stepCount); break;
+    case Motion::Running:
+        sentence = state.circle ? "Planeta obíhá kolem Slunce po kružnici" : "Planeta obíhá kolem Slunce, je" + where;
+        break;
+    case Motion::Paused: sentence = "Pozastaveno: planeta stojí" + where; break;
+    default: sentence = "Zastaveno: planeta stojí" + where; break;
     }
-    const int colouring = state.revolutionClosed ? -1 : Colouring(state.stepCount);
+    const int colouring = Colouring(state);
     if (colouring >= 0) {
-        const std::string name = kSectorNames[std::size_t(colouring)];
+        const std::string name = AreaName(state, colouring);
         sentence += state.motion == Motion::Running ? " a právě se vybarvuje " + name : " a " + name + " je vybarvená zčásti";
     }
     return sentence + "; " + Done(state) + ".";

@@ -18,8 +18,11 @@ enum class Motion {
 
 struct PictureState {
     Motion motion = Motion::Waiting;
-    std::int32_t stepCount = 0;     // steps into the revolution drawn, as OrbitState counts them
-    bool revolutionClosed = false;   // a whole revolution is drawn, all three areas with it
+    std::int32_t stepCount = 0;     // ticks into the revolution drawn, from the aphelion
+    bool revolutionClosed = false;   // a whole revolution is drawn, all its areas with it
+    int areas = 0;                   // 0: the three areas of kSectors; else the whole period cut
+                                     // into that many equal times from the aphelion on
+    bool circle = false;             // the orbit has no aphelion or perihelion to be near
 };
 
 std::string DescribePicture(const PictureState& state);

@@ -15,8 +15,7 @@ struct HelpLine {
 };
 constexpr HelpLine kLines[] = {
     {"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"},
-    {"Page Up", "Stop"},
-    {"F5", "Start"},
+    {"F5, Page Up", "Start, Stop"},
     {"→, Krok", "jeden krok planety, když stojí"},
     {"P, A", "dojede do perihélia, do afélia a zastaví"},
     {"B, tečka", "zatemní obraz a zase ho vrátí"},
@@ -26,6 +25,7 @@ constexpr HelpLine kLines[] = {
     {"šipky, Home, End", "posunou rychlost, je-li v rámečku posuvník"},
     {"F1, ?", "tato nápověda"},
     {"E, Prozkoumat", "otevře a zavře panel s jinými drahami"},
+    {"1, 2, 3", "odpoví na otázku: oranžová, zelená, červená"},
     {"Alt+F4, ×", "ukončí program"},
     {"klepnutí", "na tlačítko, pole, reproduktor (komentář)"},
     {"tažení", "posuvníku Rychlost animace"},

@@ -248,7 +248,7 @@ void TfrmMain::StateChanged()
 }
 
 // The picture's description follows what it shows: where the planet is, whether it moves,
-// which areas are done.
+// which of the chosen areas are done.
 void TfrmMain::DescribePicture()
 {
     PictureState shown;
@@ -257,6 +257,8 @@ void TfrmMain::DescribePicture()
                                                        : Motion::Stopped;
     shown.stepCount = swept_ ? swept_->tick : state_.stepCount;
     shown.revolutionClosed = revolutionClosed_;
+    shown.areas = choice_.areas;
+    shown.circle = choice_.eccentricity == 0.0;
     imgPaint->SetAccessibleName(::DescribePicture(shown));
 }
 
@@ -322,6 +324,7 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
     // time other areas, would show times nobody sweeps.
     for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
         box->SetVisible(choice_.areas == 0);
+    question_->ChoiceChanged();
     shpPlaneta->SetVisible(false);
     presenter_->Forget();
     RestartPicture();

@@ -22,16 +22,36 @@ constexpr std::array<const char*, 3> kChosen{"Vybrali jste oranžovou plochu.", 
 void Question::SetOn(bool on)
 {
     on_ = on;
-    if (on && stage_ == Stage::Off && !form_.started_) {
-        stage_ = Stage::Asking;
-        ShowAnswers(true);
-        form_.ShowCaptionText(kAsked);
-    } else if (!on && stage_ != Stage::Off) {
-        if (stage_ == Stage::Asking) ShowAnswers(false);
-        stage_ = Stage::Off;
-        chosen_.reset();
-        form_.ShowCaptionText("");
+    if (on) Ask();
+    else if (stage_ != Stage::Off) {
+        TakeBack();
+        form_.ShowCaptionText("");   // the answer too
     }
+}
+
+void Question::Ask()
+{
+    if (!on_ || stage_ != Stage::Off || form_.started_ || form_.Choice().areas != 0) return;
+    stage_ = Stage::Asking;
+    ShowAnswers(true);
+    form_.ShowCaptionText(kAsked);
+}
+
+// The band is emptied only while it still asks: by now it may hold the commentary's sentence.
+void Question::TakeBack()
+{
+    if (stage_ == Stage::Asking) ShowAnswers(false);
+    stage_ = Stage::Off;
+    chosen_.reset();
+    if (form_.lblVyklad->Caption().starts_with(kAsked)) form_.ShowCaptionText("");
+}
+
+// After Start the whole period's areas end the question for good: its answer would be about
+// three areas that are not shown, and it is asked only before the first Start.
+void Question::ChoiceChanged()
+{
+    if (form_.Choice().areas == 0) Ask();
+    else if (stage_ == Stage::Asking || stage_ == Stage::Waiting) TakeBack();
 }
 
 void Question::KeyDown(TKey& key, TShiftState shift)

@@ -1,6 +1,7 @@
 // A question to the class before the first Start: which coloured area will be the largest? The
 // three boxes are the answers; once the first revolution closes, the caption says what was
-// chosen and that the three are equal.
+// chosen and that the three are equal. It is about those three: while the whole period is cut
+// into areas, which hides the boxes, it is not asked.
 #pragma once
 
 #include <optional>
@@ -13,8 +14,8 @@ class Question {
 public:
     explicit Question(TfrmMain& form) : form_(form) {}
 
-    // Off by default. Switched on before the first Start it asks at once; later, or off, it
-    // leaves the picture alone.
+    // Off by default. Switched on before the first Start it asks at once, or as soon as the
+    // three areas are shown; later, or off, it leaves the picture alone.
     void SetOn(bool on);
     bool On() const { return on_; }
     // The question stands: asked, and the animation not yet started.
@@ -29,9 +30,16 @@ public:
     void Started();
     // The first revolution has closed: the answer.
     void RevolutionClosed();
+    // The picture shows another choice of orbit: the whole period's areas take the question
+    // back; the three again before the first Start ask it anew.
+    void ChoiceChanged();
 
 private:
     enum class Stage { Off, Asking, Waiting, Answered };
+    // Asked if it is on, not yet asked, before the first Start and with the three boxes shown.
+    void Ask();
+    // Back to not asked, the choice forgotten.
+    void TakeBack();
     void ShowAnswers(bool shown);
 
     TfrmMain& form_;

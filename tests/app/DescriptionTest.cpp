@@ -2,9 +2,12 @@
 // and the readouts named by their areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Description.h"
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -48,12 +51,92 @@ TEST(Description, SaysWhatThePictureShows)
     }
 }
 
+// The whole period cut into N areas: the count in words with its Czech forms, the area being
+// coloured by its number as the panel's table names it, the count done, at the areas' bounds
+// and between them.
+TEST(Description, SpeaksOfTheChosenAreas)
+{
+    const struct {
+        PictureState state;
+        std::string want;
+    } cases[] = {
+        {{Motion::Waiting, 0, false, 2},
+         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "stejnou dobu dvě stejně velké barevné plochy."},
+        {{Motion::Running, 100, false, 2},
+         "Planeta obíhá kolem Slunce, je na cestě k přísluní a právě se vybarvuje plocha 1; zatím není hotová žádná "
+         "ze dvou ploch."},
+        {{Motion::Paused, 270, false, 2}, "Pozastaveno: planeta stojí u přísluní; hotová je jedna ze dvou ploch."},
+        {{Motion::Running, 300, true, 2},
+         "Planeta obíhá kolem Slunce, je na cestě k odsluní; hotové jsou obě plochy a každá trvala stejně dlouho."},
+        {{Motion::Waiting, 0, false, 3},
+         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "stejnou dobu tři stejně velké barevné plochy."},
+        {{Motion::Running, 181, false, 3},
+         "Planeta obíhá kolem Slunce, je na cestě k přísluní a právě se vybarvuje plocha 2; hotová je jedna ze tří "
+         "ploch."},
+        {{Motion::Stopped, 360, false, 3},
+         "Zastaveno: planeta stojí na cestě k odsluní; hotové jsou dvě ze tří ploch."},
+        {{Motion::Running, 540, true, 3},
+         "Planeta obíhá kolem Slunce, je u odsluní; hotové jsou všechny tři plochy a každá trvala stejně dlouho."},
+        {{Motion::Waiting, 0, false, 5},
+         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "stejnou dobu pět stejně velkých barevných ploch."},
+        {{Motion::Running, 1, false, 5},
+         "Planeta obíhá kolem Slunce, je u odsluní a právě se vybarvuje plocha 1; zatím není hotová žádná z pěti "
+         "ploch."},
+        {{Motion::Paused, 530, false, 5},
+         "Pozastaveno: planeta stojí u odsluní a plocha 5 je vybarvená zčásti; hotové jsou čtyři z pěti ploch."},
+        {{Motion::Running, 540, true, 5},
+         "Planeta obíhá kolem Slunce, je u odsluní; hotových je všech pět ploch a každá trvala stejně dlouho."},
+        {{Motion::Waiting, 0, false, 6},
+         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "stejnou dobu šest stejně velkých barevných ploch."},
+        {{Motion::Stopped, 200, false, 6},
+         "Zastaveno: planeta stojí na cestě k přísluní a plocha 3 je vybarvená zčásti; hotové jsou dvě ze šesti "
+         "ploch."},
+        {{Motion::Running, 450, false, 6},
+         "Planeta obíhá kolem Slunce, je na cestě k odsluní; hotových je pět ze šesti ploch."},
+        {{Motion::Waiting, 0, false, 12},
+         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "stejnou dobu dvanáct stejně velkých barevných ploch."},
+        {{Motion::Running, 275, false, 12},
+         "Planeta obíhá kolem Slunce, je u přísluní a právě se vybarvuje plocha 7; hotových je šest ze dvanácti "
+         "ploch."},
+        {{Motion::Paused, 539, false, 12},
+         "Pozastaveno: planeta stojí u odsluní a plocha 12 je vybarvená zčásti; hotových je jedenáct ze dvanácti "
+         "ploch."},
+        {{Motion::Stopped, 20, true, 12},
+         "Zastaveno: planeta stojí u odsluní; hotových je všech dvanáct ploch a každá trvala stejně dlouho."},
+        // A circle has no apsis to be near, with the three areas or the whole period's.
+        {{Motion::Waiting, 0, false, 4, true},
+         "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici a úsečka od Slunce k planetě opíše za stejnou "
+         "dobu čtyři stejně velké barevné plochy."},
+        {{Motion::Running, 10, false, 4, true},
+         "Planeta obíhá kolem Slunce po kružnici a právě se vybarvuje plocha 1; zatím není hotová žádná ze čtyř "
+         "ploch."},
+        {{Motion::Paused, 135, false, 4, true}, "Pozastaveno: planeta stojí; hotová je jedna ze čtyř ploch."},
+        {{Motion::Stopped, 160, false, 0, true},
+         "Zastaveno: planeta stojí a oranžová plocha je vybarvená zčásti; zatím není hotová žádná ze tří ploch."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state.areas) + " areas, step " + std::to_string(c.state.stepCount));
+        EXPECT_EQ(DescribePicture(c.state), c.want);
+    }
+}
+
 class DescriptionTest : public ProgramTest {
 protected:
     std::string Said(const std::string& id) const
     {
         const TAccessible* node = backend.Node(Main(), id);
         return node ? node->name : "(not described)";
+    }
+    // A chosen orbit's animation, at the fast speed, run on to `tick` and no further.
+    void RunTo(int tick)
+    {
+        for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != tick; ++ms) Wait(1);
+        ASSERT_EQ(frmMain->Swept()->tick, tick);
     }
 };
 
@@ -75,6 +158,59 @@ TEST_F(DescriptionTest, FollowsTheProgram)
     Ticks(100);
     Click(frmMain->btnReset);
     EXPECT_EQ(Said("imgPaint"), "Zastaveno: planeta stojí na cestě k odsluní; hotové jsou dvě ze tří ploch.");
+}
+
+// The areas from 7 to 11, whose bounds fall inside a tick but for 9 and 10: tick by tick through
+// the first revolution, the description names the area the panel's table has begun and not
+// completed, and counts the completed ones out of all.
+TEST_F(DescriptionTest, AgreesWithTheTableTickByTick)
+{
+    constexpr const char* kWords[] = {"žádná", "jedna", "dvě", "tři", "čtyři", "pět",
+                                      "šest",  "sedm",  "osm", "devět", "deset", "jedenáct"};
+    const struct {
+        int areas;
+        std::string outOf;
+    } cases[] = {{7, "ze sedmi"}, {8, "z osmi"}, {9, "z devíti"}, {10, "z deseti"}, {11, "z jedenácti"}};
+    frmMain->trbRychlost->SetPosition(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.areas) + " areas");
+        frmMain->ChooseOrbit({0, 0.75, c.areas});
+        Click(frmMain->btnStart);
+        for (int tick = 1; tick <= kTicksPerRevolution; ++tick) {
+            ASSERT_NO_FATAL_FAILURE(RunTo(tick));
+            const std::vector<AreaRow> rows = frmMain->AreaRows();
+            const auto done = std::count_if(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
+            const auto begun = std::find_if(rows.begin(), rows.end(),
+                                            [](const AreaRow& r) { return r.periods > 0 && !r.complete; });
+            const std::string said = Said("imgPaint");
+            const std::string colouring =
+                begun == rows.end() ? "" : "vybarvuje plocha " + std::to_string(begun - rows.begin() + 1) + ";";
+            ASSERT_EQ(colouring.empty(), said.find("vybarvuje") == std::string::npos) << tick << ": " << said;
+            ASSERT_NE(said.find(colouring), std::string::npos) << tick << ": " << said;
+            const std::string count =
+                done == c.areas ? "všech" : std::string(" ") + kWords[done] + " " + c.outOf + " ploch";
+            ASSERT_NE(said.find(count), std::string::npos) << tick << ": " << said;
+        }
+        Click(frmMain->btnReset);
+    }
+}
+
+// Another orbit with the default's three areas is told in the default's words, its boxes by
+// their colours; a circle's planet is never near an apsis.
+TEST_F(DescriptionTest, OtherOrbitsWithTheThreeAreas)
+{
+    frmMain->trbRychlost->SetPosition(2);
+    frmMain->ChooseOrbit({*FindBody("halley"), 0.0, 0});
+    Click(frmMain->btnStart);
+    RunTo(260);
+    Click(frmMain->btnPauza);
+    EXPECT_EQ(Said("imgPaint"), "Pozastaveno: planeta stojí u přísluní a zelená plocha je vybarvená zčásti; "
+                                "hotová je jedna ze tří ploch.");
+    frmMain->ChooseOrbit({-1, 0.0, 0});
+    Click(frmMain->btnStart);
+    RunTo(260);
+    EXPECT_EQ(Said("imgPaint"), "Planeta obíhá kolem Slunce po kružnici a právě se vybarvuje zelená plocha; "
+                                "hotová je jedna ze tří ploch.");
 }
 
 // Three readouts of the same text are told apart by their areas' colours.

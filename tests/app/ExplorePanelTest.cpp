@@ -158,6 +158,25 @@ TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
     EXPECT_TRUE(frmMain->Asking().Standing()) << "opening the panel changed nothing of the question";
 }
 
+// "Nejdřív otázka" asks when the three areas are shown: ticked with Celá dráha it waits, and
+// Celá dráha unticked before Start asks it; ticked again, it takes the question back.
+TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
+{
+    Click(Panel().btnProzkoumat);
+    Click(Panel().chbCelaDraha);
+    Click(Panel().chbOtazka);
+    EXPECT_TRUE(frmMain->Asking().On());
+    EXPECT_FALSE(frmMain->Asking().Standing());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    Click(Panel().chbCelaDraha);
+    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "Která barevná plocha bude největší?");
+    Click(Panel().chbCelaDraha);
+    EXPECT_FALSE(frmMain->Asking().Standing());
+    EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+    EXPECT_TRUE(Panel().chbOtazka->Checked());
+}
+
 // A lesson's link opens the panel from the first frame, its controls showing the choice.
 TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Question.h"
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -21,6 +22,12 @@ protected:
         ProgramTest::SetUp();
     }
     std::string Caption() const { return frmMain->lblVyklad->Caption(); }
+    // As the panel chooses, and what the window then shows.
+    void Choose(const OrbitChoice& choice)
+    {
+        frmMain->ChooseOrbit(choice);
+        Application->ProcessMessages();
+    }
     bool Said(const std::string& text) const
     {
         const auto& said = backend.Announcements();
@@ -87,6 +94,68 @@ TEST_P(QuestionAnswered, TheChoiceIsNamedAfterTheFirstRevolution)
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuestionAnswered,
                          ::testing::Values(Answer::Key2, Answer::ClickRed, Answer::TwinOrangeThenKey3, Answer::None));
+
+// While the whole period is cut into areas the boxes are hidden and the question is not asked:
+// no caption, and neither the keys 1-3 nor the twin answer. The three areas back before Start
+// ask it anew, the choice made before forgotten.
+TEST_F(QuestionTest, NotAskedWhileTheWholePeriodIsCutIntoAreas)
+{
+    Key(TKey::Digit2);
+    ASSERT_TRUE(frmMain->Asking().Chosen().has_value());
+    Choose({0, 0.75, 6});
+    EXPECT_FALSE(frmMain->Asking().Standing());
+    EXPECT_TRUE(frmMain->Asking().On()) << "still on, for the three areas";
+    EXPECT_EQ(Caption(), "");
+    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    for (const char* box : {"Shape1", "Shape2", "Shape3"}) EXPECT_EQ(backend.Node(Main(), box), nullptr) << box;
+    for (const TKey key : {TKey::Digit1, TKey::Digit2, TKey::Digit3}) Key(key);
+    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    EXPECT_EQ(Caption(), "");
+
+    Choose({*FindBody("zeme"), 0.0, 0});
+    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_EQ(Caption(), kAsked);
+    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    const TAccessible* orange = backend.Node(Main(), "Shape1");
+    ASSERT_NE(orange, nullptr);
+    EXPECT_EQ(orange->role, TAccessRole::ImageButton);
+    Key(TKey::Digit1);
+    EXPECT_EQ(Caption(), std::string(kAsked) + " Vybrali jste oranžovou plochu.");
+}
+
+// Started, then the whole period cut into areas: the question is taken back for good, and no
+// revolution answers it, of those areas or of the three again.
+TEST_F(QuestionTest, TakenBackWhenTheWholePeriodIsCutAfterStart)
+{
+    Key(TKey::Digit2);
+    frmMain->trbRychlost->SetPosition(2);
+    Click(frmMain->btnStart);
+    ASSERT_EQ(Caption(), std::string(kAsked) + " Vybrali jste zelenou plochu.");
+    Choose({0, 0.75, 4});   // the animation runs on
+    EXPECT_EQ(Caption(), "");
+    // A tick in about ten milliseconds at the fast speed.
+    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != 10; ++ms) Wait(1);
+    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != 5; ++ms) Wait(1);
+    ASSERT_EQ(frmMain->Swept()->tick, 5) << "past the revolution's close";
+
+    Choose({0, 0.75, 0});
+    EXPECT_FALSE(frmMain->Asking().Standing()) << "asked before the first Start only";
+    Ticks(2 * kTicksPerRevolution);
+    EXPECT_EQ(Caption(), "");
+    for (const std::string& said : backend.Announcements()) EXPECT_EQ(said.find("plochy jsou"), std::string::npos);
+}
+
+// The commentary started the revolution and holds the caption band: taking the question back
+// leaves its sentence there.
+TEST_F(QuestionTest, TakingItBackLeavesTheCommentarysCaption)
+{
+    Click(frmMain->imgVyklad);
+    const std::string spoken = Caption();
+    ASSERT_FALSE(spoken.empty());
+    ASSERT_EQ(spoken.find(kAsked), std::string::npos);
+    Choose({0, 0.75, 6});
+    EXPECT_EQ(Caption(), spoken);
+}
 
 // Off by default: no question, the keys and the boxes do nothing, nothing said after the
 // revolution.
