@@ -880,14 +880,27 @@ const scenarios = {
     await close(browser);
   },
 
-  // A lesson's link: the panel open with Halley's comet in six areas; a revolution at the fast
-  // speed, driven and read through the twin as a screen reader would, leaves six equal sizes.
+  // A lesson's link: the panel open with Halley's comet in six areas, the same picture and table
+  // as the E key and the panel's own list and check box give; a revolution at the fast speed,
+  // driven and read through the twin as a screen reader would, leaves six equal sizes.
   async lesson() {
     const browser = await launch();
-    const {page, errors} = await open(browser, {width: 1067, height: 600}, 'cs', false, '#orbit=halley&areas=6');
+    const wide = {width: 1067, height: 600};
+    const byHand = (await open(browser, wide)).page;
+    await byHand.keyboard.press('e');
+    await refitted(byHand, 1067);
+    await byHand.$eval(twin('lstDraha'), e => [...e.children].find(o => o.textContent === 'Halleyova kometa').click());
+    await byHand.$eval(twin('chbCelaDraha'), e => e.click());
+    await frames(byHand, 3);
+    const {page, errors} = await open(browser, wide, 'cs', false, '#orbit=halley&areas=6');
     assert.equal((await canvasBox(page)).width, 1067, 'the window is widened by the panel');
     assert.equal(await page.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
                  'Halleyova kometa');
+    // The table: its heading, twelve rows at most and the largest difference under them.
+    for (const [what, rect] of [['picture', orbit], ['table', [808, 276, 251, 224]]]) {
+      assert.equal(differing(await pixels(page, rect), await pixels(byHand, rect)), 0,
+                   `the link's ${what} is the one chosen by hand`);
+    }
     await page.focus(twin('trbRychlost'));
     await page.keyboard.press('End');
     await page.$eval(twin('btnStart'), e => e.click());
