@@ -309,7 +309,7 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
         swept_ = MakeSweptOrbit(choice_);
         choice_ = swept_->choice;
         sweptFrame_ = FitSweptOrbit(swept_->eccentricity, imgPaint->BoundsRect());
-        const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), imgSlunce->Width(), imgSlunce->Height());
+        const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
         const auto letters = PlaceApsisLabels(sweptFrame_, imgPaint->BoundsRect(), {Label1->Width(), Label1->Height()},
                                               {Label2->Width(), Label2->Height()});

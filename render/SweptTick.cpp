@@ -16,6 +16,10 @@ constexpr double kRightMargin = 41.0;
 constexpr double kHalfHeight = 189.0;
 constexpr std::int32_t kCentreY = 229;
 constexpr std::int32_t kLabelGap = 20;   // between an apsis and its letter, as the default's
+// A sun shrunk for a close perihelion keeps this much room between its edge and the path, and
+// stays at least this large.
+constexpr double kSunClearance = 3.0;
+constexpr int kSmallestSun = 12;
 
 std::int32_t Trunc(double v) { return static_cast<std::int32_t>(v); }
 
@@ -52,11 +56,14 @@ TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale)
             Trunc((frame.sun.Y + v.y * frame.pixelsPerUnit) * scale.factor)};
 }
 
-TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int width, int height)
+TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter)
 {
-    const std::int32_t left = paintBounds.Left + frame.sun.X - width / 2;
-    const std::int32_t top = paintBounds.Top + frame.sun.Y - height / 2;
-    return {left, top, left + width, top + height};
+    const double perihelion = (1.0 - frame.eccentricity) * frame.pixelsPerUnit;
+    const int clear = static_cast<int>(2.0 * (perihelion - kSunClearance));
+    const int size = std::max(kSmallestSun, std::min(diameter, clear));
+    const std::int32_t left = paintBounds.Left + frame.sun.X - size / 2;
+    const std::int32_t top = paintBounds.Top + frame.sun.Y - size / 2;
+    return {left, top, left + size, top + size};
 }
 
 std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,

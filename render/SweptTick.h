@@ -22,8 +22,10 @@ SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds);
 // truncated toward zero.
 TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale = {});
 
-// The sun control's bounds, in the window's units, for a sun of the given size.
-TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int width, int height);
+// The sun control's bounds, in the window's units: a disc of the given diameter at the focus,
+// made smaller where the perihelion would lie inside it (a comet's), so that the path is seen
+// to go round the sun.
+TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter);
 
 // The top-left corners, in the window's units, of the A and P letters beside the apsides for
 // letters of the given sizes; none on a circle, which has no apsides.

@@ -1,5 +1,7 @@
 // A chosen orbit in the running program: the same path at every speed, and back to the
 // default screen unchanged.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/graphics/PngFile.h"
@@ -108,6 +110,36 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
     ASSERT_TRUE(frmMain->LargestDifferencePercent().has_value());
     EXPECT_LT(*frmMain->LargestDifferencePercent(), 1e-6);
     EXPECT_EQ(frmMain->Units().area, "a²");
+}
+
+// The sun keeps the layout's size unless the perihelion would lie under it; then it is made
+// smaller, so that a comet's path is seen to pass round it rather than through it.
+TEST_F(OrbitChoiceTest, ThePathGoesRoundTheSun)
+{
+    const int layoutSun = frmMain->imgSlunce->Width();
+    struct Case {
+        OrbitChoice choice;
+        bool shrunk;
+    };
+    for (const Case& c : {Case{{*FindBody("pluto"), 0.0, 0}, false}, Case{{-1, 0.9, 0}, false},
+                          Case{{*FindBody("halley"), 0.0, 0}, true}, Case{{-1, 0.97, 0}, true}}) {
+        frmMain->ChooseOrbit(c.choice);
+        SCOPED_TRACE(::testing::Message() << "eccentricity " << frmMain->Swept()->eccentricity);
+        const TRect sun = frmMain->imgSlunce->BoundsRect();
+        EXPECT_EQ(sun.Width() < layoutSun, c.shrunk) << sun.Width();
+        Click(frmMain->btnStart);
+        SweptTicks(kTicksPerRevolution);
+        Click(frmMain->btnReset);
+        // The trace's pixels, on the canvas under the sun, all lie outside its disc.
+        const TRect paint = frmMain->imgPaint->BoundsRect();
+        const double cx = sun.Left + sun.Width() / 2.0 - paint.Left, cy = sun.Top + sun.Height() / 2.0 - paint.Top;
+        double nearest = 1e9;
+        for (int y = 0; y < Canvas().Height(); ++y)
+            for (int x = 0; x < Canvas().Width(); ++x)
+                if (Canvas().Pixel(x, y) == TraceBlue)
+                    nearest = std::min(nearest, std::hypot(x + 0.5 - cx, y + 0.5 - cy));
+        EXPECT_GT(nearest, sun.Width() / 2.0);
+    }
 }
 
 // Back to the default orbit, the window shows the default's first frame again: the sun and
