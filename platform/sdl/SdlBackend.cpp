@@ -84,6 +84,19 @@ TKey KeyOf(SDL_Keycode code)
     }
 }
 
+// SDL moves and resizes a window in two steps: whether to move first, so that the window in
+// between still covers all of its old place that the new place covers (a shrinking window moves
+// first, a growing one grows first). Wine hears that the backdrop was uncovered only after both
+// steps, and raises it above the window wherever that overlaps the new place: the window's
+// clicks would then go to the backdrop. One call for both would not help: a window manager
+// may itself carry it out as a resize, then a move.
+bool MoveFirst(const TRect& from, const TRect& to)
+{
+    const TRect kept = Intersect(from, to);
+    const TRect between = Bounds(to.Left, to.Top, from.Width(), from.Height());
+    return !kept.IsEmpty() && Intersect(kept, between) == kept;
+}
+
 TShiftState ShiftOf(Uint16 mod)
 {
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
@@ -219,8 +232,16 @@ public:
         desc.clientHeight = clientHeight;
         desc.maximized = window.maximized;
         const TRect place = WindowPlace(desc, ScreenRect());
-        SDL_SetWindowSize(window.handle, place.Width(), place.Height());
-        SDL_SetWindowPosition(window.handle, place.Left, place.Top);
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(window.handle, &x, &y);
+        SDL_GetWindowSize(window.handle, &width, &height);
+        if (MoveFirst(Bounds(x, y, width, height), place)) {
+            SDL_SetWindowPosition(window.handle, place.Left, place.Top);
+            SDL_SetWindowSize(window.handle, place.Width(), place.Height());
+        } else {
+            SDL_SetWindowSize(window.handle, place.Width(), place.Height());
+            SDL_SetWindowPosition(window.handle, place.Left, place.Top);
+        }
     }
 
     void RaiseWindow(WindowId id) override

@@ -3,8 +3,8 @@
 # with Halley's comet in six areas, the window filling the screen; the E key opens it and its
 # own controls make the same choice, the same picture and table; a revolution at the fast speed
 # grows six bars of one length; closing the panel gives back the 1440 × 1080 window and the close
-# glyph still ends the program; a value the program does not know gets one line and status 2. Run by CTest inside
-# tools/with-xserver.sh --wm --screen 1920x1080x24.
+# glyph still ends the program; a value the program does not know gets one line and status 2.
+# Run by CTest inside tools/with-xserver.sh --wm --screen 1920x1080x24.
 # Usage: explore.sh <zakon2> <folder for screenshots>
 set -uo pipefail
 
@@ -38,12 +38,7 @@ panel_revolution 40
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
-read -r gx gy <<<"$(place Image1)"
-xdotool mousemove $((240 + gx * 9 / 5)) $((gy * 9 / 5)); sleep 0.1; xdotool click 1
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-check "the close glyph ends the program" bash -c "! kill -0 $pid 2>/dev/null"
-wait "$pid"
-check "with status 0" test "$?" = 0
+panel_closed_quit
 
 "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
 status=$?

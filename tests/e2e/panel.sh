@@ -71,3 +71,14 @@ panel_close() {
   click_at_unit $((l + w / 2)) $((t + h / 2))
   sleep 1
 }
+
+# Then the close glyph, in the closed window (1.8 times the layout at (240, 0)), ends the program:
+# the window's clicks still reach it after the window has narrowed.
+panel_closed_quit() {
+  local x y
+  read -r x y <<<"$(place Image1)"
+  xdotool mousemove "$(awk -v u="$x" 'BEGIN { printf "%d", 240 + (u + 0.5) * 1.8 }')" \
+    "$(awk -v u="$y" 'BEGIN { printf "%d", (u + 0.5) * 1.8 }')"
+  sleep 0.1; xdotool click 1
+  check "closed, the close glyph ends the program with status 0" ended_with_status_0
+}

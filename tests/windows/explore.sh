@@ -2,7 +2,7 @@
 # The panel "Prozkoumat" in the Windows program under Wine on a 1920 × 1080 screen: a lesson's
 # link opens it with Halley's comet in six areas, the window filling the screen; a revolution at
 # the fast speed grows six bars of one length; closing the panel gives back the 1440 × 1080
-# window. Run by CTest inside
+# window, whose close glyph then ends the program. Run by CTest inside
 # tools/with-xserver.sh --wm --screen 1920x1080x24.
 # Usage: explore.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 set -uo pipefail
@@ -24,7 +24,7 @@ panel_revolution 90
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+panel_closed_quit
 
 echo "screenshots in $shots"
 exit $((failures > 0))
