@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The panel "Prozkoumat" in the Windows program under Wine on a 1920 × 1080 screen: a lesson's
-# link opens it with Halley's comet in six areas, the window filling the screen; a revolution at
+# link opens it with Halley's comet in six areas, the window filling the screen; the E key opens
+# it and its own controls make the same choice, the same picture and table; a revolution at
 # the fast speed grows six bars of one length; closing the panel gives back the 1440 × 1080
-# window, whose close glyph then ends the program. Run by CTest inside
+# window, whose close glyph then ends the program; a value the program does not know gets one
+# line and status 2. Run by CTest inside
 # tools/with-xserver.sh --wm --screen 1920x1080x24.
 # Usage: explore.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 set -uo pipefail
@@ -17,14 +19,30 @@ wine_sh=$(dirname "$0")/../../tools/wine.sh
 trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
 
 start_program --orbit halley --areas 6
-shot 1-open
-check "the open window fills the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+shot 1-link
+check "the lesson's link opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+start_program
+xdotool key e
+sleep 2
+check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+panel_choose_halley_6
+shot 1-chosen
+differing=$(picture_and_table_differ 1-link 1-chosen)
+check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
 # Under Wine a tick costs more: a revolution may take longer.
 panel_revolution 90
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
 panel_closed_quit
+
+"$wine_sh" "$prefix" "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
+status=$?
+check "an unknown orbit ends with status 2" test "$status" = 2
+check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
+cat "$shots/err.txt"
 
 echo "screenshots in $shots"
 exit $((failures > 0))
