@@ -25,13 +25,7 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 "$program" &
 pid=$!
 wait_for_windows
-xdotool key e
-sleep 1
-check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
-panel_choose_halley_6
-shot 1-chosen
-differing=$(picture_and_table_differ 1-link 1-chosen)
-check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
+panel_by_hand_as_link
 
 # A revolution is 540 ticks of 10 ms; the machine may run slower.
 panel_revolution 40

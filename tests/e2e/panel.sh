@@ -64,6 +64,19 @@ picture_and_table_differ() {
   echo "$n"
 }
 
+# With the program just started, closed: E opens the panel filling the screen, and the choice
+# made with its own controls shows the picture and table of the lesson's link (screenshot 1-link).
+panel_by_hand_as_link() {
+  xdotool key e
+  sleep 2
+  check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+  panel_choose_halley_6
+  shot 1-chosen
+  local differing
+  differing=$(picture_and_table_differ 1-link 1-chosen)
+  check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
+}
+
 # The opener: the panel closes and the window narrows.
 panel_close() {
   local l t w h

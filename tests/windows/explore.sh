@@ -24,13 +24,7 @@ check "the lesson's link opens the window filling the 1920 × 1080 screen" test 
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 start_program
-xdotool key e
-sleep 2
-check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
-panel_choose_halley_6
-shot 1-chosen
-differing=$(picture_and_table_differ 1-link 1-chosen)
-check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
+panel_by_hand_as_link
 # Under Wine a tick costs more: a revolution may take longer.
 panel_revolution 90
 panel_close
