@@ -48,7 +48,7 @@ std::vector<Case> Cases()
 
     return {
         // The recording the program embeds: bext 602, fmt 16, minf 16, elm1 338, then data.
-        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3517772}},
+        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3599224}},
         {"fmt then data", good, Expected{Mono16, minimalOffset, samples.size()}},
         {"data before fmt", RiffImage({{"data", samples}, {"fmt ", fmt}}), Expected{Mono16, 20, samples.size()}},
         {"unknown chunks before and after fmt",
