@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kTitle = "Nápověda: klávesy a myš";
-constexpr const char* kClosing = "Esc, F1 nebo klepnutí nápovědu zavře.";
+constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 
 struct HelpLine {
     const char* keys;
@@ -17,18 +17,18 @@ constexpr HelpLine kLines[] = {
     {"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"},
     {"F5, Page Up", "Start, Stop"},
     {"→, Krok", "jeden krok planety, když stojí"},
-    {"P, A", "dojede do perihélia, do afélia a zastaví"},
+    {"P, A", "planeta doběhne do perihélia, resp. afélia, a zastaví se"},
     {"B, tečka", "zatemní obraz a zase ho vrátí"},
     {"Esc", "zastaví komentář"},
     {"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
     {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
-    {"šipky, Home, End", "posunou rychlost, je-li v rámečku posuvník"},
+    {"šipky, Home, End", "posunou posuvník v rámečku"},
     {"F1, ?", "tato nápověda"},
     {"E, Prozkoumat", "otevře a zavře panel s jinými drahami"},
     {"1, 2, 3", "odpoví na otázku: oranžová, zelená, červená"},
     {"Alt+F4, ×", "ukončí program"},
-    {"klepnutí", "na tlačítko, pole, reproduktor (komentář)"},
-    {"tažení", "posuvníku Rychlost animace"},
+    {"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
+    {"tažení posuvníku", "změní rychlost animace"},
 };
 
 constexpr int kMargin = 16;      // units from the card's edge to its text
