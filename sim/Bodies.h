@@ -18,21 +18,26 @@ struct Body {
 
 inline constexpr double kDaysInYear = 365.25;
 
-// The planets and Pluto: "Orbital Data for the Planets & Dwarf Planets", Windows to the
-// Universe (UCAR / National Earth Science Teachers Association), semi-major axis, orbital
-// period and eccentricity as printed there. Halley's comet: JPL Horizons, osculating elements
-// of 1P/Halley, solution JPL#74, epoch 1968-Feb-21 (EC, A, PER), rounded to the digits shown.
+// The planets and Pluto: E. M. Standish, "Keplerian Elements for Approximate Positions of the
+// Major Planets" (JPL Solar System Dynamics), table 1, valid 1800 AD – 2050 AD: the semi-major
+// axis a and the eccentricity e at J2000 as printed there, the Earth's being the Earth–Moon
+// barycentre's; the sidereal period from the same table, 360° over the rate of the mean
+// longitude L (in degrees per Julian century). Halley's comet: JPL Horizons, osculating
+// elements of 1P/Halley, solution JPL#74, epoch 1968-Feb-21 (EC, A, PER), rounded to the
+// digits shown.
+constexpr double PeriodFromMeanLongitudeRate(double degreesPerCentury) { return 36000.0 / degreesPerCentury; }
+
 inline constexpr std::array<Body, 11> kBodies{{
     {"vychozi", "Výchozí dráha", 0.75, 0.0, 0.0},
-    {"merkur", "Merkur", 0.206, 0.3871, 0.2408},
-    {"venuse", "Venuše", 0.007, 0.7233, 0.6152},
-    {"zeme", "Země", 0.017, 1.000, 1.0},
-    {"mars", "Mars", 0.093, 1.5273, 1.8809},
-    {"jupiter", "Jupiter", 0.048, 5.2028, 11.862},
-    {"saturn", "Saturn", 0.056, 9.5388, 29.458},
-    {"uran", "Uran", 0.046, 19.1914, 84.01},
-    {"neptun", "Neptun", 0.010, 30.0611, 164.79},
-    {"pluto", "Pluto", 0.248, 39.5294, 248.54},
+    {"merkur", "Merkur", 0.20563593, 0.38709927, PeriodFromMeanLongitudeRate(149472.67411175)},
+    {"venuse", "Venuše", 0.00677672, 0.72333566, PeriodFromMeanLongitudeRate(58517.81538729)},
+    {"zeme", "Země", 0.01671123, 1.00000261, PeriodFromMeanLongitudeRate(35999.37244981)},
+    {"mars", "Mars", 0.09339410, 1.52371034, PeriodFromMeanLongitudeRate(19140.30268499)},
+    {"jupiter", "Jupiter", 0.04838624, 5.20288700, PeriodFromMeanLongitudeRate(3034.74612775)},
+    {"saturn", "Saturn", 0.05386179, 9.53667594, PeriodFromMeanLongitudeRate(1222.49362201)},
+    {"uran", "Uran", 0.04725744, 19.18916464, PeriodFromMeanLongitudeRate(428.48202785)},
+    {"neptun", "Neptun", 0.00859048, 30.06992276, PeriodFromMeanLongitudeRate(218.45945325)},
+    {"pluto", "Pluto", 0.24882730, 39.48211675, PeriodFromMeanLongitudeRate(145.20780515)},
     {"halley", "Halleyova kometa", 0.96792, 17.930, 75.924},
 }};
 

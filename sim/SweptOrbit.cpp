@@ -55,6 +55,25 @@ std::vector<AreaSpan> SpansFor(const OrbitChoice& choice)
     return spans;
 }
 
+// The ticks where the orbit's own revolution comes nearest the sun and farthest from it. The
+// start, the aphelion, is tick 0 of one revolution and the last tick of the one before. A
+// circle has no apsis: the half period and the end stand for them.
+void FindApsides(SweptOrbit& s)
+{
+    s.perihelionTick = kTicksPerRevolution / 2;
+    s.aphelionTick = kTicksPerRevolution;
+    if (s.eccentricity == 0.0) return;
+    SweptOrbit run = s;
+    run.spans.clear();
+    double least = Length(run.pos), most = least;
+    for (int tick = 1; tick <= kTicksPerRevolution; ++tick) {
+        StepSweptOrbit(run);
+        const double r = Length(run.pos);
+        if (r < least) least = r, s.perihelionTick = tick;
+        if (r > most) most = r, s.aphelionTick = tick;
+    }
+}
+
 }  // namespace
 
 double PerihelionSpeed(double eccentricity)
@@ -76,16 +95,21 @@ SweptOrbit MakeSweptOrbit(const OrbitChoice& choice)
     s.sweptTime.assign(s.spans.size(), 0.0);
     s.complete.assign(s.spans.size(), false);
     RestartRevolution(s);
+    FindApsides(s);
     return s;
 }
 
 void RestartRevolution(SweptOrbit& s)
 {
     // At the aphelion, vis-viva gives the speed v² = 2/(1 + e) − 1. The step before it is
-    // taken back along the velocity, so r × (r − r_prev) is h times the true angular momentum.
+    // where the motion was to second order, x − h·v + ½h²·a, so that the first step is as
+    // accurate as the others; the acceleration being radial, r × (r − r_prev) is still h times
+    // the true angular momentum.
     const double e = s.eccentricity;
     s.pos = {1.0 + e, 0.0};
-    s.prevPos = s.pos - s.h * Vec2{0.0, std::sqrt((1.0 - e) / (1.0 + e))};
+    const Vec2 velocity{0.0, std::sqrt((1.0 - e) / (1.0 + e))};
+    const Vec2 accel = s.pos * (-1.0 / std::pow(1.0 + e, 3.0));
+    s.prevPos = (s.pos - s.h * velocity) + (0.5 * s.h * s.h) * accel;
     s.tick = 0;
     s.fills.clear();
     s.trace.clear();

@@ -40,9 +40,12 @@ struct SweptOrbit {
     std::vector<bool> complete;    // that pass reached the span's end
     std::vector<SweptFill> fills;  // what the last tick swept
     std::vector<Vec2> trace;       // the last tick's path, from its start point on
+    int perihelionTick = 0;        // the tick of the revolution nearest the sun …
+    int aphelionTick = 0;          // … and farthest from it, kTicksPerRevolution for the start
 };
 
-// The orbit of the choice, at the aphelion, nothing swept.
+// The orbit of the choice, at the aphelion, nothing swept; its apsides found by running one
+// revolution.
 SweptOrbit MakeSweptOrbit(const OrbitChoice& choice);
 
 // Back at the aphelion; the areas keep their sizes until they are swept again.

@@ -60,6 +60,64 @@ TEST(SweptOrbit, EveryOrbitClosesInEqualAreasThatMakeTheEllipse)
     }
 }
 
+// The exact two-body motion at time t after the aphelion, in the orbit's units (a = GM = 1,
+// period 2π): the mean anomaly from the perihelion is π + t, the eccentric anomaly E solves
+// Kepler's equation E − e·sin E = M by Newton's method, and the aphelion lies on +x.
+Vec2 ExactPosition(double e, double t)
+{
+    const double mean = std::fmod(kPi + t, 2.0 * kPi);
+    double E = e < 0.8 ? mean : kPi;
+    for (int i = 0; i < 50; ++i) E -= (E - e * std::sin(E) - mean) / (1.0 - e * std::cos(E));
+    return {-(std::cos(E) - e), -std::sqrt(1.0 - e * e) * std::sin(E)};
+}
+
+// At every tick of a revolution the planet is within a thousandth of a of where the exact
+// motion puts it, and on a circle its distance stays 1 within 1e-4: the start is as accurate
+// as every later step. (Started to first order, the planet ran up to 0.012 a ahead.)
+TEST(SweptOrbit, EveryOrbitFollowsTheExactMotionFromItsStart)
+{
+    for (const Row& row : AllOrbits()) {
+        SweptOrbit s = MakeSweptOrbit({row.body, row.eccentricity, 3});
+        const double e = s.eccentricity;
+        SCOPED_TRACE(::testing::Message() << "body " << row.body << ", e " << e);
+        double worst = 0.0, worstDistance = 0.0;
+        for (int t = 1; t <= kTicksPerRevolution; ++t) {
+            StepSweptOrbit(s);
+            const Vec2 exact = ExactPosition(e, 2.0 * kPi * t / kTicksPerRevolution);
+            worst = std::max(worst, std::hypot(s.pos.x - exact.x, s.pos.y - exact.y));
+            if (e == 0.0) worstDistance = std::max(worstDistance, std::fabs(std::hypot(s.pos.x, s.pos.y) - 1.0));
+        }
+        std::printf("body %2d e %.5f: farthest from the exact motion %.2e a\n", row.body, e, worst);
+        EXPECT_LT(worst, 1e-3);
+        EXPECT_LT(worstDistance, 1e-4);
+    }
+}
+
+// The apsides are where the orbit's own revolution is nearest and farthest: for every orbit,
+// a tick whose distance no other tick's undercuts (or exceeds), and, the motion being
+// symmetric, the half period and the end.
+TEST(SweptOrbit, ApsidesAreTheRevolutionsNearestAndFarthestTicks)
+{
+    for (const Row& row : AllOrbits()) {
+        SweptOrbit s = MakeSweptOrbit({row.body, row.eccentricity, 0});
+        if (s.eccentricity == 0.0) continue;
+        SCOPED_TRACE(::testing::Message() << "body " << row.body << ", e " << s.eccentricity);
+        EXPECT_EQ(s.perihelionTick, kTicksPerRevolution / 2);
+        EXPECT_EQ(s.aphelionTick, kTicksPerRevolution);
+        std::vector<double> distance(kTicksPerRevolution + 1);
+        for (int t = 1; t <= kTicksPerRevolution; ++t) {
+            StepSweptOrbit(s);
+            distance[std::size_t(t)] = std::hypot(s.pos.x, s.pos.y);
+        }
+        // The start, tick 0 of this revolution, is the aphelion itself.
+        const double farthest = std::max(1.0 + s.eccentricity, distance[std::size_t(s.aphelionTick)]);
+        for (int t = 1; t <= kTicksPerRevolution; ++t) {
+            EXPECT_GE(distance[std::size_t(t)], distance[std::size_t(s.perihelionTick)]) << "tick " << t;
+            EXPECT_LE(distance[std::size_t(t)], farthest) << "tick " << t;
+        }
+    }
+}
+
 // Over a revolution the distance and the speed change while the areal velocity stays the
 // same to far more digits than any readout shows; for the Earth all three are the known ones.
 TEST(SweptOrbit, LiveValuesOfTheEarthAndHalley)
