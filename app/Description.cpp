@@ -5,23 +5,20 @@
 
 #include "app/CzechNumbers.h"
 #include "sim/Sectors.h"
-#include "sim/SweptOrbit.h"
 
 namespace {
 
-// The planet leaves the aphelion at tick 0 and, the orbit being symmetric, passes the
-// perihelion half a period later.
-constexpr std::int32_t kPerihelionStep = kTicksPerRevolution / 2;
 // Within this many steps of an apsis the planet is "at" it: half an area's width, so the green
 // area, coloured around the perihelion, is all of it "u přísluní".
 constexpr std::int32_t kNearSteps = kSectorSteps / 2;
 
-std::string Where(std::int32_t step)
+// The apsides are the orbit's own: its revolution's nearest and farthest steps.
+std::string Where(const PictureState& state)
 {
-    step %= kTicksPerRevolution;
-    if (step <= kNearSteps || step >= kTicksPerRevolution - kNearSteps) return "u odsluní";
-    if (std::abs(step - kPerihelionStep) <= kNearSteps) return "u přísluní";
-    return step < kPerihelionStep ? "na cestě k přísluní" : "na cestě k odsluní";
+    const std::int32_t step = state.stepCount % state.aphelionStep;
+    if (step <= kNearSteps || step >= state.aphelionStep - kNearSteps) return "u odsluní";
+    if (std::abs(step - state.perihelionStep) <= kNearSteps) return "u přísluní";
+    return step < state.perihelionStep ? "na cestě k přísluní" : "na cestě k odsluní";
 }
 
 int AreaCount(const PictureState& state)
@@ -92,7 +89,7 @@ std::string DescribePicture(const PictureState& state)
                                         : "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse") +
                " a úsečka od Slunce k planetě opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";
     // A circle has no apsis to be near: the planet is only on it.
-    const std::string where = state.circle ? "" : " " + Where(state.stepCount);
+    const std::string where = state.circle ? "" : " " + Where(state);
     std::string sentence;
     switch (state.motion) {
     case Motion::Running:

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/SweptOrbit.h"
+
 // The areas by their colours, as kSectors lists them.
 inline constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
 
@@ -23,6 +25,8 @@ struct PictureState {
     int areas = 0;                   // 0: the three areas of kSectors; else the whole period cut
                                      // into that many equal times from the aphelion on
     bool circle = false;             // the orbit has no aphelion or perihelion to be near
+    std::int32_t perihelionStep = kTicksPerRevolution / 2;   // where the orbit's revolution comes
+    std::int32_t aphelionStep = kTicksPerRevolution;         // nearest the sun and farthest again
 };
 
 std::string DescribePicture(const PictureState& state);

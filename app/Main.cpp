@@ -259,6 +259,8 @@ void TfrmMain::DescribePicture()
     shown.revolutionClosed = revolutionClosed_;
     shown.areas = choice_.areas;
     shown.circle = choice_.eccentricity == 0.0;
+    shown.perihelionStep = presenter_->ApsisTick(Presenter::Apsis::Perihelion);
+    shown.aphelionStep = presenter_->ApsisTick(Presenter::Apsis::Aphelion);
     imgPaint->SetAccessibleName(::DescribePicture(shown));
 }
 

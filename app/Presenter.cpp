@@ -181,9 +181,9 @@ std::int32_t Presenter::TickCount() const
 
 std::int32_t Presenter::ApsisTick(Apsis apsis) const
 {
-    // A chosen orbit's ticks are equal times from the aphelion: the perihelion comes at half
-    // the period, the aphelion again at its end.
-    if (form_.Swept()) return apsis == Apsis::Perihelion ? kTicksPerRevolution / 2 : kTicksPerRevolution;
+    // Where the chosen orbit's own revolution comes nearest and farthest.
+    if (const SweptOrbit* swept = form_.Swept())
+        return apsis == Apsis::Perihelion ? swept->perihelionTick : swept->aphelionTick;
     return DefaultApsisStep(apsis);
 }
 

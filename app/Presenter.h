@@ -55,13 +55,14 @@ public:
     void Ticked();
     // Start, Pauza or Stop was used: a run to an apsis is over.
     void Forget() { target_.reset(); }
+    // The tick count after the tick whose planet is nearest to (or farthest from) the sun.
+    std::int32_t ApsisTick(Apsis apsis) const;
 
 private:
     // Where the revolution stands, in ticks counted as the shown orbit counts them, and the
     // count after the tick whose planet is nearest to (or farthest from) the sun. Every
     // revolution is the same numbers, so a count marks the same place each time.
     std::int32_t TickCount() const;
-    std::int32_t ApsisTick(Apsis apsis) const;
     static std::int32_t DefaultApsisStep(Apsis apsis);
 
     TfrmMain& form_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -245,6 +246,37 @@ TEST_F(PresenterTest, RunsOnToTheApsisAndPausesThere)
     Click(frmMain->btnPauza);
     Ticks(at.stepCount + 10);
     EXPECT_TRUE(frmMain->tmrMain->Enabled());
+}
+
+// On a chosen orbit P stops where that orbit's own revolution comes nearest the sun, and A at
+// its farthest, the aphelion it started from.
+TEST_F(PresenterTest, RunsOnToTheChosenOrbitsOwnApsides)
+{
+    struct Case {
+        int body;
+        double eccentricity;
+    } cases[] = {{*FindBody("zeme"), 0.0}, {*FindBody("venuse"), 0.0}, {*FindBody("halley"), 0.0}, {-1, 0.5}};
+    auto distance = [] { return std::hypot(frmMain->Swept()->pos.x, frmMain->Swept()->pos.y); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        frmMain->ChooseOrbit({c.body, c.eccentricity, 0});
+        Key(TKey::P);
+        for (int ms = 0; frmMain->tmrMain->Enabled() && ms < 60000; ++ms) Wait(1);
+        ASSERT_EQ(Current(), State::Paused);
+        const double nearest = distance();
+        const int at = frmMain->Swept()->tick;
+        // One revolution on, tick by tick: no tick comes nearer.
+        double least = nearest;
+        for (int t = 0; t < kTicksPerRevolution; ++t) {
+            Key(TKey::Right);
+            least = std::min(least, distance());
+        }
+        EXPECT_EQ(frmMain->Swept()->tick, at);
+        EXPECT_EQ(least, nearest) << "stopped at tick " << at;
+        Key(TKey::A);
+        for (int ms = 0; frmMain->tmrMain->Enabled() && ms < 60000; ++ms) Wait(1);
+        EXPECT_EQ(frmMain->Swept()->tick, kTicksPerRevolution);
+    }
 }
 
 // F1 and "?" show the card, a dialog to screen readers, with the focus in it; Esc, F1 or a click
