@@ -29,7 +29,7 @@ void TListBox::SetItems(std::vector<std::string> items)
 
 void TListBox::SetItemIndex(int index)
 {
-    index = items_.empty() ? -1 : std::clamp(index, 0, int(items_.size()) - 1);
+    index = index < 0 || items_.empty() ? -1 : std::min(index, int(items_.size()) - 1);
     if (index == itemIndex_) return;
     itemIndex_ = index;
     ScrollIntoView();
@@ -83,15 +83,17 @@ void TListBox::KeyDown(TKey key, TShiftState)
     if (items_.empty()) return;
     const int page = VisibleRows() - 1;
     const int from = std::max(itemIndex_, 0);
+    // A key moves to a row, never off the first one to none.
+    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(items_.size()) - 1)); };
     switch (key) {
     case TKey::Up:
-    case TKey::Left: SetItemIndex(itemIndex_ < 0 ? 0 : from - 1); break;
+    case TKey::Left: moveTo(itemIndex_ < 0 ? 0 : from - 1); break;
     case TKey::Down:
-    case TKey::Right: SetItemIndex(itemIndex_ < 0 ? 0 : from + 1); break;
-    case TKey::PageUp: SetItemIndex(from - std::max(page, 1)); break;
-    case TKey::PageDown: SetItemIndex(from + std::max(page, 1)); break;
-    case TKey::Home: SetItemIndex(0); break;
-    case TKey::End: SetItemIndex(int(items_.size()) - 1); break;
+    case TKey::Right: moveTo(itemIndex_ < 0 ? 0 : from + 1); break;
+    case TKey::PageUp: moveTo(from - std::max(page, 1)); break;
+    case TKey::PageDown: moveTo(from + std::max(page, 1)); break;
+    case TKey::Home: moveTo(0); break;
+    case TKey::End: moveTo(int(items_.size()) - 1); break;
     default: break;
     }
 }

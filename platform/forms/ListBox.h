@@ -14,7 +14,7 @@ public:
 
     const std::vector<std::string>& Items() const { return items_; }
     void SetItems(std::vector<std::string> items);
-    // The chosen row, -1 for none; clamped to the rows there are.
+    // The chosen row, -1 for none; a negative index chooses none, one past the rows the last.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int index);
     // The height of a row in units.

@@ -120,6 +120,26 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     EXPECT_EQ(said, 6);
 }
 
+// The eccentricity slider, or a link's eccentricity, makes an orbit of no body: the list marks
+// none, and a click on "Výchozí dráha" then brings back the default screen.
+TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
+{
+    Click(Panel().btnProzkoumat);
+    Panel().trbVystrednost->SetFocus();
+    Key(TKey::Left);
+    EXPECT_EQ(frmMain->Choice().body, -1);
+    EXPECT_EQ(Panel().lstDraha->ItemIndex(), -1);
+    const TAccessible* list = backend.Node(Main(), "lstDraha");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->valueText, "");
+    const TRect rows = frmMain->Scale().Rect(Panel().lstDraha->BoundsRect());
+    backend.Click(Main(), rows.Left + 30, rows.Top + 2 + 8);   // the first row
+    Application->ProcessMessages();
+    EXPECT_TRUE(IsDefault(frmMain->Choice()));
+    EXPECT_EQ(frmMain->Swept(), nullptr) << "the default screen's own orbit";
+    EXPECT_EQ(Panel().lstDraha->ItemIndex(), 0);
+}
+
 // E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
 // the three boxes, which time only the default's three, are not shown, and they come back with it.
 TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)
@@ -193,6 +213,12 @@ TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
     EXPECT_EQ(panel.trbPlochy->Position(), 6);
     EXPECT_TRUE(panel.trbPlochy->Enabled());
     EXPECT_EQ(panel.trbVystrednost->Position(), 97);
+    Application->DestroyForms();
+
+    StartProgram(backend, std::nullopt, OrbitChoice{-1, 0.97, 0});
+    Application->MainForm()->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(frmMain->Explore().lstDraha->ItemIndex(), -1) << "an orbit of no body marks no row";
     Application->DestroyForms();
 }
 

@@ -122,6 +122,15 @@ TEST_F(ListBoxTest, TheDescriptionNamesTheRowsAndTheChoiceAndARequestChooses)
     EXPECT_EQ(list.valueText, "Halleyova kometa");
     EXPECT_EQ(form->log, Log{"10"});
     EXPECT_EQ(form->lstRows->TopIndex(), 6) << "the chosen row is brought into view";
+
+    // None chosen again is none, and a click on the first row then chooses it.
+    form->lstRows->SetItemIndex(-1);
+    Process();
+    list = node();
+    EXPECT_EQ(list.value, -1);
+    EXPECT_EQ(list.valueText, "");
+    form->lstRows->SetItemIndex(0);
+    EXPECT_EQ(form->log, (Log{"10", "-1", "0"}));
 }
 
 // The chosen row is drawn in the highlight colour; the focus adds a mark of light dots on it,
