@@ -58,6 +58,7 @@ ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
     form.Bind("lblVzdalenost", lblVzdalenost);
     form.Bind("lblRychlostPlanety", lblRychlostPlanety);
     form.Bind("lblPlosnaRychlost", lblPlosnaRychlost);
+    form.Bind("lblJednotky", lblJednotky);
     form.Bind("chbOtazka", chbOtazka);
     auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
         form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
@@ -101,7 +102,7 @@ void ExplorePanel::Loaded()
         row.size->SetName("lblVelikost" + n);
         row.bar->SetName("shpSloupec" + n);
         row.time->SetAccessibleName("plocha " + n);
-        row.size->SetAccessibleName("velikost plochy " + n);
+        row.size->SetAccessibleName("obsah plochy " + n);
         TPen noOutline;
         noOutline.Style = TPenStyle::Clear;
         row.bar->SetPen(noOutline);
@@ -118,7 +119,7 @@ std::vector<TControl*> ExplorePanel::Controls() const
 {
     return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
             trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblVzdalenost,  lblRychlostPlanety, lblPlosnaRychlost,
-            chbOtazka};
+            lblJednotky, chbOtazka};
 }
 
 void ExplorePanel::SetOpened(bool opened)
@@ -207,8 +208,8 @@ void ExplorePanel::ShowChoice()
     trbPlochy->SetEnabled(choice.areas != 0);
     showing_ = false;
     const std::string& separator = form_.DecimalSeparator();
-    lblVystrednost->SetCaption("Výstřednost " + Decimal(choice.eccentricity, 2, separator));
-    lblPlochy->SetCaption("Počet ploch " + std::to_string(trbPlochy->Position()));
+    lblVystrednost->SetCaption("Výstřednost: " + Decimal(choice.eccentricity, 2, separator));
+    lblPlochy->SetCaption("Počet ploch: " + std::to_string(trbPlochy->Position()));
     said_.assign(std::size_t(kMostAreas), false);
     Update();
 }
@@ -238,7 +239,8 @@ void ExplorePanel::Update()
         // Said once, when the area is complete, the panel open or not; the default screen's own
         // boxes say theirs.
         if (area.complete && !said_[i] && !IsDefault(choice))
-            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + ", " + size);
+            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + "; " +
+                                                   row.size->AccessibleName() + ": " + size);
         said_[i] = area.complete;
         if (!shown) continue;
         SetFill(row.swatch, area.color);
@@ -258,4 +260,5 @@ void ExplorePanel::Update()
                                                  : "");
     SetText(lblPlosnaRychlost, "Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
                                   std::string(units.arealVelocity));
+    if (lblJednotky->Visible() == real) lblJednotky->SetVisible(!real);
 }

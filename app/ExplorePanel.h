@@ -55,6 +55,7 @@ public:
     TLabel* lblVzdalenost = nullptr;
     TLabel* lblRychlostPlanety = nullptr;
     TLabel* lblPlosnaRychlost = nullptr;
+    TLabel* lblJednotky = nullptr;   // what a, a² and a²/T stand for, where they are the units
 
 private:
     struct Row {

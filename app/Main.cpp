@@ -50,7 +50,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     trbRychlost->SetAccessibleName("Rychlost animace");
     trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
     lblVyklad->SetAccessibleLive(true);
-    // The readouts by their areas: "oranžová plocha, 0,000 T".
+    // The readouts by their areas: "oranžová plocha: 0,000 T".
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
     presenter_ = std::make_unique<Presenter>(*this);

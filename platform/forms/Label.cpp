@@ -105,8 +105,9 @@ std::optional<TAccessible> TLabel::Describe() const
     if (caption_.empty() && !AccessibleLive()) return std::nullopt;
     TAccessible node;
     node.role = TAccessRole::Text;
-    // A name says what the caption is of: "oranžová plocha, 0,100 T".
-    node.name = AccessibleName().empty() ? caption_ : AccessibleName() + ", " + caption_;
+    // A name says what the caption is of: "oranžová plocha: 0,100 T" (a colon, where a comma
+    // would stand beside a decimal comma).
+    node.name = AccessibleName().empty() ? caption_ : AccessibleName() + ": " + caption_;
     node.live = AccessibleLive();
     return node;
 }

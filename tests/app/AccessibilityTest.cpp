@@ -35,7 +35,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndCzechName)
         {"chbRychlost", {TAccessRole::CheckBox, "Zobrazit vektor rychlosti"}},
         {"imgVyklad", {TAccessRole::ImageButton, "Přehrát komentář"}},
         {"Image1", {TAccessRole::ImageButton, "Zavřít program"}},
-        {"lblT1", {TAccessRole::Text, "oranžová plocha, 0.000 T"}},   // the test's C locale
+        {"lblT1", {TAccessRole::Text, "oranžová plocha: 0.000 T"}},   // the test's C locale
         {"lblVyklad", {TAccessRole::Text, ""}},
     };
     for (const auto& [id, want] : expected) {

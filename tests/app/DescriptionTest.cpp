@@ -216,9 +216,9 @@ TEST_F(DescriptionTest, OtherOrbitsWithTheThreeAreas)
 // Three readouts of the same text are told apart by their areas' colours.
 TEST_F(DescriptionTest, ReadoutsAreNamedByTheirAreas)
 {
-    EXPECT_EQ(Said("lblT1"), "oranžová plocha, 0.000 T");   // the test's C locale
-    EXPECT_EQ(Said("lblT2"), "zelená plocha, 0.000 T");
-    EXPECT_EQ(Said("lblT3"), "červená plocha, 0.000 T");
+    EXPECT_EQ(Said("lblT1"), "oranžová plocha: 0.000 T");   // the test's C locale
+    EXPECT_EQ(Said("lblT2"), "zelená plocha: 0.000 T");
+    EXPECT_EQ(Said("lblT3"), "červená plocha: 0.000 T");
 }
 
 }  // namespace

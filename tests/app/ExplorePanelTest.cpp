@@ -93,7 +93,7 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     ChooseHalleyInSix();
     EXPECT_EQ(frmMain->Choice().body, 10);
     EXPECT_EQ(frmMain->Choice().areas, 6);
-    EXPECT_EQ(Text("lblVystrednost"), "Výstřednost 0,97");
+    EXPECT_EQ(Text("lblVystrednost"), "Výstřednost: 0,97");
     // What a screen reader hears of the choice: the list's row and the slider's value in words.
     const TAccessible* list = backend.Node(Main(), "lstDraha");
     const TAccessible* eccentricity = backend.Node(Main(), "trbVystrednost");
@@ -140,6 +140,35 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
     EXPECT_EQ(Panel().lstDraha->ItemIndex(), 0);
 }
 
+// An orbit of no body is measured in its semi-major axis a and period T, said once in the place
+// a body's speed takes; a body in au and km/s needs no such line. A complete area is said with
+// its time and its size, each by its name, as the table's twin names them.
+TEST_F(ExplorePanelTest, TheUnitsOfAnOrbitWithoutABodyAreSaidWhereTheSpeedWouldBe)
+{
+    const std::string units = "a = velká poloosa, T = oběžná doba";
+    Click(Panel().btnProzkoumat);
+    EXPECT_EQ(Text("lblJednotky"), units) << "the default orbit";
+    EXPECT_EQ(Text("lblRychlostPlanety"), "(not described)");
+    Key(TKey::End);
+    EXPECT_EQ(Text("lblJednotky"), "(not described)") << "Halley's comet";
+    EXPECT_EQ(Text("lblRychlostPlanety").rfind("Rychlost ", 0), 0u);
+    Panel().trbVystrednost->SetFocus();
+    Key(TKey::Left);
+    EXPECT_EQ(frmMain->Choice().body, -1);
+    EXPECT_EQ(Text("lblJednotky"), units) << "an orbit of the slider's eccentricity";
+    Click(Panel().btnProzkoumat);
+    EXPECT_EQ(Text("lblJednotky"), "(not described)") << "the closed panel";
+
+    Click(Panel().btnProzkoumat);
+    Click(Panel().chbCelaDraha);
+    RunRevolution();
+    const auto& said = backend.Announcements();
+    const auto first = std::find_if(said.begin(), said.end(), [](const std::string& a) { return a.starts_with("plocha 1:"); });
+    ASSERT_NE(first, said.end());
+    EXPECT_NE(first->find(" T; obsah plochy 1: "), std::string::npos) << *first;
+    EXPECT_TRUE(first->ends_with(" a²")) << *first;
+}
+
 // E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
 // the three boxes, which time only the default's three, are not shown, and they come back with it.
 TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)
@@ -159,7 +188,7 @@ TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWho
     EXPECT_EQ(Frame().Width(), 800);
 }
 
-// "Nejdřív otázka" asks the question before the first Start and takes it back; the box shows
+// "Začít otázkou" asks the question before the first Start and takes it back; the box shows
 // whether the question is on when the panel opens.
 TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
 {
@@ -178,8 +207,9 @@ TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
     EXPECT_TRUE(frmMain->Asking().Standing()) << "opening the panel changed nothing of the question";
 }
 
-// "Nejdřív otázka" asks when the three areas are shown: ticked with Celá dráha it waits, and
-// Celá dráha unticked before Start asks it; ticked again, it takes the question back.
+// "Začít otázkou" asks when the three areas are shown: ticked while the whole period is cut into
+// areas it waits, and the cutting unticked before Start asks it; ticked again, it takes the
+// question back.
 TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
 {
     Click(Panel().btnProzkoumat);

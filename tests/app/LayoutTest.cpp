@@ -69,6 +69,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().lblVzdalenost, MainLayout::lblVzdalenost, false},
         {frmMain->Explore().lblRychlostPlanety, MainLayout::lblRychlostPlanety, false},
         {frmMain->Explore().lblPlosnaRychlost, MainLayout::lblPlosnaRychlost, false},
+        {frmMain->Explore().lblJednotky, MainLayout::lblJednotky, false},
         {frmMain->Explore().chbOtazka, MainLayout::chbOtazka, false},
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},

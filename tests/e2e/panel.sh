@@ -41,7 +41,7 @@ panel_revolution() {
 }
 
 # Halley's comet in six areas chosen with the open panel's own controls, as a teacher does: the
-# list's last item, then "Celá dráha" (whose slider stands at six areas).
+# list's last item, then "Rozdělit celou oběžnou dobu" (whose slider stands at six areas).
 panel_choose_halley_6() {
   local l t w h
   read -r l t w h <<<"${MainLayout[lstDraha]}"

@@ -297,11 +297,11 @@ const scenarios = {
     const picture = () => nodes.find(n => /^(img|image)$/.test(n.role));
     assert.match(picture().name, /^Planeta čeká v odsluní na Start/, 'the picture is described');
     // The readouts by their areas' colours.
-    for (const name of ['oranžová plocha, 0,000 T', 'zelená plocha, 0,000 T', 'červená plocha, 0,000 T'])
+    for (const name of ['oranžová plocha: 0,000 T', 'zelená plocha: 0,000 T', 'červená plocha: 0,000 T'])
       assert.ok(nodes.some(n => n.name === name), `a text "${name}"`);
     // Read top to bottom, where Tab goes Start, Pauza, Stop first (keyboardOnly).
-    const reading = ['Zobrazit vektor rychlosti', 'Start', 'oranžová plocha, 0,000 T', 'zelená plocha, 0,000 T',
-                     'červená plocha, 0,000 T', 'Pauza', 'Stop'];
+    const reading = ['Zobrazit vektor rychlosti', 'Start', 'oranžová plocha: 0,000 T', 'zelená plocha: 0,000 T',
+                     'červená plocha: 0,000 T', 'Pauza', 'Stop'];
     const names = nodes.map(n => n.name);
     assert.deepEqual(names.filter((n, i) => reading.includes(n) && n !== names[i - 1]), reading, 'the reading order');
     assert.ok(names.indexOf(picture().name) < names.indexOf('Start'), 'the picture before the buttons below it');
