@@ -80,6 +80,14 @@ std::optional<int> Areas(const std::string& text)
     return n;
 }
 
+// The keys of the bodies, as a link names them: "vychozi, merkur, …, halley".
+std::string BodyKeys()
+{
+    std::string keys;
+    for (const Body& b : kBodies) keys += (keys.empty() ? "" : ", ") + std::string(b.key);
+    return keys;
+}
+
 } // namespace
 
 std::string QuotedWord(std::string_view word)
@@ -140,7 +148,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
         }
         if (lessonOption == "--orbit") {
             body = FindBody(*lessonValue);
-            if (!body) return RefuseValue("neznámá dráha " + QuotedWord(*lessonValue) + ", známé jsou vychozi, merkur, venuse, zeme, mars, jupiter, saturn, uran, neptun, pluto, halley");
+            if (!body) return RefuseValue("neznámá dráha " + QuotedWord(*lessonValue) + "; známé dráhy: " + BodyKeys());
             continue;
         }
         if (lessonOption == "--eccentricity") {
@@ -173,7 +181,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
             if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
         }
     }
-    if (body && eccentricity) return RefuseValue("--orbit a --eccentricity nelze zadat spolu: dráha tělesa má svou výstřednost");
+    if (body && eccentricity) return RefuseValue("--orbit a --eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost");
     if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt, false};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt, false};
     std::optional<OrbitChoice> orbit;

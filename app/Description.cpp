@@ -9,16 +9,16 @@
 namespace {
 
 // Within this many steps of an apsis the planet is "at" it: half an area's width, so the green
-// area, coloured around the perihelion, is all of it "u přísluní".
+// area, coloured around the perihelion, is all of it "u perihélia".
 constexpr std::int32_t kNearSteps = kSectorSteps / 2;
 
 // The apsides are the orbit's own: its revolution's nearest and farthest steps.
 std::string Where(const PictureState& state)
 {
     const std::int32_t step = state.stepCount % state.aphelionStep;
-    if (step <= kNearSteps || step >= state.aphelionStep - kNearSteps) return "u odsluní";
-    if (std::abs(step - state.perihelionStep) <= kNearSteps) return "u přísluní";
-    return step < state.perihelionStep ? "na cestě k přísluní" : "na cestě k odsluní";
+    if (step <= kNearSteps || step >= state.aphelionStep - kNearSteps) return "u afélia (odsluní)";
+    if (std::abs(step - state.perihelionStep) <= kNearSteps) return "u perihélia (přísluní)";
+    return step < state.perihelionStep ? "na cestě k perihéliu (přísluní)" : "na cestě k aféliu (odsluní)";
 }
 
 int AreaCount(const PictureState& state)
@@ -86,8 +86,8 @@ std::string DescribePicture(const PictureState& state)
 {
     if (state.motion == Motion::Waiting)
         return std::string(state.circle ? "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici"
-                                        : "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse") +
-               " a úsečka od Slunce k planetě opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";
+                                        : "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse") +
+               " a průvodič planety opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";
     // A circle has no apsis to be near: the planet is only on it.
     const std::string where = state.circle ? "" : " " + Where(state);
     std::string sentence;

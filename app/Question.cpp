@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kAsked = "Která barevná plocha bude největší?";
-constexpr const char* kEqual = "Všechny tři plochy jsou stejně velké: planeta je opíše za stejný čas.";
+constexpr const char* kEqual = "Všechny tři plochy jsou stejně velké: průvodič planety je opíše za stejnou dobu.";
 // The boxes as answers, for screen readers, and the choice in a sentence.
 constexpr std::array<const char*, 3> kAnswerNames{"oranžová plocha", "zelená plocha", "červená plocha"};
 constexpr std::array<const char*, 3> kChosen{"Vybrali jste oranžovou plochu.", "Vybrali jste zelenou plochu.",

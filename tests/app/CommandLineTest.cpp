@@ -109,6 +109,18 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
     }
 }
 
+// The two refusals of a lesson's link that say more than the value: the orbits there are, and
+// why a body and an eccentricity exclude each other.
+TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeEachOther)
+{
+    EXPECT_EQ(Answer({"--orbit", "pluton"}).error,
+              "zakon2: neznámá dráha 'pluton'; známé dráhy: vychozi, merkur, venuse, zeme, mars, jupiter, saturn, "
+              "uran, neptun, pluto, halley (zakon2 --help vypíše volby)\n");
+    EXPECT_EQ(Answer({"--eccentricity", "0.5", "--orbit", "zeme"}).error,
+              "zakon2: --orbit a --eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost "
+              "(zakon2 --help vypíše volby)\n");
+}
+
 // A lesson's link chooses the orbit and its areas; what it leaves out stays as the default
 // screen has it, and of an option given twice the last counts.
 TEST(CommandLine, ALessonLinkChoosesTheOrbit)

@@ -21,28 +21,28 @@ TEST(Description, SaysWhatThePictureShows)
         std::string want;
     } cases[] = {
         {{Motion::Waiting, 0, false},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu tři stejně velké barevné plochy."},
         {{Motion::Running, 1, false},
-         "Planeta obíhá kolem Slunce, je u odsluní; zatím není hotová žádná ze tří ploch."},
+         "Planeta obíhá kolem Slunce, je u afélia (odsluní); zatím není hotová žádná ze tří ploch."},
         {{Motion::Running, 100, false},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní; zatím není hotová žádná ze tří ploch."},
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní); zatím není hotová žádná ze tří ploch."},
         {{Motion::Running, 151, false},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní a právě se vybarvuje oranžová plocha; zatím není "
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní) a právě se vybarvuje oranžová plocha; zatím není "
          "hotová žádná ze tří ploch."},
         // The area's last step: it is done.
         {{Motion::Running, 204, false},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní; hotová je jedna ze tří ploch."},
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní); hotová je jedna ze tří ploch."},
         {{Motion::Paused, 270, false},
-         "Pozastaveno: planeta stojí u přísluní a zelená plocha je vybarvená zčásti; hotová je jedna ze tří ploch."},
+         "Pozastaveno: planeta stojí u perihélia (přísluní) a zelená plocha je vybarvená zčásti; hotová je jedna ze tří ploch."},
         {{Motion::Stopped, 400, false},
-         "Zastaveno: planeta stojí na cestě k odsluní; hotové jsou dvě ze tří ploch."},
+         "Zastaveno: planeta stojí na cestě k aféliu (odsluní); hotové jsou dvě ze tří ploch."},
         {{Motion::Running, 530, false},
-         "Planeta obíhá kolem Slunce, je u odsluní a právě se vybarvuje červená plocha; hotové jsou dvě ze tří "
+         "Planeta obíhá kolem Slunce, je u afélia (odsluní) a právě se vybarvuje červená plocha; hotové jsou dvě ze tří "
          "ploch."},
         // The second revolution runs over the areas of the first: all of them stay done.
         {{Motion::Running, 160, true},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní; hotové jsou všechny tři plochy a každá trvala stejně "
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní); hotové jsou všechny tři plochy a každá trvala stejně "
          "dlouho."},
     };
     for (const auto& c : cases) {
@@ -61,56 +61,56 @@ TEST(Description, SpeaksOfTheChosenAreas)
         std::string want;
     } cases[] = {
         {{Motion::Waiting, 0, false, 2},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu dvě stejně velké barevné plochy."},
         {{Motion::Running, 100, false, 2},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní a právě se vybarvuje plocha 1; zatím není hotová žádná "
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní) a právě se vybarvuje plocha 1; zatím není hotová žádná "
          "ze dvou ploch."},
-        {{Motion::Paused, 270, false, 2}, "Pozastaveno: planeta stojí u přísluní; hotová je jedna ze dvou ploch."},
+        {{Motion::Paused, 270, false, 2}, "Pozastaveno: planeta stojí u perihélia (přísluní); hotová je jedna ze dvou ploch."},
         {{Motion::Running, 300, true, 2},
-         "Planeta obíhá kolem Slunce, je na cestě k odsluní; hotové jsou obě plochy a každá trvala stejně dlouho."},
+         "Planeta obíhá kolem Slunce, je na cestě k aféliu (odsluní); hotové jsou obě plochy a každá trvala stejně dlouho."},
         {{Motion::Waiting, 0, false, 3},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu tři stejně velké barevné plochy."},
         {{Motion::Running, 181, false, 3},
-         "Planeta obíhá kolem Slunce, je na cestě k přísluní a právě se vybarvuje plocha 2; hotová je jedna ze tří "
+         "Planeta obíhá kolem Slunce, je na cestě k perihéliu (přísluní) a právě se vybarvuje plocha 2; hotová je jedna ze tří "
          "ploch."},
         {{Motion::Stopped, 360, false, 3},
-         "Zastaveno: planeta stojí na cestě k odsluní; hotové jsou dvě ze tří ploch."},
+         "Zastaveno: planeta stojí na cestě k aféliu (odsluní); hotové jsou dvě ze tří ploch."},
         {{Motion::Running, 540, true, 3},
-         "Planeta obíhá kolem Slunce, je u odsluní; hotové jsou všechny tři plochy a každá trvala stejně dlouho."},
+         "Planeta obíhá kolem Slunce, je u afélia (odsluní); hotové jsou všechny tři plochy a každá trvala stejně dlouho."},
         {{Motion::Waiting, 0, false, 5},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu pět stejně velkých barevných ploch."},
         {{Motion::Running, 1, false, 5},
-         "Planeta obíhá kolem Slunce, je u odsluní a právě se vybarvuje plocha 1; zatím není hotová žádná z pěti "
+         "Planeta obíhá kolem Slunce, je u afélia (odsluní) a právě se vybarvuje plocha 1; zatím není hotová žádná z pěti "
          "ploch."},
         {{Motion::Paused, 530, false, 5},
-         "Pozastaveno: planeta stojí u odsluní a plocha 5 je vybarvená zčásti; hotové jsou čtyři z pěti ploch."},
+         "Pozastaveno: planeta stojí u afélia (odsluní) a plocha 5 je vybarvená zčásti; hotové jsou čtyři z pěti ploch."},
         {{Motion::Running, 540, true, 5},
-         "Planeta obíhá kolem Slunce, je u odsluní; hotových je všech pět ploch a každá trvala stejně dlouho."},
+         "Planeta obíhá kolem Slunce, je u afélia (odsluní); hotových je všech pět ploch a každá trvala stejně dlouho."},
         {{Motion::Waiting, 0, false, 6},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu šest stejně velkých barevných ploch."},
         {{Motion::Stopped, 200, false, 6},
-         "Zastaveno: planeta stojí na cestě k přísluní a plocha 3 je vybarvená zčásti; hotové jsou dvě ze šesti "
+         "Zastaveno: planeta stojí na cestě k perihéliu (přísluní) a plocha 3 je vybarvená zčásti; hotové jsou dvě ze šesti "
          "ploch."},
         {{Motion::Running, 450, false, 6},
-         "Planeta obíhá kolem Slunce, je na cestě k odsluní; hotových je pět ze šesti ploch."},
+         "Planeta obíhá kolem Slunce, je na cestě k aféliu (odsluní); hotových je pět ze šesti ploch."},
         {{Motion::Waiting, 0, false, 12},
-         "Planeta čeká v odsluní na Start; pak obíhá kolem Slunce po elipse a úsečka od Slunce k planetě opíše za "
+         "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu dvanáct stejně velkých barevných ploch."},
         {{Motion::Running, 275, false, 12},
-         "Planeta obíhá kolem Slunce, je u přísluní a právě se vybarvuje plocha 7; hotových je šest ze dvanácti "
+         "Planeta obíhá kolem Slunce, je u perihélia (přísluní) a právě se vybarvuje plocha 7; hotových je šest ze dvanácti "
          "ploch."},
         {{Motion::Paused, 539, false, 12},
-         "Pozastaveno: planeta stojí u odsluní a plocha 12 je vybarvená zčásti; hotových je jedenáct ze dvanácti "
+         "Pozastaveno: planeta stojí u afélia (odsluní) a plocha 12 je vybarvená zčásti; hotových je jedenáct ze dvanácti "
          "ploch."},
         {{Motion::Stopped, 20, true, 12},
-         "Zastaveno: planeta stojí u odsluní; hotových je všech dvanáct ploch a každá trvala stejně dlouho."},
+         "Zastaveno: planeta stojí u afélia (odsluní); hotových je všech dvanáct ploch a každá trvala stejně dlouho."},
         // A circle has no apsis to be near, with the three areas or the whole period's.
         {{Motion::Waiting, 0, false, 4, true},
-         "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici a úsečka od Slunce k planetě opíše za stejnou "
+         "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici a průvodič planety opíše za stejnou "
          "dobu čtyři stejně velké barevné plochy."},
         {{Motion::Running, 10, false, 4, true},
          "Planeta obíhá kolem Slunce po kružnici a právě se vybarvuje plocha 1; zatím není hotová žádná ze čtyř "
@@ -146,18 +146,18 @@ TEST_F(DescriptionTest, FollowsTheProgram)
     const TAccessible* picture = backend.Node(Main(), "imgPaint");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role, TAccessRole::Picture);
-    EXPECT_EQ(Said("imgPaint").rfind("Planeta čeká v odsluní na Start", 0), 0u) << Said("imgPaint");
+    EXPECT_EQ(Said("imgPaint").rfind("Planeta čeká v aféliu (odsluní) na Start", 0), 0u) << Said("imgPaint");
 
     Click(frmMain->btnStart);
     Ticks(260);
-    EXPECT_EQ(Said("imgPaint"), "Planeta obíhá kolem Slunce, je u přísluní a právě se vybarvuje zelená plocha; "
+    EXPECT_EQ(Said("imgPaint"), "Planeta obíhá kolem Slunce, je u perihélia (přísluní) a právě se vybarvuje zelená plocha; "
                                 "hotová je jedna ze tří ploch.");
     Click(frmMain->btnPauza);
-    EXPECT_EQ(Said("imgPaint").rfind("Pozastaveno: planeta stojí u přísluní", 0), 0u) << Said("imgPaint");
+    EXPECT_EQ(Said("imgPaint").rfind("Pozastaveno: planeta stojí u perihélia (přísluní)", 0), 0u) << Said("imgPaint");
     Click(frmMain->btnPauza);
     Ticks(100);
     Click(frmMain->btnReset);
-    EXPECT_EQ(Said("imgPaint"), "Zastaveno: planeta stojí na cestě k odsluní; hotové jsou dvě ze tří ploch.");
+    EXPECT_EQ(Said("imgPaint"), "Zastaveno: planeta stojí na cestě k aféliu (odsluní); hotové jsou dvě ze tří ploch.");
 }
 
 // The areas from 7 to 11, whose bounds fall inside a tick but for 9 and 10: tick by tick through
@@ -204,7 +204,7 @@ TEST_F(DescriptionTest, OtherOrbitsWithTheThreeAreas)
     Click(frmMain->btnStart);
     RunTo(260);
     Click(frmMain->btnPauza);
-    EXPECT_EQ(Said("imgPaint"), "Pozastaveno: planeta stojí u přísluní a zelená plocha je vybarvená zčásti; "
+    EXPECT_EQ(Said("imgPaint"), "Pozastaveno: planeta stojí u perihélia (přísluní) a zelená plocha je vybarvená zčásti; "
                                 "hotová je jedna ze tří ploch.");
     frmMain->ChooseOrbit({-1, 0.0, 0});
     Click(frmMain->btnStart);

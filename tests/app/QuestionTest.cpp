@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kAsked = "Která barevná plocha bude největší?";
-constexpr const char* kEqual = "Všechny tři plochy jsou stejně velké: planeta je opíše za stejný čas.";
+constexpr const char* kEqual = "Všechny tři plochy jsou stejně velké: průvodič planety je opíše za stejnou dobu.";
 
 class QuestionTest : public ProgramTest {
 protected:

@@ -295,7 +295,7 @@ const scenarios = {
       assert.ok(find(role, name), `a ${role} named "${name}"`);
     }
     const picture = () => nodes.find(n => /^(img|image)$/.test(n.role));
-    assert.match(picture().name, /^Planeta čeká v odsluní na Start/, 'the picture is described');
+    assert.match(picture().name, /^Planeta čeká v aféliu \(odsluní\) na Start/, 'the picture is described');
     // The readouts by their areas' colours.
     for (const name of ['oranžová plocha: 0,000 T', 'zelená plocha: 0,000 T', 'červená plocha: 0,000 T'])
       assert.ok(nodes.some(n => n.name === name), `a text "${name}"`);
