@@ -3,6 +3,7 @@
 'use strict';
 const assert = require('assert/strict');
 const fs = require('fs');
+const {execFileSync} = require('child_process');
 const http = require('http');
 const os = require('os');
 const path = require('path');
@@ -1043,76 +1044,86 @@ const scenarios = {
 
   // The installable page (the folder beside the page), from a web server on 127.0.0.1: Chromium
   // finds nothing that keeps it from installing it, its service worker runs the page, and with
-  // the server gone a reload still shows the program, which runs a revolution. A new release in
-  // the same place replaces the kept one at the next visit. The one-file page is not an app.
+  // the server gone a reload still shows the program, which runs a revolution. The one-file page
+  // is not an app.
   async installable() {
     assert.ok(!fs.readFileSync(pageFile, 'utf8').includes('serviceWorker'), 'the one-file page has no service worker');
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-app-'));
-    fs.cpSync(path.join(path.dirname(pageFile), 'zakon2-app'), folder, {recursive: true});
-    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
-                   '.webmanifest': 'application/manifest+json'};
-    const served = [];
-    const server = http.createServer((request, response) => {
-      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
-      const file = path.join(folder, name);
-      served.push(name);
-      if (name.includes('..') || !fs.existsSync(file)) return response.writeHead(404).end();
-      response.writeHead(200, {'Content-Type': types[path.extname(name)], 'Cache-Control': 'no-cache'});
-      response.end(fs.readFileSync(file));
-    });
-    await new Promise(r => server.listen(0, '127.0.0.1', r));
-    const address = `http://127.0.0.1:${server.address().port}/`;
-    const browser = await launch();
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
-    page.on('pageerror', e => errors.push(e.message));
-    await page.setViewport(designed);
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: 'cs'});
-    const shown = () => page.waitForFunction(() => {
-      const c = document.getElementById('zakon-window');
-      return c && c.style.visibility === 'visible';
-    });
-    const cache = () => page.evaluate(() => caches.keys());
-    await page.goto(address);
-    await shown();
-    assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.active.state)), 'activated');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const app = await installedApp(noCache);
+    const {page, session} = app;
     const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, [], 'nothing keeps Chromium from installing it');
-    const [kept] = await cache();
-    assert.match(kept, /^zakon2-\d+\.\d+-[0-9a-f]{12}$/, 'one cache, named after the release and its files');
-
-    // A new release: another page in the same place, another service worker.
-    const index = path.join(folder, 'index.html'), worker = path.join(folder, 'sw.js');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<meta name="version" content="',
-                                                                   '<meta name="version" content="new-'));
-    const version = kept.slice('zakon2-'.length), script = fs.readFileSync(worker, 'utf8');
-    assert.ok(script.includes(`'${version}'`), 'the service worker names its release');
-    fs.writeFileSync(worker, script.replace(`'${version}'`, `'${version}-new'`));
-    await page.reload();
-    await page.waitForFunction(k => caches.keys().then(keys => keys.join() === k), {}, kept + '-new');
-    await page.reload();
-    await shown();
-    assert.match(await page.$eval('meta[name=version]', e => e.content), /^new-/, 'the new release replaced the old');
-
-    // Without the network.
-    await new Promise(r => { server.close(r); server.closeAllConnections(); });
-    served.length = 0;
-    await session.send('Network.emulateNetworkConditions',
-                       {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+    assert.match(app.kept, /^zakon2-\d+\.\d+-[0-9a-f]{12}$/, 'one cache, named after the release and its files');
+    await offline(app);
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
-    await shown();
+    await app.shown();
     await page.evaluate(() => zakonLate.loaded);
     await click(page, at.fast);
     await click(page, at.start);
     await waitForRevolution(page, reference('revolution-cs.rgba'));
-    assert.deepEqual(served, [], 'nothing was asked of the server');
-    assert.deepEqual(errors, []);
-    await close(browser);
-    fs.rmSync(folder, {recursive: true, force: true});
+    assert.deepEqual(app.served, [], 'nothing was asked of the server');
+    await app.close();
+  },
+
+  // A new release in the same place replaces the kept one at the next visit, however the server
+  // lets the browser keep its files: by their Last-Modified date alone (the browser then keeps
+  // them for a tenth of their age), for ten minutes, or only to ask again.
+  async newRelease() {
+    for (const [serving, headers] of Object.entries(servings)) {
+      const app = await installedApp(headers);
+      makeRelease(app.folder, 'new');
+      await app.page.reload();
+      await app.page.waitForFunction(k => caches.keys().then(keys => keys.length === 1 && keys[0] !== k), {}, app.kept);
+      await app.page.reload();
+      await app.shown();
+      assert.equal(await app.version(), 'new', `${serving}: the new release replaced the old`);
+      await app.close();
+    }
+  },
+
+  // A new release's page cut short (half of it, with no Content-Length, so that it looks
+  // complete) is not kept: the older release stays and runs, and the whole page, once it comes,
+  // is installed.
+  async cutDownload() {
+    const app = await installedApp(noCache);
+    const old = await app.version();
+    makeRelease(app.folder, 'new');
+    app.cut.add('index.html');
+    assert.equal(await app.update(), 'redundant', 'the release with the cut page is not installed');
+    assert.deepEqual(await app.caches(), [app.kept], 'the old release is kept');
+    await app.page.reload();
+    await app.shown();
+    assert.equal(await app.version(), old, 'the old release runs');
+    await app.page.evaluate(() => zakonLate.loaded);
+    await click(app.page, at.start);
+    await frames(app.page, 5);
+    assert.ok(await animating(app.page), 'and Start starts it');
+    app.cut.clear();
+    assert.equal(await app.update(), 'activated', 'the whole page is installed');
+    await app.page.reload();
+    await app.shown();
+    assert.equal(await app.version(), 'new');
+    await app.close();
+  },
+
+  // A storage quota with no room for a new release leaves the old one in place, offline too.
+  async quota() {
+    const app = await installedApp(noCache);
+    const old = await app.version();
+    const {usage} = await app.page.evaluate(() => navigator.storage.estimate());
+    await app.session.send('Storage.overrideQuotaForOrigin', {origin: new URL(app.address).origin, quotaSize: usage + 1e6});
+    makeRelease(app.folder, 'new');
+    assert.equal(await app.update(), 'redundant', 'the release that finds no room is not installed');
+    assert.deepEqual(await app.caches(), [app.kept], 'the old release is kept, and no part of the new one');
+    await offline(app);
+    await app.page.reload();
+    await app.shown();
+    assert.equal(await app.version(), old, 'offline, the old release runs');
+    await app.page.evaluate(() => zakonLate.loaded);
+    await click(app.page, at.start);
+    await frames(app.page, 5);
+    assert.ok(await animating(app.page), 'and Start starts it');
+    await app.close();
   },
 
   // The close glyph ends the program and the page offers to start it again.
@@ -1141,6 +1152,109 @@ const scenarios = {
     await close(browser);
   },
 };
+
+// How a web server lets the browser keep the files it serves: a Last-Modified date alone (a day
+// ago, which lets the browser keep them for a tenth of that), for ten minutes, or only to ask again.
+const noCache = () => ({'Cache-Control': 'no-cache'});
+const servings = {
+  lastModified: file => ({'Last-Modified': fs.statSync(file).mtime.toUTCString()}),
+  maxAge: () => ({'Cache-Control': 'max-age=600'}),
+  noCache,
+};
+
+// Writes a release of the installable page into `folder` as the build does (MakeApp.js): the
+// one-file page with its version changed to `version`, the built manifest's names and the icons.
+function makeRelease(folder, version) {
+  const built = path.join(path.dirname(pageFile), 'zakon2-app');
+  const {name, short_name: shortName} = JSON.parse(fs.readFileSync(path.join(built, 'manifest.webmanifest'), 'utf8'));
+  const page = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-release-')), 'zakon2.html');
+  fs.writeFileSync(page, fs.readFileSync(pageFile, 'utf8').replace(/<meta name="version" content="[^"]*">/,
+                                                                     `<meta name="version" content="${version}">`));
+  const source = path.resolve(__dirname, '../..');
+  execFileSync('node', [path.join(source, 'platform/web/MakeApp.js'), page, path.join(source, 'platform/web/ServiceWorker.js'),
+                        folder, version, name, shortName,
+                        ...[192, 512].map(size => path.join(source, `res/icons/zakon2-${size}.png`))]);
+  fs.rmSync(path.dirname(page), {recursive: true, force: true});
+}
+
+// The built installable page in a folder of its own, its files dated a day ago, served from
+// 127.0.0.1 with `headers(file)`; a name put in `cut` is sent half, with no Content-Length, on a
+// connection that then closes. Visited once in a browser of its own, in Czech, until its
+// service worker runs the page and keeps its one cache, `kept`.
+async function installedApp(headers) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-app-'));
+  fs.cpSync(path.join(path.dirname(pageFile), 'zakon2-app'), folder, {recursive: true});
+  const dayAgo = new Date(Date.now() - 86400e3);
+  for (const file of fs.readdirSync(folder)) fs.utimesSync(path.join(folder, file), dayAgo, dayAgo);
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
+  const served = [], cut = new Set();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+    const file = path.join(folder, name);
+    served.push(name);
+    if (name.includes('..') || !fs.existsSync(file)) return response.writeHead(404).end();
+    const bytes = fs.readFileSync(file), type = types[path.extname(name)];
+    if (cut.has(name)) {
+      const head = `HTTP/1.1 200 OK\r\nContent-Type: ${type}\r\nConnection: close\r\n\r\n`;
+      return response.socket.end(Buffer.concat([Buffer.from(head), bytes.subarray(0, bytes.length >> 1)]));
+    }
+    response.writeHead(200, {'Content-Type': type, 'Content-Length': bytes.length, ...headers(file)});
+    response.end(bytes);
+  });
+  await new Promise(r => server.listen(0, '127.0.0.1', r));
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', e => errors.push(e.message));
+  await page.setViewport(designed);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: 'cs'});
+  const app = {
+    folder, address, page, session, served, cut, server,
+    shown: () => page.waitForFunction(() => {
+      const c = document.getElementById('zakon-window');
+      return c && c.style.visibility === 'visible';
+    }),
+    caches: () => page.evaluate(() => caches.keys()),
+    version: () => page.$eval('meta[name=version]', e => e.content),
+    // Asks the browser to look for a new release; the state its worker ends in.
+    update: () => page.evaluate(() => navigator.serviceWorker.getRegistration().then(registration => new Promise(resolve => {
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'activated' || worker.state === 'redundant') resolve(worker.state);
+        });
+      }, {once: true});
+      registration.update().catch(() => {});
+    }))),
+    close: async () => {
+      assert.deepEqual(errors, []);
+      await close(browser);
+      if (server.listening) server.close();
+      server.closeAllConnections();
+      fs.rmSync(folder, {recursive: true, force: true});
+    },
+  };
+  await page.goto(address);
+  await app.shown();
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.active.state)), 'activated');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const kept = await app.caches();
+  assert.equal(kept.length, 1, `one cache: ${kept}`);
+  app.kept = kept[0];
+  return app;
+}
+
+// The server gone and the network off.
+async function offline(app) {
+  await new Promise(r => { app.server.close(r); app.server.closeAllConnections(); });
+  app.served.length = 0;
+  await app.session.send('Network.emulateNetworkConditions',
+                         {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+}
 
 async function revolution(lang, expectedFile) {
   const browser = await launch();
