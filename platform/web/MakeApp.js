@@ -1,7 +1,6 @@
 // Writes the installable page: a folder for a web site with the one-file page as index.html,
 // which registers a service worker, a web app manifest, the icons and the service worker
-// (ServiceWorker.js), whose cache is named after the version and the files' contents, which it
-// checks them against.
+// (ServiceWorker.js), whose cache is named after the version and the files' contents.
 // Usage: node MakeApp.js <page> <service worker template> <folder> <version> <name> <short name> <icon>…
 'use strict';
 const crypto = require('crypto');
@@ -41,11 +40,9 @@ const manifest = {
 files['manifest.webmanifest'] = Buffer.from(JSON.stringify(manifest, null, 2) + '\n');
 
 // The worker checks the files it keeps against this hash (ServiceWorker.js).
-const kept = Object.keys(files).sort();
 const hash = crypto.createHash('sha256');
-for (const file of kept) hash.update(file).update(files[file]);
+for (const file of Object.keys(files).sort()) hash.update(file).update(files[file]);
 files['sw.js'] = Buffer.from(fs.readFileSync(worker, 'utf8')
-  .replace('@VERSION@', () => version)
-  .replace('@HASH@', () => hash.digest('hex').slice(0, 12))
-  .replace('@FILES@', () => JSON.stringify(kept)));
+  .replace('@VERSION@', () => `${version}-${hash.digest('hex').slice(0, 12)}`)
+  .replace('@FILES@', () => JSON.stringify(Object.keys(files).sort())));
 for (const [file, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, file), bytes);

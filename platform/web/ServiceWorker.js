@@ -4,9 +4,11 @@
 // page fetches nothing once it runs) and drops the old one.
 'use strict';
 const PREFIX = 'zakon2-';
-const HASH = '@HASH@';   // the start of the SHA-256 of FILES, each its name and then its bytes
-const CACHE = PREFIX + '@VERSION@-' + HASH;
-const FILES = @FILES@;   // sorted, as the hash takes them
+// The release's version, a dash and the start of the SHA-256 of FILES, each file's name and then
+// its bytes, in this order.
+const CACHE = PREFIX + '@VERSION@';
+const HASH = CACHE.slice(CACHE.lastIndexOf('-') + 1);
+const FILES = @FILES@;
 
 // The release's files, fetched past the browser's HTTP cache, which may still hold the older
 // release's under the same names. A download cut short may look complete (a response without
