@@ -84,7 +84,7 @@ std::string EqualAreas(int count)
 
 std::string DescribePicture(const PictureState& state)
 {
-    if (state.motion == Motion::Waiting)
+    if (state.motion == Motion::Idle)
         return std::string(state.circle ? "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici"
                                         : "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse") +
                " a průvodič planety opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";

@@ -6,20 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "lesson/Lesson.h"
 #include "sim/SweptOrbit.h"
 
 // The areas by their colours, as kSectors lists them.
 inline constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
 
-enum class Motion {
-    Waiting,   // no Start yet: the planet at the aphelion
-    Running,
-    Paused,    // by Pauza
-    Stopped,   // by Stop
-};
-
 struct PictureState {
-    Motion motion = Motion::Waiting;
+    Motion motion = Motion::Idle;
     std::int32_t stepCount = 0;     // ticks into the revolution drawn, from the aphelion
     bool revolutionClosed = false;   // a whole revolution is drawn, all its areas with it
     int areas = 0;                   // 0: the three areas of kSectors; else the whole period cut

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "app/CzechNumbers.h"
-#include "app/Main.h"
-#include "app/Question.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
 
@@ -41,7 +39,8 @@ void SetFill(TShape* shape, TColor color)
 
 }  // namespace
 
-ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
+ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
+    : form_(form), lesson_(lesson), requests_(std::move(requests))
 {
     form.Bind("btnProzkoumat", btnProzkoumat);
     form.Bind("shpPanel", shpPanel);
@@ -71,8 +70,9 @@ ExplorePanel::ExplorePanel(TfrmMain& form) : form_(form)
     on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
 }
 
-void ExplorePanel::Loaded()
+void ExplorePanel::Loaded(const std::string& separator)
 {
+    separator_ = separator;
     std::vector<std::string> names;
     for (const Body& body : kBodies) names.emplace_back(body.name);
     lstDraha->SetItems(std::move(names));
@@ -81,7 +81,7 @@ void ExplorePanel::Loaded()
     trbPlochy->SetAccessibleName("Počet ploch");
     std::vector<std::string> eccentricities;
     for (int p = trbVystrednost->Min(); p <= trbVystrednost->Max(); ++p)
-        eccentricities.push_back(Decimal(p / 100.0, 2, form_.DecimalSeparator()));
+        eccentricities.push_back(Decimal(p / 100.0, 2, separator_));
     trbVystrednost->SetValueTexts(std::move(eccentricities));
     // The rows after every other control: drawn above the panel's ground.
     for (int i = 0; i < kMostAreas; ++i) {
@@ -112,7 +112,7 @@ void ExplorePanel::Loaded()
         }
         rows_.push_back(row);
     }
-    ShowChoice();
+    ChoiceChanged();
 }
 
 std::vector<TControl*> ExplorePanel::Controls() const
@@ -132,7 +132,7 @@ void ExplorePanel::SetOpened(bool opened)
         for (TControl* c : Controls()) c->SetVisible(false);
     form_.SetClientWidth(opened ? kExploreWidth : 800);
     showing_ = true;
-    chbOtazka->SetChecked(form_.Asking().On());
+    chbOtazka->SetChecked(lesson_.QuestionOn());
     showing_ = false;
     if (opened)
         for (TControl* c : Controls()) c->SetVisible(true);
@@ -141,8 +141,11 @@ void ExplorePanel::SetOpened(bool opened)
 
 void ExplorePanel::Toggle()
 {
+    if (lesson_.Blank()) return;
+    if (!opened_) focusBeforeOpen_ = form_.ActiveControl();
     SetOpened(!opened_);
     if (opened_) lstDraha->SetFocus();
+    else if (focusBeforeOpen_ && focusBeforeOpen_->CanFocus()) focusBeforeOpen_->SetFocus();
 }
 
 void ExplorePanel::btnProzkoumatClick()
@@ -162,7 +165,7 @@ void ExplorePanel::Choose(int body, double eccentricity)
     choice.body = body;
     choice.eccentricity = eccentricity;
     choice.areas = ChosenAreas();
-    form_.ChooseOrbit(choice);
+    requests_.choose(choice);
 }
 
 void ExplorePanel::lstDrahaChange()
@@ -179,26 +182,37 @@ void ExplorePanel::trbVystrednostChange()
 
 void ExplorePanel::chbCelaDrahaClick()
 {
-    const OrbitChoice& now = form_.Choice();
+    const OrbitChoice& now = lesson_.Choice();
     Choose(now.body, now.eccentricity);
 }
 
 // Ticked before the first Start, the question is asked at once; later it changes nothing shown.
 void ExplorePanel::chbOtazkaClick()
 {
-    if (!showing_) form_.Asking().SetOn(chbOtazka->Checked());
+    if (!showing_) requests_.question(chbOtazka->Checked());
 }
 
 void ExplorePanel::trbPlochyChange()
 {
-    const OrbitChoice& now = form_.Choice();
+    const OrbitChoice& now = lesson_.Choice();
     Choose(now.body, now.eccentricity);
+}
+
+void ExplorePanel::ChoiceChanged()
+{
+    said_.assign(std::size_t(kMostAreas), false);
+}
+
+void ExplorePanel::Show()
+{
+    if (rows_.empty()) return;   // before the layout is loaded
+    ShowChoice();
+    Update();
 }
 
 void ExplorePanel::ShowChoice()
 {
-    if (rows_.empty()) return;   // before the layout is loaded
-    const OrbitChoice& choice = form_.Choice();
+    const OrbitChoice& choice = lesson_.Choice();
     showing_ = true;
     lstDraha->SetItemIndex(choice.body);
     if (choice.body < 0) lstDraha->SetItemIndex(-1);
@@ -206,21 +220,19 @@ void ExplorePanel::ShowChoice()
     chbCelaDraha->SetChecked(choice.areas != 0);
     if (choice.areas != 0) trbPlochy->SetPosition(choice.areas);
     trbPlochy->SetEnabled(choice.areas != 0);
+    if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
     showing_ = false;
-    const std::string& separator = form_.DecimalSeparator();
-    lblVystrednost->SetCaption("Výstřednost: " + Decimal(choice.eccentricity, 2, separator));
-    lblPlochy->SetCaption("Počet ploch: " + std::to_string(trbPlochy->Position()));
-    said_.assign(std::size_t(kMostAreas), false);
-    Update();
+    SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 2, separator_));
+    SetText(lblPlochy, "Počet ploch: " + std::to_string(trbPlochy->Position()));
 }
 
 void ExplorePanel::Update()
 {
     if (rows_.empty()) return;
-    const std::vector<AreaRow> areas = form_.AreaRows();
-    const OrbitChoice& choice = form_.Choice();
-    const OrbitUnits units = form_.Units();
-    const std::string& separator = form_.DecimalSeparator();
+    const std::vector<AreaRow> areas = lesson_.Orbit().Areas();
+    const OrbitChoice& choice = lesson_.Choice();
+    const OrbitUnits units = lesson_.Orbit().Units();
+    const std::string& separator = separator_;
     const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
     // A bar is full at the area's expected size: the ellipse's πab times its share of the period.
     const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
@@ -251,9 +263,9 @@ void ExplorePanel::Update()
         row.bar->SetBounds(kBarLeft, row.bar->Top(), length, row.bar->Height());
     }
     if (!opened_) return;
-    const std::optional<double> difference = form_.LargestDifferencePercent();
+    const std::optional<double> difference = LargestDifferencePercent(areas);
     SetText(lblRozdil, difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
-    const LiveValues live = form_.Live();
+    const LiveValues live = lesson_.Orbit().Live();
     SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
                               std::string(units.length));
     SetText(lblRychlostPlanety, live.speedKmS ? "Rychlost " + Significant(*live.speedKmS, 3, separator) + " km/s"

@@ -4,40 +4,50 @@
 // the main window to the right; closed, the window is as it always was.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "lesson/Lesson.h"
 
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TrackBar.h"
 
-class TfrmMain;
-
 // The main window's width in units with the panel open: the picture's 800 and the panel's 267,
 // 16:9 with the height of 600.
 inline constexpr int kExploreWidth = 1067;
 
+// A view of the lesson: its controls show the lesson's choice and measurements, and what the
+// user does with them goes to the window as a request.
 class ExplorePanel {
 public:
+    struct Requests {
+        std::function<void(const OrbitChoice&)> choose;   // another orbit
+        std::function<void(bool)> question;               // the question on or off
+    };
     // Binds the panel's controls and handlers in the form's layout: before it is loaded.
-    explicit ExplorePanel(TfrmMain& form);
-    // Once the layout is loaded: the orbits listed and the table's rows made.
-    void Loaded();
+    ExplorePanel(TForm& form, const Lesson& lesson, Requests requests);
+    // Once the layout is loaded: the orbits listed and the table's rows made, the numbers in
+    // the user's decimal separator.
+    void Loaded(const std::string& separator);
 
     bool Opened() const { return opened_; }
     // Widens the window and shows the panel, or hides it and narrows the window back; the
     // window is fitted to the screen anew and the picture goes on.
     void SetOpened(bool opened);
     // What the opener does (and the key E): opens the panel with the focus on its list of
-    // orbits, or closes it.
+    // orbits, or closes it and gives the focus back where it was. Not while blanked.
     void Toggle();
-    // The controls set to the orbit the form shows (a lesson link chooses it before the panel
-    // is opened), then the table.
-    void ShowChoice();
-    // The table, the bars and the live line after a tick; each area said once it is complete.
-    void Update();
+    // Another orbit runs: each of its areas is said anew once it is complete.
+    void ChoiceChanged();
+    // The controls set to the lesson's choice (a lesson link chooses it before the panel is
+    // opened), then the table, the bars and the live line.
+    void Show();
 
     TButton* btnProzkoumat = nullptr;
     TShape* shpPanel = nullptr;
@@ -75,8 +85,14 @@ private:
     int ChosenAreas() const;
     // The controls that are the panel's, shown only while it is open.
     std::vector<TControl*> Controls() const;
+    void ShowChoice();
+    void Update();
 
-    TfrmMain& form_;
+    TForm& form_;
+    const Lesson& lesson_;
+    Requests requests_;
+    std::string separator_;
+    TWinControl* focusBeforeOpen_ = nullptr;
     std::vector<Row> rows_;
     std::vector<bool> said_;   // each area's completion announced in its latest pass
     bool opened_ = false;

@@ -1,5 +1,6 @@
 // The main window: the orbit picture with its sectors and readouts, the planet and its
-// velocity arrow, the animation controls and the spoken commentary.
+// velocity arrow, the animation controls and the spoken commentary. Every handler passes its
+// command to the lesson and then shows the lesson, all of it, in one pass.
 #include "app/Main.h"
 
 #include <array>
@@ -7,12 +8,12 @@
 #include <initializer_list>
 
 #include "app/Description.h"
-#include "app/ExplorePanel.h"
 #include "app/Question.h"
+#include "lesson/ChosenOrbit.h"
+#include "lesson/DefaultOrbit.h"
 #include "platform/forms/Application.h"
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
-#include "sim/Orbit.h"
 #include "sim/Sectors.h"
 
 TfrmMain* frmMain = nullptr;
@@ -25,21 +26,25 @@ constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychl�
 constexpr const char* kPlayName = "Přehrát komentář";
 constexpr const char* kStopName = "Zastavit komentář";
 
-// The default orbit's semi-major axis in its own units, from vis-viva at the start with GM = 1:
-// a = 1/(2/r − v²), r = 1, v = 0.5.
-constexpr double kDefaultMajor = 1.0 / (2.0 - 0.5 * 0.5);
-// Its period as its boxes count it, in its own time units.
-constexpr double kDefaultPeriod = kTicksPerRevolution * kTimeStep;
+// Sets what changed only: a label that is set composes its area again, and the window is shown
+// at every tick.
+void SetText(TLabel* label, const std::string& text)
+{
+    if (label->Caption() != text) label->SetCaption(text);
+}
 
 }  // namespace
 
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
 {
     BindLayout();
-    explore_ = std::make_unique<ExplorePanel>(*this);
+    explore_ = std::make_unique<ExplorePanel>(*this, lesson_,
+                                              ExplorePanel::Requests{
+                                                  [this](const OrbitChoice& choice) { ChooseOrbit(choice); },
+                                                  [this](bool on) { SetQuestion(on); },
+                                              });
     LoadLayout("TfrmMain");
 
-    PlaceOnCanvas(state_, View());
     sunLayout_ = imgSlunce->BoundsRect();
     aphelionLayout_ = Label1->BoundsRect();
     perihelionLayout_ = Label2->BoundsRect();
@@ -53,10 +58,11 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     // The readouts by their areas: "oranžová plocha: 0,000 T".
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
-    presenter_ = std::make_unique<Presenter>(*this);
-    question_ = std::make_unique<Question>(*this);
-    StateChanged();
-    explore_->Loaded();
+    // A click brings the picture back as the key does, and closes the help card.
+    pnlZatemneni->OnClick = [this](TObject*) { ToggleBlank(); };
+    pnlNapoveda->OnClick = [this](TObject*) { ToggleHelp(); };
+    explore_->Loaded(DecimalSeparator());
+    ShowLesson();
     // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);
     OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
@@ -133,29 +139,34 @@ OrbitView TfrmMain::View()
             Color(),                 Scale()};
 }
 
+OrbitState TfrmMain::CanvasPlacement()
+{
+    OrbitState placed;
+    PlaceOnCanvas(placed, View());
+    return placed;
+}
+
 // The canvases are new at a new scale: the picture since Start is drawn on them again, tick by
-// tick as it was first drawn; the orbit comes out the same numbers every time.
+// tick as it was first drawn, from an orbit of its own; the orbit comes out the same numbers
+// every time.
 void TfrmMain::ScaleChanged()
 {
     ClearCanvases();
+    const RunningOrbit& shown = lesson_.Orbit();
+    if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) return;
     OrbitView view = View();
-    if (swept_) {
-        const int ticks = swept_->tick;
-        if (ticks == 0 && !revolutionClosed_) return;
-        *swept_ = MakeSweptOrbit(choice_);
-        if (revolutionClosed_)
-            while (swept_->tick != kTicksPerRevolution) SweptTick(*swept_, sweptFrame_, view);
-        if (ticks != kTicksPerRevolution)
-            while (swept_->tick != ticks) SweptTick(*swept_, sweptFrame_, view);
-        return;
+    std::unique_ptr<RunningOrbit> again = shown.Fresh();
+    if (lesson_.RevolutionClosed()) {
+        bool closed = false;
+        while (!closed) {
+            closed = again->Step().revolutionClosed;
+            DrawTick(*again, view);
+        }
     }
-    const std::int32_t steps = state_.stepCount;
-    if (steps == 0 && !revolutionClosed_) return;
-    ResetOrbit(state_);
-    if (revolutionClosed_)
-        do TallyDefaultArea(OrbitTick(state_, view, DecimalSeparator()));
-        while (state_.stepCount != 0);
-    while (state_.stepCount < steps) TallyDefaultArea(OrbitTick(state_, view, DecimalSeparator()));
+    while (again->Tick() != shown.Tick()) {
+        again->Step();
+        DrawTick(*again, view);
+    }
 }
 
 void TfrmMain::ClearCanvases()
@@ -169,7 +180,7 @@ void TfrmMain::FormCreate(TObject*)
     SetDoubleBuffered(true);
     ClearCanvases();
     // The designed captions are Czech: from the first frame on they follow the user's separator.
-    ShowResetReadouts();
+    ShowReadouts();
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
@@ -181,15 +192,76 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 
 void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
-    question_->KeyDown(Key, Shift);
-    presenter_->KeyDown(Key, Shift, KeyRepeat());
-    if (Key == TKey::E && !Shift.Ctrl && !Shift.Alt) {
-        explore_->Toggle();
+    if (lesson_.Blank()) {
+        // Nothing changes unseen: only B or "." brings the picture back. Esc still silences the
+        // commentary and Alt+F4 still ends the program.
+        if (Key == TKey::B || Key == TKey::Period) {
+            ToggleBlank();
+            Key = TKey::None;
+        } else if (Key != TKey::Escape && !(Key == TKey::F4 && Shift.Alt)) {
+            Key = TKey::None;
+        }
+    } else if (!Shift.Ctrl && !Shift.Alt) {
+        PresenterKey(Key, Shift);
+    }
+    if (Key != TKey::Escape || !CommentaryPlaying()) return;
+    StopCommentary();
+    Key = TKey::None;
+}
+
+void TfrmMain::PresenterKey(TKey& Key, TShiftState)
+{
+    if (Key == TKey::F1 || (Key == TKey::Escape && lesson_.HelpShown())) {
+        ToggleHelp();
         Key = TKey::None;
         return;
     }
-    if (Key != TKey::Escape || !commentary_ || !commentary_->Playing(Application->NowMs())) return;
-    StopCommentary();
+    switch (Key) {
+    case TKey::Digit1:
+    case TKey::Digit2:
+    case TKey::Digit3:
+        if (lesson_.Question() != QuestionStage::Asking) return;
+        Answer(Key == TKey::Digit1 ? 0 : Key == TKey::Digit2 ? 1 : 2);
+        break;
+    case TKey::Right: {
+        // The focused slider takes its arrow; running or stopped, → is nobody's.
+        if (trbRychlost->Focused() || !lesson_.CanStep()) return;
+        // A held key steps at the slow speed's rate, whatever the keyboard's repeat rate:
+        // a repeat a tenth early still counts, so that repeats every 33 ms step every 100 ms.
+        const std::uint64_t now = Application->NowMs();
+        const std::uint64_t interval = kSpeedIntervalsMs.front();
+        if (!KeyRepeat() || now - lastStepMs_ >= interval - interval / 10) {
+            StepOnce();
+            lastStepMs_ = now;
+        }
+        break;
+    }
+    case TKey::P:
+    case TKey::A: {
+        // As the button it stands for: Start or Pokračovat, the focus then on Pauza.
+        const bool running = lesson_.CurrentMotion() == Motion::Running;
+        lesson_.RunTo(Key == TKey::P ? Apsis::Perihelion : Apsis::Aphelion);
+        ShowLesson();
+        if (!running) btnPauza->SetFocus();
+        break;
+    }
+    case TKey::PageDown:
+        if (lesson_.CanPause()) {
+            btnPauza->SetFocus();
+            btnPauzaClick(nullptr);
+        } else {
+            StartAndFocusPause();
+        }
+        break;
+    case TKey::PageUp:
+        btnResetClick(nullptr);
+        break;
+    case TKey::F5: StartAndFocusPause(); break;
+    case TKey::B:
+    case TKey::Period: ToggleBlank(); break;
+    case TKey::E: explore_->Toggle(); break;
+    default: return;
+    }
     Key = TKey::None;
 }
 
@@ -204,47 +276,149 @@ const std::string& TfrmMain::DecimalSeparator()
     return decimalSeparator_;
 }
 
+// The lesson steps, then the picture draws what it did.
 void TfrmMain::tmrMainTimer(TObject*)
 {
-    shpPlaneta->SetVisible(true);
+    const LessonTick tick = lesson_.Tick();
+    if (!tick.stepped) return;
     OrbitView view = View();
-    if (swept_) {
-        const MarkerPlacement placed = SweptTick(*swept_, sweptFrame_, view);
-        if (swept_->tick == kTicksPerRevolution) revolutionClosed_ = true;
-        if (revolutionClosed_) question_->RevolutionClosed();
-        shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
-        imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
-        ShowSweptReadouts();
-        StateChanged();
-        explore_->Update();
-        presenter_->Ticked();
-        return;
-    }
-    const TickResult tick = OrbitTick(state_, view, DecimalSeparator());
-    TallyDefaultArea(tick);
-    if (state_.stepCount == 0) revolutionClosed_ = true;
-    if (revolutionClosed_) question_->RevolutionClosed();
-    shpPlaneta->SetBounds(tick.placement.marker.X, tick.placement.marker.Y, shpPlaneta->Width(),
-                          shpPlaneta->Height());
-    imgVektor->SetBounds(tick.placement.overlay.X, tick.placement.overlay.Y, imgVektor->Width(),
-                         imgVektor->Height());
-    if (tick.readout) {
-        TLabel* readouts[] = {lblT1, lblT2, lblT3};
-        readouts[tick.readout->sector]->SetCaption(tick.readout->text);
-        // Said once, when the sector is complete, for those who cannot see the boxes.
-        if (state_.sectorStep == kSectorSteps)
-            Application->CurrentBackend().Announce(std::string(kSectorNames.at(tick.readout->sector)) + ": " +
-                                                   tick.readout->text);
-    }
-    StateChanged();
-    explore_->Update();
-    presenter_->Ticked();
+    DrawTick(lesson_.Orbit(), view);
+    AnnounceTick(tick);
+    ShowLesson();
 }
 
-void TfrmMain::StateChanged()
+void TfrmMain::StepOnce()
 {
-    btnKrok->SetEnabled(presenter_->CanStep());
+    const LessonTick tick = lesson_.Step();
+    if (!tick.stepped) return;
+    OrbitView view = View();
+    DrawTick(lesson_.Orbit(), view);
+    AnnounceTick(tick);
+    ShowLesson();
+}
+
+void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
+{
+    MarkerPlacement placed;
+    if (const ChosenOrbit* chosen = orbit.AsChosen()) {
+        placed = DrawSweptTick(chosen->Swept(), sweptFrame_, view);
+    } else {
+        const DefaultOrbit& own = *orbit.AsDefault();
+        OrbitState drawn = own.Stepped();
+        PlaceOnCanvas(drawn, view);
+        placed = DrawOrbitStep(drawn, own.LastAdvance(), view, DecimalSeparator()).placement;
+    }
+    shpPlaneta->SetVisible(true);
+    shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
+    imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
+}
+
+void TfrmMain::AnnounceTick(const LessonTick& tick)
+{
+    // Said once, when a box's area is complete, for those who cannot see the boxes; the panel
+    // says the chosen orbits' areas.
+    if (tick.areaCompleted && lesson_.Orbit().AsDefault()) {
+        const auto area = static_cast<std::size_t>(*tick.areaCompleted);
+        const std::int32_t steps = lesson_.Orbit().AsDefault()->SectorSteps().at(area);
+        Application->CurrentBackend().Announce(std::string(kSectorNames.at(area)) + ": " +
+                                               ReadoutText(steps, DecimalSeparator()));
+    }
+    if (tick.answered) Application->CurrentBackend().Announce(QuestionCaption(lesson_.Question(), lesson_.Chosen()));
+}
+
+void TfrmMain::ShowLesson()
+{
+    showing_ = true;
+    ShowControls();
+    ShowReadouts();
+    ShowQuestion();
+    ShowCaption();
     DescribePicture();
+    explore_->Show();
+    showing_ = false;
+}
+
+void TfrmMain::ShowControls()
+{
+    // A timer set anew starts its interval over: it is set only when it changes, and when a new
+    // revolution begins, which starts from a cleared picture.
+    const unsigned interval = kSpeedIntervalsMs.at(static_cast<std::size_t>(lesson_.Speed()));
+    if (tmrMain->Interval() != interval) tmrMain->SetInterval(interval);
+    const bool newRun = lesson_.Run() != shownRun_;
+    if (newRun) {
+        shownRun_ = lesson_.Run();
+        ClearCanvases();
+    }
+    if (tmrMain->Enabled() != lesson_.Animating() || (newRun && lesson_.Animating()))
+        tmrMain->SetEnabled(lesson_.Animating());
+    btnPauza->SetEnabled(lesson_.CanPause());
+    const char* pauseCaption = lesson_.OffersContinue() ? "Pokračovat" : "Pauza";
+    if (btnPauza->Caption() != pauseCaption) btnPauza->SetCaption(pauseCaption);
+    btnKrok->SetEnabled(lesson_.CanStep());
+    trbRychlost->SetPosition(lesson_.Speed());
+    chbRychlost->SetChecked(lesson_.ArrowShown());
+    imgVektor->SetVisible(lesson_.ArrowShown());
+    if (lesson_.Blank() && !pnlZatemneni->Visible())
+        pnlZatemneni->SetBounds(0, 0, ClientWidth(), ClientHeight());
+    pnlZatemneni->SetVisible(lesson_.Blank());
+    pnlNapoveda->SetVisible(lesson_.HelpShown());
+    // The whole period's areas have their times in the panel's table: the three boxes, which
+    // time other areas, would show times nobody sweeps.
+    for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
+        box->SetVisible(lesson_.Choice().areas == 0);
+}
+
+// The boxes' times: the default orbit's steps in each area, a chosen orbit's swept times, in
+// the separator the running readouts use, so that one window never shows both.
+void TfrmMain::ShowReadouts()
+{
+    TLabel* readouts[] = {lblT1, lblT2, lblT3};
+    const RunningOrbit& orbit = lesson_.Orbit();
+    if (orbit.Choice().areas != 0) return;
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::int32_t steps = 0;
+        if (const DefaultOrbit* own = orbit.AsDefault()) steps = own->SectorSteps()[k];
+        else steps = static_cast<std::int32_t>(std::lround(orbit.AsChosen()->Swept().sweptTime[k] * kTicksPerRevolution));
+        SetText(readouts[k], ReadoutText(steps, DecimalSeparator()));
+    }
+}
+
+// While the question is asked the boxes are buttons; afterwards they are the readouts' colours
+// again, which the readouts on them name. A box's readout covers its middle: a click there
+// answers too.
+void TfrmMain::ShowQuestion()
+{
+    const bool asking = lesson_.Question() == QuestionStage::Asking;
+    if (asking == answersShown_) return;
+    answersShown_ = asking;
+    TShape* boxes[] = {Shape1, Shape2, Shape3};
+    TLabel* readouts[] = {lblT1, lblT2, lblT3};
+    for (std::size_t i = 0; i < kAnswerNames.size(); ++i) {
+        boxes[i]->SetAccessibleName(asking ? kAnswerNames[i] : "");
+        TNotifyEvent choose;
+        if (asking) choose = [this, i](TObject*) { Answer(static_cast<int>(i)); };
+        for (TControl* part : std::initializer_list<TControl*>{boxes[i], readouts[i]}) {
+            part->SetCursor(asking ? TCursor::HandPoint : TCursor::Default);
+            part->OnClick = choose;
+        }
+    }
+}
+
+void TfrmMain::Answer(int area)
+{
+    if (!lesson_.Answer(area)) return;
+    Application->CurrentBackend().Announce(ChosenSentence(area));
+    ShowLesson();
+}
+
+// The band says what its owner says: the question, the commentary's sentence, or nothing.
+void TfrmMain::ShowCaption()
+{
+    switch (lesson_.Caption()) {
+    case CaptionOwner::None: ShowCaptionText(""); break;
+    case CaptionOwner::Question: ShowCaptionText(QuestionCaption(lesson_.Question(), lesson_.Chosen())); break;
+    case CaptionOwner::Commentary: ShowCaptionText(spoken_); break;
+    }
 }
 
 // The picture's description follows what it shows: where the planet is, whether it moves,
@@ -252,65 +426,47 @@ void TfrmMain::StateChanged()
 void TfrmMain::DescribePicture()
 {
     PictureState shown;
-    if (started_) shown.motion = tmrMain->Enabled() ? Motion::Running
-                                 : btnPauza->Enabled() ? Motion::Paused
-                                                       : Motion::Stopped;
-    shown.stepCount = swept_ ? swept_->tick : state_.stepCount;
-    shown.revolutionClosed = revolutionClosed_;
-    shown.areas = choice_.areas;
-    shown.circle = choice_.eccentricity == 0.0;
-    shown.perihelionStep = presenter_->ApsisTick(Presenter::Apsis::Perihelion);
-    shown.aphelionStep = presenter_->ApsisTick(Presenter::Apsis::Aphelion);
-    imgPaint->SetAccessibleName(::DescribePicture(shown));
+    shown.motion = lesson_.CurrentMotion();
+    shown.stepCount = lesson_.Orbit().Tick();
+    shown.revolutionClosed = lesson_.RevolutionClosed();
+    shown.areas = lesson_.Choice().areas;
+    shown.circle = lesson_.Choice().eccentricity == 0.0;
+    shown.perihelionStep = lesson_.Orbit().ApsisTick(Apsis::Perihelion);
+    shown.aphelionStep = lesson_.Orbit().ApsisTick(Apsis::Aphelion);
+    const std::string description = ::DescribePicture(shown);
+    if (imgPaint->AccessibleName() != description) imgPaint->SetAccessibleName(description);
 }
 
 void TfrmMain::btnStartClick(TObject*)
 {
-    presenter_->Forget();
-    StartRevolution();
+    if (showing_ || !lesson_.Start()) return;
+    ShowLesson();
     // Space and Enter then pause and continue: no key wipes the picture unless Start has the focus.
     btnPauza->SetFocus();
 }
 
-void TfrmMain::StartRevolution()
+void TfrmMain::StartAndFocusPause()
 {
-    tmrMain->SetEnabled(true);
-    btnPauza->SetEnabled(true);
-    // A running animation always offers to pause, even when it was paused before Start.
-    btnPauza->SetCaption("Pauza");
-    started_ = true;
-    question_->Started();
-    RestartPicture();
-    explore_->Update();
-}
-
-void TfrmMain::RestartPicture()
-{
-    ResetOrbit(state_);
-    if (swept_) *swept_ = MakeSweptOrbit(choice_);
-    defaultSwept_ = {};
-    defaultSteps_ = {};
-    revolutionClosed_ = false;
-    ShowResetReadouts();
-    ClearCanvases();
-    StateChanged();
+    btnStart->SetFocus();
+    btnStartClick(nullptr);
 }
 
 void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
 {
-    choice_ = choice;
-    if (IsDefault(choice_)) {
-        swept_.reset();
-        imgSlunce->SetBounds(sunLayout_.Left, sunLayout_.Top, sunLayout_.Width(), sunLayout_.Height());
-        Label1->SetBounds(aphelionLayout_.Left, aphelionLayout_.Top, aphelionLayout_.Width(), aphelionLayout_.Height());
-        Label2->SetBounds(perihelionLayout_.Left, perihelionLayout_.Top, perihelionLayout_.Width(),
-                          perihelionLayout_.Height());
-        Label1->SetVisible(true);
-        Label2->SetVisible(true);
-    } else {
-        swept_ = MakeSweptOrbit(choice_);
-        choice_ = swept_->choice;
-        sweptFrame_ = FitSweptOrbit(swept_->eccentricity, imgPaint->BoundsRect());
+    if (!lesson_.Choose(choice)) {
+        ShowLesson();
+        return;
+    }
+    PlaceOrbit();
+    shpPlaneta->SetVisible(false);
+    explore_->ChoiceChanged();
+    ShowLesson();
+}
+
+void TfrmMain::PlaceOrbit()
+{
+    if (const ChosenOrbit* chosen = lesson_.Orbit().AsChosen()) {
+        sweptFrame_ = FitSweptOrbit(chosen->Swept().eccentricity, imgPaint->BoundsRect());
         const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
         const auto letters = PlaceApsisLabels(sweptFrame_, imgPaint->BoundsRect(), {Label1->Width(), Label1->Height()},
@@ -321,112 +477,76 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
             Label1->SetBounds(letters->aphelion.X, letters->aphelion.Y, Label1->Width(), Label1->Height());
             Label2->SetBounds(letters->perihelion.X, letters->perihelion.Y, Label2->Width(), Label2->Height());
         }
+        return;
     }
-    // The whole period's areas have their times in the panel's table: the three boxes, which
-    // time other areas, would show times nobody sweeps.
-    for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
-        box->SetVisible(choice_.areas == 0);
-    question_->ChoiceChanged();
-    shpPlaneta->SetVisible(false);
-    presenter_->Forget();
-    RestartPicture();
-    explore_->ShowChoice();
+    imgSlunce->SetBounds(sunLayout_.Left, sunLayout_.Top, sunLayout_.Width(), sunLayout_.Height());
+    Label1->SetBounds(aphelionLayout_.Left, aphelionLayout_.Top, aphelionLayout_.Width(), aphelionLayout_.Height());
+    Label2->SetBounds(perihelionLayout_.Left, perihelionLayout_.Top, perihelionLayout_.Width(),
+                      perihelionLayout_.Height());
+    Label1->SetVisible(true);
+    Label2->SetVisible(true);
 }
 
-// The sector's triangles as the picture fills them, sun and the step's two path points.
-void TfrmMain::TallyDefaultArea(const TickResult& tick)
+void TfrmMain::SetQuestion(bool on)
 {
-    if (!tick.readout) return;
-    const auto i = static_cast<std::size_t>(tick.readout->sector);
-    if (state_.sectorStep == 1) defaultSwept_.at(i) = 0.0;
-    const Vec2 a = state_.prevPos, b = state_.pos;
-    defaultSwept_.at(i) += 0.5 * std::fabs(a.x * b.y - a.y * b.x);
-    defaultSteps_.at(i) = state_.sectorStep;
-}
-
-void TfrmMain::ShowSweptReadouts()
-{
-    if (choice_.areas != 0) return;
-    TLabel* readouts[] = {lblT1, lblT2, lblT3};
-    for (std::size_t k = 0; k < swept_->sweptTime.size(); ++k) {
-        const auto steps = static_cast<std::int32_t>(std::lround(swept_->sweptTime[k] * kTicksPerRevolution));
-        readouts[k]->SetCaption(ReadoutText(steps, DecimalSeparator()));
-    }
-}
-
-std::vector<AreaRow> TfrmMain::AreaRows() const
-{
-    if (swept_) return AreaRowsOf(*swept_);
-    std::vector<AreaRow> rows;
-    for (std::size_t i = 0; i < kSectors.size(); ++i)
-        rows.push_back({kSectors[i].color, static_cast<double>(defaultSteps_[i]) / kTicksPerRevolution, std::nullopt,
-                        defaultSwept_[i] / (kDefaultMajor * kDefaultMajor), defaultSteps_[i] == kSectorSteps});
-    return rows;
-}
-
-std::optional<double> TfrmMain::LargestDifferencePercent() const
-{
-    const std::vector<AreaRow> rows = AreaRows();
-    return ::LargestDifferencePercent(rows);
-}
-
-LiveValues TfrmMain::Live() const
-{
-    if (swept_) return LiveValuesOf(*swept_);
-    // The last step's triangle over its time, in a² per period.
-    const Vec2 a = state_.prevPos, b = state_.pos;
-    const double areal = 0.5 * std::fabs(a.x * b.y - a.y * b.x) / state_.dt;
-    return {std::hypot(b.x, b.y) / kDefaultMajor, std::nullopt,
-            areal * kDefaultPeriod / (kDefaultMajor * kDefaultMajor)};
-}
-
-// In the separator the running readouts use, so that one window never shows both.
-void TfrmMain::ShowResetReadouts()
-{
-    const std::string reset = ReadoutText(0, DecimalSeparator());
-    for (TLabel* readout : {lblT1, lblT2, lblT3}) readout->SetCaption(reset);
+    lesson_.SetQuestion(on);
+    ShowLesson();
 }
 
 void TfrmMain::btnPauzaClick(TObject*)
 {
-    presenter_->Forget();
-    if (tmrMain->Enabled()) {
-        btnPauza->SetCaption("Pokračovat");
-        tmrMain->SetEnabled(false);
-    } else {
-        btnPauza->SetCaption("Pauza");
-        tmrMain->SetEnabled(true);
-    }
-    StateChanged();
+    if (showing_) return;
+    lesson_.PauseOrContinue();
+    ShowLesson();
 }
 
 void TfrmMain::btnKrokClick(TObject*)
 {
-    presenter_->Step();
+    StepOnce();
 }
 
 void TfrmMain::btnNapovedaClick(TObject*)
 {
-    presenter_->ToggleHelp();
+    ToggleHelp();
+}
+
+// The card takes the focus, so that a screen reader goes into it (the keys still reach the form
+// first), and gives it back when it closes.
+void TfrmMain::ToggleHelp()
+{
+    const bool wasShown = lesson_.HelpShown();
+    if (!lesson_.ToggleHelp()) return;
+    if (!wasShown) focusBeforeHelp_ = ActiveControl();
+    ShowLesson();
+    if (!wasShown) pnlNapoveda->SetFocus();
+    else if (focusBeforeHelp_ && focusBeforeHelp_->CanFocus()) focusBeforeHelp_->SetFocus();
+}
+
+void TfrmMain::ToggleBlank()
+{
+    lesson_.ToggleBlank();
+    ShowLesson();
 }
 
 void TfrmMain::btnResetClick(TObject*)
 {
-    presenter_->Forget();
-    tmrMain->SetEnabled(false);
-    btnPauza->SetEnabled(false);
+    if (showing_ || !lesson_.Stop()) return;
+    ShowLesson();
     btnStart->SetFocus();
-    StateChanged();
 }
 
 void TfrmMain::trbRychlostChange(TObject*)
 {
-    tmrMain->SetInterval(kSpeedIntervalsMs.at(trbRychlost->Position()));
+    if (showing_) return;
+    lesson_.SetSpeed(trbRychlost->Position());
+    ShowLesson();
 }
 
 void TfrmMain::chbRychlostClick(TObject*)
 {
-    imgVektor->SetVisible(chbRychlost->Checked());
+    if (showing_) return;
+    lesson_.SetArrowShown(chbRychlost->Checked());
+    ShowLesson();
 }
 
 void TfrmMain::Image1Click(TObject*)
@@ -437,6 +557,7 @@ void TfrmMain::Image1Click(TObject*)
 // The loudspeaker switches the commentary on and off.
 void TfrmMain::imgVykladClick(TObject*)
 {
+    if (lesson_.Blank()) return;
     if (!commentary_) commentary_.emplace();
     const std::uint64_t now = Application->NowMs();
     if (commentary_->Playing(now)) {
@@ -444,39 +565,46 @@ void TfrmMain::imgVykladClick(TObject*)
         return;
     }
     commentary_->Play(now);
-    // The commentary talks about the moving planet: before any revolution it starts one, as
-    // Start would; the focus stays where the listener left it.
-    if (!RevolutionBegun()) StartRevolution();
+    const bool begun = lesson_.Begun();
+    lesson_.CommentaryStarted();
+    spoken_ = commentary_->Caption(now);
     tmrVyklad->SetEnabled(true);
-    ShowCaption();
+    ShowLesson();
     ShowLoudspeaker();
+    // The commentary talks about the moving planet: before any revolution it starts one, as
+    // Start does. The focus stays where the listener left it, unless that is Start, which would
+    // wipe the revolution at the next Space: it goes to Pauza, as after Start.
+    if (!begun && ActiveControl() == btnStart) btnPauza->SetFocus();
 }
 
-bool TfrmMain::RevolutionBegun() const
+bool TfrmMain::CommentaryPlaying() const
 {
-    return tmrMain->Enabled() || state_.stepCount != 0 || revolutionClosed_;
+    return commentary_ && commentary_->Playing(Application->NowMs());
 }
 
 void TfrmMain::StopCommentary()
 {
     commentary_->Stop();
-    ShowCaption();
+    tmrVykladTimer(nullptr);
 }
 
+// The caption follows the speech a timer tick at a time; a new sentence takes the band back
+// from the question's answer. The timer stops with the recording.
 void TfrmMain::tmrVykladTimer(TObject*)
 {
-    ShowCaption();
-}
-
-// The caption follows the speech a timer tick at a time; the timer stops with the recording.
-void TfrmMain::ShowCaption()
-{
     const std::uint64_t now = Application->NowMs();
-    ShowCaptionText(commentary_->Caption(now));
+    const std::string& sentence = commentary_->Caption(now);
+    if (sentence != spoken_) {
+        spoken_ = sentence;
+        if (!sentence.empty()) lesson_.CommentarySpeaks();
+    }
     if (!commentary_->Playing(now)) {
         tmrVyklad->SetEnabled(false);
+        spoken_.clear();
+        lesson_.CommentaryEnded();
         ShowLoudspeaker();
     }
+    ShowCaption();
 }
 
 void TfrmMain::ShowCaptionText(const std::string& caption)
@@ -490,7 +618,7 @@ void TfrmMain::ShowCaptionText(const std::string& caption)
 // "on" from "pointed at".
 void TfrmMain::ShowLoudspeaker()
 {
-    const bool playing = commentary_ && commentary_->Playing(Application->NowMs());
+    const bool playing = CommentaryPlaying();
     const TImage* shown = playing ? (pointerOnLoudspeaker_ ? imgVykladPlayingOn : imgVykladPlaying)
                                   : (pointerOnLoudspeaker_ ? imgVykladOn : imgVykladOff);
     imgVyklad->SetPicture(shown->Picture());

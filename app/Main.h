@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BlankScreen.h"
 #include "app/Commentary.h"
+#include "app/ExplorePanel.h"
 #include "app/HelpCard.h"
-#include "app/Presenter.h"
 #include "controls/Hoverimage.h"
+#include "lesson/Lesson.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
@@ -20,16 +22,8 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrackBar.h"
-#include "render/OrbitTick.h"
 #include "render/OrbitView.h"
 #include "render/SweptTick.h"
-#include "sim/Areas.h"
-#include "sim/OrbitChoice.h"
-#include "sim/OrbitState.h"
-#include "sim/SweptOrbit.h"
-
-class ExplorePanel;
-class Question;
 
 // Timer interval for each position of the speed track bar: slow, normal, fast.
 inline constexpr std::array<unsigned, 3> kSpeedIntervalsMs{100, 50, 1};
@@ -91,25 +85,17 @@ public:
     void imgVykladMouseLeave(TObject* Sender);
     void tmrVykladTimer(TObject* Sender);
 
-    const OrbitState& Orbit() const { return state_; }
-    const Presenter& Presenting() const { return *presenter_; }
-
+    // The lesson the window shows; every handler changes it through its commands.
+    const Lesson& Model() const { return lesson_; }
     // The orbit the picture shows and how its period is cut; the picture starts over at the
     // aphelion, running or not as it was. A body's choice takes the body's eccentricity.
     void ChooseOrbit(const OrbitChoice& choice);
-    const OrbitChoice& Choice() const { return choice_; }
-    // Each area as far as it is swept, measured from the path drawn.
-    std::vector<AreaRow> AreaRows() const;
-    std::optional<double> LargestDifferencePercent() const;
-    // Distance, speed and areal velocity at the last tick.
-    LiveValues Live() const;
-    OrbitUnits Units() const { return UnitsOf(choice_); }
-    // The chosen orbit's integration; none for the default.
-    const SweptOrbit* Swept() const { return swept_ ? &*swept_ : nullptr; }
+    // The question to the class before the first Start, off unless switched on.
+    void SetQuestion(bool on);
     // The panel "Prozkoumat" beside the picture.
     ExplorePanel& Explore() { return *explore_; }
-    // The question to the class before the first Start, off unless switched on.
-    Question& Asking() { return *question_; }
+    // The default orbit's canvas mapping, from the layout.
+    OrbitState CanvasPlacement();
     // The user's decimal separator, as the readouts write it.
     const std::string& DecimalSeparator();
 
@@ -117,52 +103,54 @@ protected:
     void ScaleChanged() override;
 
 private:
-    friend class Presenter;   // works the animation as the buttons do
-    friend class Question;    // asks in the caption band, with the boxes as answers
-
     void BindLayout();
-    // What Start does to the animation, without moving the focus.
-    void StartRevolution();
-    // The animation runs or has drawn at least one step since the program or Start began.
-    bool RevolutionBegun() const;
-    void StopCommentary();
+    // The keys of the presenter, the question and the panel, whichever control has the focus;
+    // `key` becomes TKey::None when one is used.
+    void PresenterKey(TKey& key, TShiftState shift);
+    // Start as the button does, the focus then on Pauza: Space and Enter pause and continue, and
+    // no key wipes the picture unless Start has the focus.
+    void StartAndFocusPause();
+    void StepOnce();
+    void ToggleHelp();
+    void ToggleBlank();
+    void Answer(int area);
+    // Writes every widget from the lesson.
+    void ShowLesson();
+    void ShowControls();
+    void ShowReadouts();
+    void ShowQuestion();
     void ShowCaption();
     // The caption band's text, in the largest of the caption's sizes that fits it.
     void ShowCaptionText(const std::string& caption);
     void ShowLoudspeaker();
-    void ClearCanvases();
-    void ShowResetReadouts();
-    // The revolution started, ran, paused or stopped, or the picture was blanked: what shows
-    // it follows.
-    void StateChanged();
     void DescribePicture();
+    // Draws the tick the lesson's orbit has just made, and places the marker.
+    void DrawTick(const RunningOrbit& orbit, OrbitView& view);
+    // What the tick did, said for those who cannot see it.
+    void AnnounceTick(const LessonTick& tick);
+    // The sun and the apsides' letters where the chosen orbit has them.
+    void PlaceOrbit();
+    void StopCommentary();
+    bool CommentaryPlaying() const;
+    void ClearCanvases();
     OrbitView View();
-    // The picture back at the start of a revolution, nothing drawn.
-    void RestartPicture();
-    // The default screen's area tallies after one of its ticks.
-    void TallyDefaultArea(const TickResult& tick);
-    // The boxes of the three areas from a chosen orbit's own areas.
-    void ShowSweptReadouts();
 
-    OrbitState state_;
-    OrbitChoice choice_;
-    std::optional<SweptOrbit> swept_;    // the chosen orbit, unless it is the default
+    Lesson lesson_;
     SweptFrame sweptFrame_{};
-    // The default screen's areas: a² swept and steps taken in each, in their latest pass.
-    std::array<double, 3> defaultSwept_{};
-    std::array<std::int32_t, 3> defaultSteps_{};
     // Where the layout puts the sun and the A and P letters, for the default orbit.
     TRect sunLayout_, aphelionLayout_, perihelionLayout_;
     std::unique_ptr<ExplorePanel> explore_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
     // Made at the first click on the loudspeaker: the start needs nothing of the recording.
     std::optional<Commentary> commentary_;
+    std::string spoken_;              // the commentary's sentence the band last showed
     TFont captionFont_;               // the caption's designed lettering
     bool pointerOnLoudspeaker_ = false;
-    bool revolutionClosed_ = false;   // since Start: the canvas holds a whole revolution
-    bool started_ = false;            // Start was pressed, or a step made before it
-    std::unique_ptr<Presenter> presenter_;
-    std::unique_ptr<Question> question_;
+    bool showing_ = false;            // the widgets are being written: their events are not the user's
+    bool answersShown_ = false;       // the boxes are the question's answers
+    int shownRun_ = 0;                // the lesson's revolution the picture shows
+    TWinControl* focusBeforeHelp_ = nullptr;
+    std::uint64_t lastStepMs_ = 0;    // when the last step by the → key was made
 };
 
 extern TfrmMain* frmMain;

@@ -6,7 +6,6 @@
 #include "app/Back.h"
 #include "app/ExplorePanel.h"
 #include "app/Main.h"
-#include "app/Question.h"
 #include "platform/forms/Application.h"
 
 void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question)
@@ -20,7 +19,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
-    if (question) frmMain->Asking().SetOn(true);
+    if (question) frmMain->SetQuestion(true);
     if (orbit) {
         frmMain->ChooseOrbit(*orbit);
         // A lesson's link shows its choice in the panel, open from the first frame.

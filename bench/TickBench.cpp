@@ -57,7 +57,10 @@ void HalleyTick(benchmark::State& bench)
     Scene scene(bench);
     SweptOrbit orbit = MakeSweptOrbit({*FindBody("halley"), 0.0, 12});
     const SweptFrame frame = FitSweptOrbit(orbit.eccentricity, MainLayout::imgPaint);
-    for (auto _ : bench) benchmark::DoNotOptimize(SweptTick(orbit, frame, scene.view));
+    for (auto _ : bench) {
+        StepSweptOrbit(orbit);
+        benchmark::DoNotOptimize(DrawSweptTick(orbit, frame, scene.view));
+    }
 }
 BENCHMARK(HalleyTick)->Arg(10)->Arg(36);
 

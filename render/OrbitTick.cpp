@@ -22,10 +22,10 @@ void XorRadius(TCanvas& c, TDeviceScale scale, TPoint sun, TPoint to)
 
 }  // namespace
 
-TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSeparator)
+TickResult DrawOrbitStep(OrbitState& s, const OrbitAdvance& step, OrbitView& view,
+                         std::string_view decimalSeparator)
 {
     TickResult result;
-    StepOrbit(s);
     result.placement = UpdateMarkerAndArrow(s, view);
 
     const TDeviceScale scale = view.scale;
@@ -39,14 +39,11 @@ TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSep
     c.Pen.Mode = TPenMode::Copy;
     c.Pen.Style = TPenStyle::Clear;
 
-    for (const int i : kSectorDrawOrder) {
-        const Sector& sector = kSectors[i];
-        if (!SectorContains(sector, s.stepCount)) continue;
-        c.Brush.Color = sector.color;
+    if (step.sector >= 0) {
+        c.Brush.Color = kSectors[static_cast<std::size_t>(step.sector)].color;
         const TPoint triangle[] = {sun, prev, cur};
         c.Polygon(triangle);
-        s.sectorStep = s.stepCount - sector.lower;
-        result.readout = SectorReadout{i, ReadoutText(s.sectorStep, decimalSeparator)};
+        result.readout = SectorReadout{step.sector, ReadoutText(s.sectorStep, decimalSeparator)};
     }
 
     c.Pen.Style = TPenStyle::Solid;
@@ -57,10 +54,17 @@ TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSep
     XorRadius(c, scale, sun, cur);
     c.Pen.Mode = TPenMode::Copy;
 
-    if (OrbitClosed(s)) {
+    if (step.closed) {
         XorRadius(c, scale, sun, cur);
         c.Pen.Mode = TPenMode::Copy;
-        ResetOrbit(s);
     }
+    return result;
+}
+
+TickResult OrbitTick(OrbitState& s, OrbitView& view, std::string_view decimalSeparator)
+{
+    const OrbitAdvance step = AdvanceOrbit(s);
+    TickResult result = DrawOrbitStep(s, step, view, decimalSeparator);
+    if (step.closed) ResetOrbit(s);
     return result;
 }

@@ -78,14 +78,14 @@ std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect
                        {paintBounds.Left + perihelion.X + kLabelGap, y - pSize.Y / 2}};
 }
 
-MarkerPlacement SweptTick(SweptOrbit& s, const SweptFrame& frame, OrbitView& view)
+MarkerPlacement DrawSweptTick(const SweptOrbit& s, const SweptFrame& frame, OrbitView& view)
 {
     const TDeviceScale scale = view.scale;
     TCanvas& c = view.paint;
     const TPoint sun = ToCanvas(frame, {0.0, 0.0}, scale);
-    // Between the first and the last tick of a revolution a radius line stands on the canvas.
-    if (s.tick > 0 && s.tick < kTicksPerRevolution) XorRadius(c, scale, sun, ToCanvas(frame, s.pos, scale));
-    StepSweptOrbit(s);
+    // The tick began where the last one left its radius line, unless it began a revolution:
+    // its trace starts at that point.
+    if (s.tick > 1) XorRadius(c, scale, sun, ToCanvas(frame, s.trace.front(), scale));
 
     c.Pen.Style = TPenStyle::Clear;
     std::vector<TPoint> polygon;

@@ -36,8 +36,8 @@ struct ApsisLabels {
 std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,
                                             TPoint pSize);
 
-// Steps the orbit one tick and draws what it swept: each area's fill, the trace and the radius
-// line by exclusive-or; after the revolution's last tick the radius line is taken away. Places
-// the marker and redraws the velocity arrow, scaled so the perihelion's speed fills the overlay
-// as the default's does.
-MarkerPlacement SweptTick(SweptOrbit& s, const SweptFrame& frame, OrbitView& view);
+// Draws the tick the orbit has just taken: the last tick's radius line erased by exclusive-or,
+// each area's fill, the trace and the new radius line; after the revolution's last tick the
+// radius line is taken away. Places the marker and redraws the velocity arrow, scaled so the
+// perihelion's speed fills the overlay as the default's does.
+MarkerPlacement DrawSweptTick(const SweptOrbit& s, const SweptFrame& frame, OrbitView& view);

@@ -31,10 +31,10 @@ TBitmap DrawPicture(OffscreenBackend& backend)
     Application->ProcessMessages();
     int done = 0;
     while (done < kTicks) {
-        const int before = frmMain->Orbit().stepCount;
+        const int before = frmMain->Model().Orbit().Tick();
         backend.Advance(1);
         Application->ProcessMessages();
-        done += frmMain->Orbit().stepCount != before;
+        done += frmMain->Model().Orbit().Tick() != before;
     }
     backend.Advance(20);
     Application->ProcessMessages();

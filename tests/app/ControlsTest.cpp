@@ -123,9 +123,9 @@ TEST_F(ControlsTest, SpeedsTickAtTheirIntervals)
     for (const auto& c : cases) {
         Do(c.speed);
         Click(frmMain->btnStart);
-        const int before = frmMain->Orbit().stepCount;
+        const int before = frmMain->Model().Orbit().Tick();
         Wait(500);
-        EXPECT_NEAR(frmMain->Orbit().stepCount - before, c.ticksIn500ms, 1) << int(c.speed);
+        EXPECT_NEAR(frmMain->Model().Orbit().Tick() - before, c.ticksIn500ms, 1) << int(c.speed);
         Click(frmMain->btnReset);
     }
 }
@@ -138,7 +138,7 @@ TEST_F(ControlsTest, StartWhileRunningStartsAFreshRevolution)
     Click(frmMain->btnStart);
     for (TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
         EXPECT_EQ(readout->Caption(), "0.000 T") << "in the C locale's separator, as the running readouts";
-    EXPECT_EQ(frmMain->Orbit().stepCount, 0);
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), 0);
     // The canvas is cleared to the window colour.
     const TBitmap& canvas = frmMain->imgPaint->Picture().Graphic();
     std::set<TColor> colours;
@@ -169,7 +169,7 @@ TEST_F(ControlsTest, PauseAndStopLeaveNoStrayRadiusLine)
     Wait(3000);
     Click(frmMain->btnPauza);
     Ticks(293);
-    ASSERT_EQ(frmMain->Orbit().stepCount, 0) << "the revolution closed";
+    ASSERT_EQ(frmMain->Model().Orbit().Tick(), 0) << "the revolution closed";
 
     EXPECT_EQ(StrayOrbitPixels(), 0);
     for (TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
@@ -270,10 +270,10 @@ TEST_F(ControlsTest, NoKeyWipesARunningRevolution)
     Click(frmMain->btnStart);
     Ticks(160);   // into the first sector
     for (TKey key : {TKey::Space, TKey::Enter, TKey::Space, TKey::Enter, TKey::Escape}) {
-        const int before = frmMain->Orbit().stepCount;
+        const int before = frmMain->Model().Orbit().Tick();
         Key(key);
         Wait(60);
-        EXPECT_GE(frmMain->Orbit().stepCount, before) << "the revolution went on from where it was";
+        EXPECT_GE(frmMain->Model().Orbit().Tick(), before) << "the revolution went on from where it was";
     }
     EXPECT_NE(frmMain->lblT1->Caption(), "0.000 T");
 }

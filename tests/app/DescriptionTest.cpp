@@ -20,7 +20,7 @@ TEST(Description, SaysWhatThePictureShows)
         PictureState state;
         std::string want;
     } cases[] = {
-        {{Motion::Waiting, 0, false},
+        {{Motion::Idle, 0, false},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu tři stejně velké barevné plochy."},
         {{Motion::Running, 1, false},
@@ -60,7 +60,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
         PictureState state;
         std::string want;
     } cases[] = {
-        {{Motion::Waiting, 0, false, 2},
+        {{Motion::Idle, 0, false, 2},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu dvě stejně velké barevné plochy."},
         {{Motion::Running, 100, false, 2},
@@ -69,7 +69,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
         {{Motion::Paused, 270, false, 2}, "Pozastaveno: planeta stojí u perihélia (přísluní); hotová je jedna ze dvou ploch."},
         {{Motion::Running, 300, true, 2},
          "Planeta obíhá kolem Slunce, je na cestě k aféliu (odsluní); hotové jsou obě plochy a každá trvala stejně dlouho."},
-        {{Motion::Waiting, 0, false, 3},
+        {{Motion::Idle, 0, false, 3},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu tři stejně velké barevné plochy."},
         {{Motion::Running, 181, false, 3},
@@ -79,7 +79,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
          "Zastaveno: planeta stojí na cestě k aféliu (odsluní); hotové jsou dvě ze tří ploch."},
         {{Motion::Running, 540, true, 3},
          "Planeta obíhá kolem Slunce, je u afélia (odsluní); hotové jsou všechny tři plochy a každá trvala stejně dlouho."},
-        {{Motion::Waiting, 0, false, 5},
+        {{Motion::Idle, 0, false, 5},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu pět stejně velkých barevných ploch."},
         {{Motion::Running, 1, false, 5},
@@ -89,7 +89,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
          "Pozastaveno: planeta stojí u afélia (odsluní) a plocha 5 je vybarvená zčásti; hotové jsou čtyři z pěti ploch."},
         {{Motion::Running, 540, true, 5},
          "Planeta obíhá kolem Slunce, je u afélia (odsluní); hotových je všech pět ploch a každá trvala stejně dlouho."},
-        {{Motion::Waiting, 0, false, 6},
+        {{Motion::Idle, 0, false, 6},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu šest stejně velkých barevných ploch."},
         {{Motion::Stopped, 200, false, 6},
@@ -97,7 +97,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
          "ploch."},
         {{Motion::Running, 450, false, 6},
          "Planeta obíhá kolem Slunce, je na cestě k aféliu (odsluní); hotových je pět ze šesti ploch."},
-        {{Motion::Waiting, 0, false, 12},
+        {{Motion::Idle, 0, false, 12},
          "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse a průvodič planety opíše za "
          "stejnou dobu dvanáct stejně velkých barevných ploch."},
         {{Motion::Running, 275, false, 12},
@@ -109,7 +109,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
         {{Motion::Stopped, 20, true, 12},
          "Zastaveno: planeta stojí u afélia (odsluní); hotových je všech dvanáct ploch a každá trvala stejně dlouho."},
         // A circle has no apsis to be near, with the three areas or the whole period's.
-        {{Motion::Waiting, 0, false, 4, true},
+        {{Motion::Idle, 0, false, 4, true},
          "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici a průvodič planety opíše za stejnou "
          "dobu čtyři stejně velké barevné plochy."},
         {{Motion::Running, 10, false, 4, true},
@@ -135,8 +135,8 @@ protected:
     // A chosen orbit's animation, at the fast speed, run on to `tick` and no further.
     void RunTo(int tick)
     {
-        for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != tick; ++ms) Wait(1);
-        ASSERT_EQ(frmMain->Swept()->tick, tick);
+        for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Model().Orbit().Tick() != tick; ++ms) Wait(1);
+        ASSERT_EQ(frmMain->Model().Orbit().Tick(), tick);
     }
 };
 
@@ -178,7 +178,7 @@ TEST_F(DescriptionTest, AgreesWithTheTableTickByTick)
         Click(frmMain->btnStart);
         for (int tick = 1; tick <= kTicksPerRevolution; ++tick) {
             ASSERT_NO_FATAL_FAILURE(RunTo(tick));
-            const std::vector<AreaRow> rows = frmMain->AreaRows();
+            const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
             const auto done = std::count_if(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
             const auto begun = std::find_if(rows.begin(), rows.end(),
                                             [](const AreaRow& r) { return r.periods > 0 && !r.complete; });

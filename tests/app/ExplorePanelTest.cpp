@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/ExplorePanel.h"
-#include "app/Question.h"
+#include "lesson/Lesson.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -42,7 +42,7 @@ protected:
     }
     bool Complete() const
     {
-        const std::vector<AreaRow> rows = frmMain->AreaRows();
+        const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
         return std::all_of(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
     }
     std::string Text(const std::string& id) const
@@ -91,8 +91,8 @@ TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
 TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
 {
     ChooseHalleyInSix();
-    EXPECT_EQ(frmMain->Choice().body, 10);
-    EXPECT_EQ(frmMain->Choice().areas, 6);
+    EXPECT_EQ(frmMain->Model().Choice().body, 10);
+    EXPECT_EQ(frmMain->Model().Choice().areas, 6);
     EXPECT_EQ(Text("lblVystrednost"), "Výstřednost: 0,97");
     // What a screen reader hears of the choice: the list's row and the slider's value in words.
     const TAccessible* list = backend.Node(Main(), "lstDraha");
@@ -109,7 +109,7 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
         SCOPED_TRACE(row);
         EXPECT_NE(row.find("0,167 T · 12,7 roku"), std::string::npos);
     }
-    for (const AreaRow& row : frmMain->AreaRows()) sizes.push_back(row.size);
+    for (const AreaRow& row : frmMain->Model().Orbit().Areas()) sizes.push_back(row.size);
     ASSERT_EQ(sizes.size(), 6u);
     const auto [least, most] = std::minmax_element(sizes.begin(), sizes.end());
     EXPECT_LT((*most - *least) / *least, 0.001);
@@ -127,7 +127,7 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
     Click(Panel().btnProzkoumat);
     Panel().trbVystrednost->SetFocus();
     Key(TKey::Left);
-    EXPECT_EQ(frmMain->Choice().body, -1);
+    EXPECT_EQ(frmMain->Model().Choice().body, -1);
     EXPECT_EQ(Panel().lstDraha->ItemIndex(), -1);
     const TAccessible* list = backend.Node(Main(), "lstDraha");
     ASSERT_TRUE(list);
@@ -135,8 +135,8 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
     const TRect rows = frmMain->Scale().Rect(Panel().lstDraha->BoundsRect());
     backend.Click(Main(), rows.Left + 30, rows.Top + 2 + 8);   // the first row
     Application->ProcessMessages();
-    EXPECT_TRUE(IsDefault(frmMain->Choice()));
-    EXPECT_EQ(frmMain->Swept(), nullptr) << "the default screen's own orbit";
+    EXPECT_TRUE(IsDefault(frmMain->Model().Choice()));
+    EXPECT_EQ(frmMain->Model().Orbit().AsChosen(), nullptr) << "the default screen's own orbit";
     EXPECT_EQ(Panel().lstDraha->ItemIndex(), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ExplorePanelTest, TheUnitsOfAnOrbitWithoutABodyAreSaidWhereTheSpeedWouldB
     EXPECT_EQ(Text("lblRychlostPlanety").rfind("Rychlost ", 0), 0u);
     Panel().trbVystrednost->SetFocus();
     Key(TKey::Left);
-    EXPECT_EQ(frmMain->Choice().body, -1);
+    EXPECT_EQ(frmMain->Model().Choice().body, -1);
     EXPECT_EQ(Text("lblJednotky"), units) << "an orbit of the slider's eccentricity";
     Click(Panel().btnProzkoumat);
     EXPECT_EQ(Text("lblJednotky"), "(not described)") << "the closed panel";
@@ -195,16 +195,16 @@ TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
     Click(Panel().btnProzkoumat);
     EXPECT_FALSE(Panel().chbOtazka->Checked());
     Click(Panel().chbOtazka);
-    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_TRUE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "Která barevná plocha bude největší?");
     Click(Panel().chbOtazka);
-    EXPECT_FALSE(frmMain->Asking().On());
+    EXPECT_FALSE(frmMain->Model().QuestionOn());
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     Click(Panel().btnProzkoumat);
-    frmMain->Asking().SetOn(true);
+    frmMain->SetQuestion(true);
     Click(Panel().btnProzkoumat);
     EXPECT_TRUE(Panel().chbOtazka->Checked()) << "the box follows the question switched on elsewhere";
-    EXPECT_TRUE(frmMain->Asking().Standing()) << "opening the panel changed nothing of the question";
+    EXPECT_TRUE((frmMain->Model().Question() == QuestionStage::Asking)) << "opening the panel changed nothing of the question";
 }
 
 // "Začít otázkou" asks when the three areas are shown: ticked while the whole period is cut into
@@ -215,14 +215,14 @@ TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
     Click(Panel().btnProzkoumat);
     Click(Panel().chbCelaDraha);
     Click(Panel().chbOtazka);
-    EXPECT_TRUE(frmMain->Asking().On());
-    EXPECT_FALSE(frmMain->Asking().Standing());
+    EXPECT_TRUE(frmMain->Model().QuestionOn());
+    EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     Click(Panel().chbCelaDraha);
-    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_TRUE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "Která barevná plocha bude největší?");
     Click(Panel().chbCelaDraha);
-    EXPECT_FALSE(frmMain->Asking().Standing());
+    EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     EXPECT_TRUE(Panel().chbOtazka->Checked());
 }

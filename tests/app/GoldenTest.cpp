@@ -112,7 +112,7 @@ protected:
         Click(frmMain->btnStart);
         // At the fast speed until every area is complete, then a pause.
         const auto complete = [] {
-            const std::vector<AreaRow> rows = frmMain->AreaRows();
+            const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
             return std::all_of(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
         };
         for (int ms = 0; ms < 8000 && !complete(); ms += 10) Wait(10);

@@ -129,8 +129,8 @@ TEST_F(ProgramTest, SunAndOverlayCentres)
 {
     const TRect sun = frmMain->imgSlunce->BoundsRect();
     EXPECT_EQ((TPoint{sun.Left + sun.Width() / 2, sun.Top + sun.Height() / 2}), (TPoint{549, 245}));
-    EXPECT_EQ((TPoint{frmMain->Orbit().sunX, frmMain->Orbit().sunY}), (TPoint{541, 229}));
-    EXPECT_EQ((TPoint{frmMain->Orbit().arrowCx, frmMain->Orbit().arrowCy}), (TPoint{150, 150}));
+    EXPECT_EQ((TPoint{frmMain->CanvasPlacement().sunX, frmMain->CanvasPlacement().sunY}), (TPoint{541, 229}));
+    EXPECT_EQ((TPoint{frmMain->CanvasPlacement().arrowCx, frmMain->CanvasPlacement().arrowCy}), (TPoint{150, 150}));
 }
 
 TEST_F(ProgramTest, WindowsAreCentredAndMaximisedWithOneTaskbarEntry)

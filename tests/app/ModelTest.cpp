@@ -394,7 +394,7 @@ private:
                                         {frmMain->imgVykladPlaying, frmMain->imgVykladPlayingOn}};
         const TImage* expected = pictures[m.commentaryPlaying][m.pointerOnSpeaker];
         compare("loudspeaker picture", frmMain->imgVyklad->Picture().Graphic() == expected->Picture().Graphic(), true);
-        compare("steps into the revolution", frmMain->Orbit().stepCount, m.steps);
+        compare("steps into the revolution", frmMain->Model().Orbit().Tick(), m.steps);
         int starts = 0;
         for (const std::string& call : speaker_->Calls()) starts += call.rfind("Start ", 0) == 0;
         compare("commentary starts", starts, m.commentaryStarts);

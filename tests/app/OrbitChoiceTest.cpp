@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/graphics/PngFile.h"
+#include "lesson/ChosenOrbit.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -16,10 +17,10 @@ protected:
     void SweptTicks(int count)
     {
         for (int done = 0; done < count;) {
-            const int before = frmMain->Swept()->tick;
+            const int before = frmMain->Model().Orbit().Tick();
             backend.Advance(1);
             Application->ProcessMessages();
-            done += frmMain->Swept()->tick != before;
+            done += frmMain->Model().Orbit().Tick() != before;
         }
     }
 
@@ -39,7 +40,7 @@ TEST_F(OrbitChoiceTest, EverySpeedDrawsTheSamePath)
         frmMain->ChooseOrbit({halley, 0.0, 6});
         Click(frmMain->btnStart);
         SweptTicks(kTicksPerRevolution);
-        const std::vector<AreaRow> rows = frmMain->AreaRows();
+        const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
         ASSERT_EQ(rows.size(), 6u);
         for (const AreaRow& row : rows) EXPECT_TRUE(row.complete);
         if (!first) {
@@ -63,7 +64,7 @@ TEST_F(OrbitChoiceTest, ARevolutionLeavesNoRadiusLineAndSurvivesANewScale)
     SweptTicks(kTicksPerRevolution);
     const TBitmap& canvas = Canvas();
     std::set<TColor> allowed{frmMain->Color(), TraceBlue};
-    for (const AreaSpan& span : frmMain->Swept()->spans) allowed.insert(span.color);
+    for (const AreaSpan& span : frmMain->Model().Orbit().AsChosen()->Swept().spans) allowed.insert(span.color);
     int stray = 0;
     for (int y = 0; y < canvas.Height(); ++y)
         for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
@@ -71,13 +72,13 @@ TEST_F(OrbitChoiceTest, ARevolutionLeavesNoRadiusLineAndSurvivesANewScale)
 
     SweptTicks(100);
     Click(frmMain->btnPauza);
-    const std::vector<AreaRow> rows = frmMain->AreaRows();
+    const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
     const TBitmap atOne = Canvas();
     backend.ChangeScreen(1280, 800);
     Application->ProcessMessages();
     ASSERT_NE(Canvas().Width(), atOne.Width());
-    EXPECT_EQ(frmMain->Swept()->tick, 100);
-    const std::vector<AreaRow> again = frmMain->AreaRows();
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), 100);
+    const std::vector<AreaRow> again = frmMain->Model().Orbit().Areas();
     ASSERT_EQ(again.size(), rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(again[k].size, rows[k].size);
@@ -92,14 +93,14 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
 {
     Click(frmMain->btnStart);
     Ticks(200);
-    const LiveValues early = frmMain->Live();
-    EXPECT_FALSE(frmMain->LargestDifferencePercent().has_value()) << "one area done at most";
+    const LiveValues early = frmMain->Model().Orbit().Live();
+    EXPECT_FALSE(LargestDifferencePercent(frmMain->Model().Orbit().Areas()).has_value()) << "one area done at most";
     Ticks(343);   // the revolution closes after 543 steps
-    const LiveValues late = frmMain->Live();
+    const LiveValues late = frmMain->Model().Orbit().Live();
     EXPECT_NE(early.distance, late.distance);
     EXPECT_NEAR(early.arealVelocity, late.arealVelocity, 1e-9 * late.arealVelocity);
     EXPECT_FALSE(late.speedKmS.has_value());
-    const std::vector<AreaRow> rows = frmMain->AreaRows();
+    const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_TRUE(rows[i].complete);
@@ -107,9 +108,9 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
         EXPECT_EQ(rows[i].color, kSectors[i].color);
         EXPECT_NEAR(rows[i].size, rows[0].size, 1e-9 * rows[0].size);
     }
-    ASSERT_TRUE(frmMain->LargestDifferencePercent().has_value());
-    EXPECT_LT(*frmMain->LargestDifferencePercent(), 1e-6);
-    EXPECT_EQ(frmMain->Units().area, "a²");
+    ASSERT_TRUE(LargestDifferencePercent(frmMain->Model().Orbit().Areas()).has_value());
+    EXPECT_LT(*LargestDifferencePercent(frmMain->Model().Orbit().Areas()), 1e-6);
+    EXPECT_EQ(frmMain->Model().Orbit().Units().area, "a²");
 }
 
 // The sun keeps the layout's size unless the perihelion would lie under it; then it is made
@@ -124,7 +125,7 @@ TEST_F(OrbitChoiceTest, ThePathGoesRoundTheSun)
     for (const Case& c : {Case{{*FindBody("pluto"), 0.0, 0}, false}, Case{{-1, 0.9, 0}, false},
                           Case{{*FindBody("halley"), 0.0, 0}, true}, Case{{-1, 0.97, 0}, true}}) {
         frmMain->ChooseOrbit(c.choice);
-        SCOPED_TRACE(::testing::Message() << "eccentricity " << frmMain->Swept()->eccentricity);
+        SCOPED_TRACE(::testing::Message() << "eccentricity " << frmMain->Model().Orbit().AsChosen()->Swept().eccentricity);
         const TRect sun = frmMain->imgSlunce->BoundsRect();
         EXPECT_EQ(sun.Width() < layoutSun, c.shrunk) << sun.Width();
         Click(frmMain->btnStart);
@@ -163,11 +164,11 @@ TEST(LessonLink, TheProgramOpensWithTheChosenOrbit)
     StartProgram(backend, std::nullopt, OrbitChoice{*FindBody("halley"), 0.0, 6});
     Application->MainForm()->Show();
     Application->ProcessMessages();
-    EXPECT_EQ(frmMain->Choice().body, *FindBody("halley"));
-    EXPECT_EQ(frmMain->Choice().areas, 6);
-    EXPECT_DOUBLE_EQ(frmMain->Choice().eccentricity, kBodies[static_cast<std::size_t>(*FindBody("halley"))].eccentricity);
-    ASSERT_NE(frmMain->Swept(), nullptr);
-    EXPECT_EQ(frmMain->AreaRows().size(), 6u);
+    EXPECT_EQ(frmMain->Model().Choice().body, *FindBody("halley"));
+    EXPECT_EQ(frmMain->Model().Choice().areas, 6);
+    EXPECT_DOUBLE_EQ(frmMain->Model().Choice().eccentricity, kBodies[static_cast<std::size_t>(*FindBody("halley"))].eccentricity);
+    ASSERT_NE(frmMain->Model().Orbit().AsChosen(), nullptr);
+    EXPECT_EQ(frmMain->Model().Orbit().Areas().size(), 6u);
     Application->DestroyForms();
 }
 

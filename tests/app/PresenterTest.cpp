@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "sim/Bodies.h"
+#include "lesson/ChosenOrbit.h"
+#include "lesson/DefaultOrbit.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
 
-using State = Presenter::State;
+using State = Motion;
 
 enum class From { Idle, Running, Paused, Stopped, Blank };
 constexpr const char* kFromNames[] = {"idle", "running", "paused", "stopped", "blank"};
@@ -50,8 +52,8 @@ protected:
         if (from == From::Blank) Key(TKey::B);
     }
 
-    static State Current() { return frmMain->Presenting().Current(); }
-    static bool Blank() { return frmMain->Presenting().Blank(); }
+    static State Current() { return frmMain->Model().CurrentMotion(); }
+    static bool Blank() { return frmMain->Model().Blank(); }
     static const TBitmap& Canvas() { return frmMain->imgPaint->Picture().Graphic(); }
 
     static bool AllOf(const TBitmap& bitmap, TColor colour)
@@ -100,7 +102,7 @@ TEST_F(PresenterTest, EveryKeyFromEveryState)
             SetUp();
             Reach(From(from));
             const TBitmap before = Canvas();
-            const int steps = frmMain->Orbit().stepCount;
+            const int steps = frmMain->Model().Orbit().Tick();
             Key(kKeys[k].key);
 
             EXPECT_EQ(Current(), want.state);
@@ -113,15 +115,15 @@ TEST_F(PresenterTest, EveryKeyFromEveryState)
             switch (want.picture) {
             case Picture::Same:
             case Picture::Black:
-                EXPECT_EQ(frmMain->Orbit().stepCount, steps);
+                EXPECT_EQ(frmMain->Model().Orbit().Tick(), steps);
                 EXPECT_TRUE(Canvas() == before);
                 break;
             case Picture::Stepped:
-                EXPECT_EQ(frmMain->Orbit().stepCount, steps + 1);
+                EXPECT_EQ(frmMain->Model().Orbit().Tick(), steps + 1);
                 EXPECT_FALSE(Canvas() == before);
                 break;
             case Picture::Cleared:
-                EXPECT_EQ(frmMain->Orbit().stepCount, 0);
+                EXPECT_EQ(frmMain->Model().Orbit().Tick(), 0);
                 EXPECT_TRUE(AllOf(Canvas(), frmMain->Color()));
                 break;
             }
@@ -135,10 +137,10 @@ TEST_F(PresenterTest, RightArrowMovesTheFocusedSlider)
 {
     Reach(From::Paused);
     frmMain->trbRychlost->SetFocus();
-    const int steps = frmMain->Orbit().stepCount;
+    const int steps = frmMain->Model().Orbit().Tick();
     Key(TKey::Right);
     EXPECT_EQ(frmMain->trbRychlost->Position(), 2);
-    EXPECT_EQ(frmMain->Orbit().stepCount, steps);
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), steps);
 }
 
 // N steps by the key, by the Krok button, or from before Start give the picture and the readouts
@@ -178,7 +180,7 @@ TEST_F(PresenterTest, StepsDrawWhatTicksDraw)
         // The focus where the ticks left it, so that the whole frames compare.
         frmMain->btnPauza->SetFocus();
         Application->ProcessMessages();
-        EXPECT_EQ(frmMain->Orbit().stepCount, kSteps);
+        EXPECT_EQ(frmMain->Model().Orbit().Tick(), kSteps);
         EXPECT_TRUE(Frame() == ticked);
         EXPECT_TRUE(Canvas() == tickedCanvas);
         EXPECT_EQ(frmMain->lblT1->Caption(), readouts[0]);
@@ -197,7 +199,7 @@ TEST_F(PresenterTest, HeldRightArrowStepsAtTheSlowRate)
         TearDown();
         SetUp();
         Reach(From::Paused);
-        const int before = frmMain->Orbit().stepCount;
+        const int before = frmMain->Model().Orbit().Tick();
         backend.KeyDown(Main(), TKey::Right);
         Application->ProcessMessages();
         for (int t = repeatMs; t <= 1000; t += repeatMs) {
@@ -207,7 +209,7 @@ TEST_F(PresenterTest, HeldRightArrowStepsAtTheSlowRate)
         }
         backend.KeyUp(Main(), TKey::Right);
         Application->ProcessMessages();
-        EXPECT_NEAR(frmMain->Orbit().stepCount - before, 1 + 10, 1);
+        EXPECT_NEAR(frmMain->Model().Orbit().Tick() - before, 1 + 10, 1);
     }
 }
 
@@ -216,7 +218,7 @@ TEST_F(PresenterTest, RunsOnToTheApsisAndPausesThere)
 {
     auto runOn = [&](TKey key) {
         const std::uint64_t began = backend.NowMs();
-        const int steps = frmMain->Orbit().stepCount;
+        const int steps = frmMain->Model().Orbit().Tick();
         Key(key);
         for (int ms = 0; frmMain->tmrMain->Enabled() && ms < 60000; ++ms) Wait(1);
         EXPECT_EQ(Current(), State::Paused);
@@ -225,16 +227,16 @@ TEST_F(PresenterTest, RunsOnToTheApsisAndPausesThere)
     auto distance = [](Vec2 p) { return std::hypot(p.x, p.y); };
 
     const auto [ms, from] = runOn(TKey::P);
-    const OrbitState at = frmMain->Orbit();
+    const OrbitState at = frmMain->Model().Orbit().AsDefault()->Stepped();
     ASSERT_GT(at.stepCount, 100);
     EXPECT_NEAR(double(ms) / at.stepCount, 50.0, 1.0) << "at the normal speed";
     EXPECT_LE(distance(at.pos), distance(at.prevPos)) << "nearer than the tick before";
     Key(TKey::Right);
-    EXPECT_GE(distance(frmMain->Orbit().pos), distance(at.pos)) << "and than the tick after";
+    EXPECT_GE(distance(frmMain->Model().Orbit().AsDefault()->Stepped().pos), distance(at.pos)) << "and than the tick after";
 
     // From the perihelion A runs round to the aphelion, where every revolution begins and ends.
     runOn(TKey::A);
-    const OrbitState far = frmMain->Orbit();
+    const OrbitState far = frmMain->Model().Orbit().AsDefault()->Stepped();
     EXPECT_TRUE(far.stepCount >= 540 || far.stepCount <= 2) << far.stepCount;
     EXPECT_GE(distance(far.pos), distance(far.prevPos)) << "farther than the tick before";
     EXPECT_NEAR(frmMain->shpPlaneta->Left(), 37, 1) << "the planet where the first tick puts it";
@@ -256,7 +258,7 @@ TEST_F(PresenterTest, RunsOnToTheChosenOrbitsOwnApsides)
         int body;
         double eccentricity;
     } cases[] = {{*FindBody("zeme"), 0.0}, {*FindBody("venuse"), 0.0}, {*FindBody("halley"), 0.0}, {-1, 0.5}};
-    auto distance = [] { return std::hypot(frmMain->Swept()->pos.x, frmMain->Swept()->pos.y); };
+    auto distance = [] { return std::hypot(frmMain->Model().Orbit().AsChosen()->Swept().pos.x, frmMain->Model().Orbit().AsChosen()->Swept().pos.y); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         frmMain->ChooseOrbit({c.body, c.eccentricity, 0});
@@ -264,18 +266,18 @@ TEST_F(PresenterTest, RunsOnToTheChosenOrbitsOwnApsides)
         for (int ms = 0; frmMain->tmrMain->Enabled() && ms < 60000; ++ms) Wait(1);
         ASSERT_EQ(Current(), State::Paused);
         const double nearest = distance();
-        const int at = frmMain->Swept()->tick;
+        const int at = frmMain->Model().Orbit().Tick();
         // One revolution on, tick by tick: no tick comes nearer.
         double least = nearest;
         for (int t = 0; t < kTicksPerRevolution; ++t) {
             Key(TKey::Right);
             least = std::min(least, distance());
         }
-        EXPECT_EQ(frmMain->Swept()->tick, at);
+        EXPECT_EQ(frmMain->Model().Orbit().Tick(), at);
         EXPECT_EQ(least, nearest) << "stopped at tick " << at;
         Key(TKey::A);
         for (int ms = 0; frmMain->tmrMain->Enabled() && ms < 60000; ++ms) Wait(1);
-        EXPECT_EQ(frmMain->Swept()->tick, kTicksPerRevolution);
+        EXPECT_EQ(frmMain->Model().Orbit().Tick(), kTicksPerRevolution);
     }
 }
 

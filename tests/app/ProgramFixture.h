@@ -62,10 +62,10 @@ protected:
     void Ticks(int count)
     {
         for (int done = 0; done < count;) {
-            const int before = frmMain->Orbit().stepCount;
+            const int before = frmMain->Model().Orbit().Tick();
             backend.Advance(1);
             Application->ProcessMessages();
-            done += frmMain->Orbit().stepCount != before;
+            done += frmMain->Model().Orbit().Tick() != before;
         }
     }
 

@@ -79,7 +79,7 @@ TEST_P(QuestionAnswered, TheChoiceIsNamedAfterTheFirstRevolution)
     Key(TKey::Digit1);
     Click(frmMain->Shape1);
     // Tick by tick up to the closing one.
-    for (int tick = 0; tick == 0 || frmMain->Orbit().stepCount != 0; ++tick) {
+    for (int tick = 0; tick == 0 || frmMain->Model().Orbit().Tick() != 0; ++tick) {
         ASSERT_EQ(Caption().find(kEqual), std::string::npos) << "not before the revolution closes";
         ASSERT_LT(tick, 2 * kTicksPerRevolution);
         Ticks(1);
@@ -101,21 +101,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuestionAnswered,
 TEST_F(QuestionTest, NotAskedWhileTheWholePeriodIsCutIntoAreas)
 {
     Key(TKey::Digit2);
-    ASSERT_TRUE(frmMain->Asking().Chosen().has_value());
+    ASSERT_TRUE(frmMain->Model().Chosen().has_value());
     Choose({0, 0.75, 6});
-    EXPECT_FALSE(frmMain->Asking().Standing());
-    EXPECT_TRUE(frmMain->Asking().On()) << "still on, for the three areas";
+    EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
+    EXPECT_TRUE(frmMain->Model().QuestionOn()) << "still on, for the three areas";
     EXPECT_EQ(Caption(), "");
-    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    EXPECT_FALSE(frmMain->Model().Chosen().has_value());
     for (const char* box : {"Shape1", "Shape2", "Shape3"}) EXPECT_EQ(backend.Node(Main(), box), nullptr) << box;
     for (const TKey key : {TKey::Digit1, TKey::Digit2, TKey::Digit3}) Key(key);
-    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    EXPECT_FALSE(frmMain->Model().Chosen().has_value());
     EXPECT_EQ(Caption(), "");
 
     Choose({*FindBody("zeme"), 0.0, 0});
-    EXPECT_TRUE(frmMain->Asking().Standing());
+    EXPECT_TRUE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(Caption(), kAsked);
-    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    EXPECT_FALSE(frmMain->Model().Chosen().has_value());
     const TAccessible* orange = backend.Node(Main(), "Shape1");
     ASSERT_NE(orange, nullptr);
     EXPECT_EQ(orange->role, TAccessRole::ImageButton);
@@ -134,12 +134,12 @@ TEST_F(QuestionTest, TakenBackWhenTheWholePeriodIsCutAfterStart)
     Choose({0, 0.75, 4});   // the animation runs on
     EXPECT_EQ(Caption(), "");
     // A tick in about ten milliseconds at the fast speed.
-    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != 10; ++ms) Wait(1);
-    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Swept()->tick != 5; ++ms) Wait(1);
-    ASSERT_EQ(frmMain->Swept()->tick, 5) << "past the revolution's close";
+    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Model().Orbit().Tick() != 10; ++ms) Wait(1);
+    for (int ms = 0; ms < 40 * kTicksPerRevolution && frmMain->Model().Orbit().Tick() != 5; ++ms) Wait(1);
+    ASSERT_EQ(frmMain->Model().Orbit().Tick(), 5) << "past the revolution's close";
 
     Choose({0, 0.75, 0});
-    EXPECT_FALSE(frmMain->Asking().Standing()) << "asked before the first Start only";
+    EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking)) << "asked before the first Start only";
     Ticks(2 * kTicksPerRevolution);
     EXPECT_EQ(Caption(), "");
     for (const std::string& said : backend.Announcements()) EXPECT_EQ(said.find("plochy jsou"), std::string::npos);
@@ -161,12 +161,12 @@ TEST_F(QuestionTest, TakingItBackLeavesTheCommentarysCaption)
 // revolution.
 TEST_F(ProgramTest, NoQuestionUnlessAskedFor)
 {
-    EXPECT_FALSE(frmMain->Asking().On());
+    EXPECT_FALSE(frmMain->Model().QuestionOn());
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     EXPECT_EQ(backend.Node(Main(), "Shape1"), nullptr);
     Key(TKey::Digit1);
     Click(frmMain->Shape1);
-    EXPECT_FALSE(frmMain->Asking().Chosen().has_value());
+    EXPECT_FALSE(frmMain->Model().Chosen().has_value());
     Click(frmMain->btnStart);
     Ticks(2 * kTicksPerRevolution);
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");

@@ -51,7 +51,7 @@ TEST_P(ScaleTest, ARevolutionAtTheFittedScale)
     Ticks(kSectors.back().lower + kSectorSteps + 1);   // past the last sector, short of the close
     for (const TLabel* readout : {frmMain->lblT1, frmMain->lblT2, frmMain->lblT3})
         EXPECT_EQ(readout->Caption(), "0.100 T");
-    while (frmMain->Orbit().stepCount != 0) Ticks(1);
+    while (frmMain->Model().Orbit().Tick() != 0) Ticks(1);
     EXPECT_EQ(StrayOrbitPixels(), 0);
     SavePng(Frame(), std::string(ZAKON_TEST_OUTPUT) + "/revolution-" + std::to_string(GetParam().width) + "x" +
                          std::to_string(GetParam().height) + ".png");
@@ -66,7 +66,7 @@ TEST_P(ScaleTest, AChangedScreenRedrawsTheRevolutionAtTheNewScale)
     backend.ChangeScreen(1920, 1080);
     Application->ProcessMessages();
     EXPECT_EQ(backend.WindowOf(Main()).place, Bounds(240, 0, 1440, 1080));
-    EXPECT_EQ(frmMain->Orbit().stepCount, 200);
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), 200);
     EXPECT_TRUE(frmMain->tmrMain->Enabled());
     const TBitmap redrawn = frmMain->imgPaint->Picture().Graphic();
 

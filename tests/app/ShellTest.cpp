@@ -154,7 +154,7 @@ TEST_F(CommentaryTest, TheLoudspeakerTellsPlayingFromPointedAt)
 }
 
 // The commentary speaks of a moving planet: started before any revolution, it starts one as
-// Start would, leaving the focus where it was; in every other state the animation goes on as
+// Start would, the focus then on Pauza if it was on Start; in every other state the animation goes on as
 // it was.
 TEST_F(CommentaryTest, StartedBeforeAnyRevolutionItStartsOne)
 {
@@ -162,7 +162,11 @@ TEST_F(CommentaryTest, StartedBeforeAnyRevolutionItStartsOne)
     EXPECT_TRUE(output.Playing());
     EXPECT_TRUE(frmMain->tmrMain->Enabled());
     EXPECT_TRUE(frmMain->btnPauza->Enabled());
-    EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnStart);
+    EXPECT_EQ(frmMain->ActiveControl(), frmMain->btnPauza) << "as after Start: Space pauses, not starts over";
+    Key(TKey::Space);
+    EXPECT_FALSE(frmMain->tmrMain->Enabled());
+    Key(TKey::Space);
+    EXPECT_TRUE(frmMain->tmrMain->Enabled());
     Ticks(5);
     EXPECT_TRUE(frmMain->shpPlaneta->Visible());
     Key(TKey::Escape);
@@ -175,7 +179,7 @@ TEST_F(CommentaryTest, StartedBeforeAnyRevolutionItStartsOne)
     };
     const auto now = [] {
         return Animation{frmMain->tmrMain->Enabled(), frmMain->btnPauza->Enabled(), frmMain->btnPauza->Caption(),
-                         frmMain->Orbit().stepCount};
+                         frmMain->Model().Orbit().Tick()};
     };
     struct State {
         const char* name;

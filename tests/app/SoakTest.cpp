@@ -81,7 +81,7 @@ TEST_F(SoakTest, HundredFastRevolutionsCloseCleanlyWithoutGrowing)
             Application->ProcessMessages();
             ++ticks;
             // One tick per 10 ms, and the count goes back to 0 on the closing step.
-            ASSERT_EQ(frmMain->Orbit().stepCount, step % kStepsPerRevolution) << "step " << step;
+            ASSERT_EQ(frmMain->Model().Orbit().Tick(), step % kStepsPerRevolution) << "step " << step;
             // Each sector's readout counts up afresh in every revolution.
             for (std::size_t i = 0; i < kSectors.size(); ++i) {
                 if (step != kSectors[i].lower + 1) continue;
