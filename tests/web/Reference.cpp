@@ -45,10 +45,10 @@ bool Revolution(const std::string& separator, const std::string& path)
     backend.Click(frmMain->Handle(), start.Left + 10, start.Top + 10);
     Application->ProcessMessages();
     for (int steps = 0; steps < 543;) {
-        const int before = frmMain->Orbit().stepCount;
+        const int before = frmMain->Model().Orbit().Tick();
         backend.Advance(1);
         Application->ProcessMessages();
-        steps += frmMain->Orbit().stepCount != before;
+        steps += frmMain->Model().Orbit().Tick() != before;
     }
     backend.Advance(20);
     Application->ProcessMessages();
