@@ -1162,19 +1162,22 @@ const servings = {
   noCache,
 };
 
-// Writes a release of the installable page into `folder` as the build does (MakeApp.js): the
+// Puts a release of the installable page into `folder` as the build makes it (MakeApp.js): the
 // one-file page with its version changed to `version`, the built manifest's names and the icons.
+// Each file replaces the old one at once, so that the server never misses one.
 function makeRelease(folder, version) {
   const built = path.join(path.dirname(pageFile), 'zakon2-app');
   const {name, short_name: shortName} = JSON.parse(fs.readFileSync(path.join(built, 'manifest.webmanifest'), 'utf8'));
-  const page = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-release-')), 'zakon2.html');
+  const made = fs.mkdtempSync(path.join(os.tmpdir(), 'zakon-release-'));
+  const page = path.join(made, 'zakon2.html'), release = path.join(made, 'app');
   fs.writeFileSync(page, fs.readFileSync(pageFile, 'utf8').replace(/<meta name="version" content="[^"]*">/,
                                                                      `<meta name="version" content="${version}">`));
   const source = path.resolve(__dirname, '../..');
   execFileSync('node', [path.join(source, 'platform/web/MakeApp.js'), page, path.join(source, 'platform/web/ServiceWorker.js'),
-                        folder, version, name, shortName,
+                        release, version, name, shortName,
                         ...[192, 512].map(size => path.join(source, `res/icons/zakon2-${size}.png`))]);
-  fs.rmSync(path.dirname(page), {recursive: true, force: true});
+  for (const file of fs.readdirSync(release)) fs.renameSync(path.join(release, file), path.join(folder, file));
+  fs.rmSync(made, {recursive: true, force: true});
 }
 
 // The built installable page in a folder of its own, its files dated a day ago, served from
@@ -1188,12 +1191,15 @@ async function installedApp(headers) {
   for (const file of fs.readdirSync(folder)) fs.utimesSync(path.join(folder, file), dayAgo, dayAgo);
   const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
                  '.webmanifest': 'application/manifest+json'};
-  const served = [], cut = new Set();
+  const served = [], missing = [], cut = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
     const file = path.join(folder, name);
     served.push(name);
-    if (name.includes('..') || !fs.existsSync(file)) return response.writeHead(404).end();
+    if (name.includes('..') || !fs.existsSync(file)) {
+      missing.push(name);
+      return response.writeHead(404).end();
+    }
     const bytes = fs.readFileSync(file), type = types[path.extname(name)];
     if (cut.has(name)) {
       const head = `HTTP/1.1 200 OK\r\nContent-Type: ${type}\r\nConnection: close\r\n\r\n`;
@@ -1231,7 +1237,7 @@ async function installedApp(headers) {
       registration.update().catch(() => {});
     }))),
     close: async () => {
-      assert.deepEqual(errors, []);
+      assert.deepEqual(errors, [], `not found: ${missing}`);
       await close(browser);
       if (server.listening) server.close();
       server.closeAllConnections();
