@@ -42,10 +42,34 @@ CommandLineAnswer Refuse(const std::string& problem)
     return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt, std::nullopt, false};
 }
 
-// A line in Czech for a value of a lesson's option that the program does not know.
-CommandLineAnswer RefuseValue(const std::string& problem)
+// How a Czech refusal names an option, begins and ends: the command line's --orbit and its
+// --help, or the page address's #orbit and the keys there are.
+struct Spelling {
+    std::string_view option;   // written before an option's name
+    std::string start;
+    std::string end;
+};
+
+// The keys a page's address may hold, from #scale to #otazka.
+std::string AddressKeys()
 {
-    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help vypíše volby)\n", std::nullopt, std::nullopt, false};
+    std::string keys;
+    for (const char* key : {"scale", "orbit", "eccentricity", "areas", "otazka"})
+        keys += (keys.empty() ? "#" : ", #") + std::string(key);
+    return keys;
+}
+
+Spelling SpellingFor(OptionSource source)
+{
+    if (source == OptionSource::PageAddress) return {"#", "", " (klíče adresy stránky: " + AddressKeys() + ")"};
+    return {"--", "zakon2: ", " (zakon2 --help vypíše volby)"};
+}
+
+// A line in Czech for an option's value that the program does not know, or for a key of a
+// page's address that it does not.
+CommandLineAnswer RefuseValue(const Spelling& spelling, const std::string& problem)
+{
+    return {false, 2, "", spelling.start + problem + spelling.end + "\n", std::nullopt, std::nullopt, false};
 }
 
 // A plain decimal number in the range, nothing before or after it.
@@ -122,8 +146,12 @@ std::string QuotedWord(std::string_view word)
     return quoted + "'";
 }
 
-CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
+CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, OptionSource source)
 {
+    const bool page = source == OptionSource::PageAddress;
+    const Spelling spelling = SpellingFor(source);
+    // An option's name as the user wrote it: --orbit, or #orbit in a page's address.
+    const auto written = [&](std::string_view name) { return std::string(spelling.option) + std::string(name.substr(2)); };
     bool version = false;
     bool help = false;
     bool question = false;
@@ -133,55 +161,48 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments)
     std::optional<int> areas;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        // The lesson's options, as --name VALUE or --name=VALUE.
-        std::string_view lessonOption;
-        std::optional<std::string> lessonValue;
-        for (const std::string_view name : {"--orbit", "--eccentricity", "--areas"}) {
-            if (argument == name) {
-                if (i + 1 == arguments.size()) return RefuseValue(std::string(name) + " potřebuje hodnotu");
-                lessonOption = name;
-                lessonValue = arguments[++i];
-            } else if (argument.starts_with(name) && argument.substr(name.size()).starts_with("=")) {
-                lessonOption = name;
-                lessonValue = std::string(argument.substr(name.size() + 1));
-            }
-        }
-        if (lessonOption == "--orbit") {
-            body = FindBody(*lessonValue);
-            if (!body) return RefuseValue("neznámá dráha " + QuotedWord(*lessonValue) + "; známé dráhy: " + BodyKeys());
-            continue;
-        }
-        if (lessonOption == "--eccentricity") {
-            eccentricity = Eccentricity(*lessonValue);
-            if (!eccentricity) return RefuseValue("výstřednost " + QuotedWord(*lessonValue) + " není číslo od 0 do 0.97 nejvýš na setiny");
-            continue;
-        }
-        if (lessonOption == "--areas") {
-            areas = Areas(*lessonValue);
-            if (!areas) return RefuseValue("počet ploch " + QuotedWord(*lessonValue) + " není celé číslo od 2 do 12");
-            continue;
-        }
+        // An option with a value takes it as --name=VALUE or, on a command line, --name VALUE.
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
         std::optional<std::string> value;
-        if (argument == "--version") {
+        if (equals != std::string_view::npos) value = std::string(argument.substr(equals + 1));
+        const bool valued = name == "--orbit" || name == "--eccentricity" || name == "--areas" || name == "--scale";
+        if (valued && !value) {
+            if (page || i + 1 == arguments.size()) {
+                if (name == "--scale" && !page) return Refuse("--scale needs a factor");
+                return RefuseValue(spelling, written(name) + " potřebuje hodnotu");
+            }
+            value = arguments[++i];
+        }
+        if (name == "--orbit") {
+            body = FindBody(*value);
+            if (!body) return RefuseValue(spelling, "neznámá dráha " + QuotedWord(*value) + "; známé dráhy: " + BodyKeys());
+        } else if (name == "--eccentricity") {
+            eccentricity = Eccentricity(*value);
+            if (!eccentricity) return RefuseValue(spelling, "výstřednost " + QuotedWord(*value) + " není číslo od 0 do 0.97 nejvýš na setiny");
+        } else if (name == "--areas") {
+            areas = Areas(*value);
+            if (!areas) return RefuseValue(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo od 2 do 12");
+        } else if (name == "--scale") {
+            scale = ScaleFactor(*value);
+            if (!scale && page) return RefuseValue(spelling, "měřítko " + QuotedWord(*value) + " není číslo od 0.25 do 8");
+            if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
+        } else if (argument == "--otazka") {
+            question = true;
+        } else if (page && name == "--otazka") {
+            return RefuseValue(spelling, written(name) + " se píše bez hodnoty");
+        } else if (page) {
+            return RefuseValue(spelling, "neznámý klíč " + QuotedWord(written(name)));
+        } else if (argument == "--version") {
             version = true;
         } else if (argument == "--help") {
             help = true;
-        } else if (argument == "--otazka") {
-            question = true;
-        } else if (argument == "--scale") {
-            if (i + 1 == arguments.size()) return Refuse("--scale needs a factor");
-            value = arguments[++i];
-        } else if (argument.starts_with("--scale=")) {
-            value = std::string(argument.substr(std::string_view("--scale=").size()));
         } else {
             return Refuse("unknown option " + QuotedWord(argument));
         }
-        if (value) {
-            scale = ScaleFactor(*value);
-            if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
-        }
     }
-    if (body && eccentricity) return RefuseValue("--orbit a --eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost");
+    if (body && eccentricity)
+        return RefuseValue(spelling, written("--orbit") + " a " + written("--eccentricity") + " nelze zadat současně: dráha tělesa má vlastní výstřednost");
     if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt, false};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt, false};
     std::optional<OrbitChoice> orbit;

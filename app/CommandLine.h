@@ -21,13 +21,20 @@ struct CommandLineAnswer {
     bool question = false;   // --otazka: a question to the class before the first Start
 };
 
+// Where the user wrote the options: on a command line (--orbit halley, --areas=6), or in the
+// address of the page the program runs in (#orbit=halley&areas=6), which the page hands on as
+// --orbit=halley --areas=6 and, for a key alone, --otazka.
+enum class OptionSource { CommandLine, PageAddress };
+
 // The answer to the arguments after the program's name. Every argument must be an option the
 // program knows: --version, --help, --scale with a factor from 0.25 to 8, --orbit with a body's
 // key, --eccentricity from 0 to 0.97 in hundredths, --areas from 2 to 12, --otazka (of each the last one
 // given counts; --orbit and --eccentricity not together); the first that is not is refused with
 // exit status 2. Then --help answers, else --version, else the program runs, at the scale and
-// with the orbit given.
-CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments);
+// with the orbit given. From a page's address the refusals are Czech and name the address's
+// keys (#orbit), a value comes only after '=', and --version and --help are keys it does not know.
+CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments,
+                                    OptionSource source = OptionSource::CommandLine);
 
 // Writes the answer's output and error lines. Returns its exit status, or 1 with a line on
 // `err` when the output could not be written whole: an answer nobody got is not a success.

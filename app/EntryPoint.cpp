@@ -17,7 +17,8 @@ int main(int argc, char* argv[])
     MarkProgramRunning(ZAKON_APP_ID);   // before anything else: see Platform.h
     const char* const* arguments = argv;
     const CommandLineAnswer answer =
-        AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>());
+        AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>(),
+                          OptionsFromPageAddress() ? OptionSource::PageAddress : OptionSource::CommandLine);
     if (!answer.run) return WriteAnswer(answer, stdout, stderr);
 
     // The readouts follow the user's decimal separator.

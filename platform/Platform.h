@@ -13,6 +13,10 @@
 // is one they might overwrite.
 void MarkProgramRunning(const char* programId);
 
+// Whether the program's options come from the address of the page it runs in (#orbit=halley)
+// rather than from a command line: its refusals then name them as the address does.
+bool OptionsFromPageAddress();
+
 // Throws std::runtime_error with a one-line reason when there is no window system.
 std::unique_ptr<Backend> CreatePlatformBackend();
 

@@ -9,6 +9,11 @@ void MarkProgramRunning(const char* programId)
     HoldRunningMutex(programId);
 }
 
+bool OptionsFromPageAddress()
+{
+    return false;
+}
+
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
     return CreateSdlBackend();

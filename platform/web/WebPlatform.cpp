@@ -6,6 +6,12 @@
 // A page has no installer to tell.
 void MarkProgramRunning(const char*) {}
 
+// The page hands its address's keys on as options (WebPage.html).
+bool OptionsFromPageAddress()
+{
+    return true;
+}
+
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
     return CreateWebBackend();

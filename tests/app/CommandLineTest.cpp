@@ -121,6 +121,42 @@ TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeE
               "(zakon2 --help vypíše volby)\n");
 }
 
+// A page hands its address's keys on as options (#orbit=halley as --orbit=halley): each refusal
+// is its one Czech line naming the address's keys, whatever the key, its value or the lack of
+// one; a value follows '=' only, and the command line's --version and --help are no keys there.
+TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
+{
+    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #otazka)\n";
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--aeras=6"}, "neznámý klíč '#aeras'"},
+        {{"--Otazka"}, "neznámý klíč '#Otazka'"},
+        {{"--?orbit=halley"}, "neznámý klíč '#?orbit'"},
+        {{"--version"}, "neznámý klíč '#version'"},
+        {{"--help=1"}, "neznámý klíč '#help'"},
+        {{"--otazka=1"}, "#otazka se píše bez hodnoty"},
+        {{"--orbit", "--areas=6"}, "#orbit potřebuje hodnotu"},
+        {{"--scale"}, "#scale potřebuje hodnotu"},
+        {{"--scale=20"}, "měřítko '20' není číslo od 0.25 do 8"},
+        {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
+        {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
+        {{"--orbit=zeme", "--eccentricity=0.5"},
+         "#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost"},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        const CommandLineAnswer answer = AnswerCommandLine(arguments, OptionSource::PageAddress);
+        EXPECT_FALSE(answer.run) << problem;
+        EXPECT_EQ(answer.exitCode, 2) << problem;
+        EXPECT_EQ(answer.error, problem + keys);
+    }
+    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5"};
+    const CommandLineAnswer answer = AnswerCommandLine(lesson, OptionSource::PageAddress);
+    ASSERT_TRUE(answer.run && answer.orbit && answer.scale) << answer.error;
+    EXPECT_EQ(answer.orbit->body, 10);
+    EXPECT_EQ(answer.orbit->areas, 6);
+    EXPECT_TRUE(answer.question);
+    EXPECT_DOUBLE_EQ(*answer.scale, 1.5);
+}
+
 // A lesson's link chooses the orbit and its areas; what it leaves out stays as the default
 // screen has it, and of an option given twice the last counts.
 TEST(CommandLine, ALessonLinkChoosesTheOrbit)

@@ -811,7 +811,7 @@ const scenarios = {
     const page = await browser.newPage();
     await page.goto('file://' + path.resolve(pageFile) + '#scale=100');
     await page.waitForSelector('.zakon-message');
-    assert.match(await page.$eval('.zakon-message', e => e.textContent), /scale/, 'the refusal is on the page');
+    assert.match(await page.$eval('.zakon-message', e => e.textContent), /^měřítko '100' /, 'the refusal is on the page');
     assert.equal(await page.$('#zakon-window'), null, 'and no picture');
     await close(browser);
   },
@@ -845,8 +845,10 @@ const scenarios = {
     await close(browser);
   },
 
-  // The fragment is decoded: an escaped scale is taken, and the refusal of a bad one quotes it
-  // as typed. A fragment that is not the program's (#top) does not start the program anew.
+  // The fragment is decoded: an escaped scale is taken. A fragment that asks the program nothing
+  // new (#top, #scale=1.5&top at that scale) does not start the program anew, nor after a
+  // lesson's link, whose orbit stays. Whatever key, value or lack of one the program does not
+  // know is refused with its one Czech line, naming the address's keys, and no picture.
   async fragment() {
     const browser = await launch();
     const {page, errors} = await open(browser, {width: 1000, height: 700, deviceScaleFactor: 2}, 'cs', false,
@@ -861,23 +863,42 @@ const scenarios = {
     assert.ok(await animating(page), 'the animation goes on');
     assert.deepEqual(errors, []);
     await page.close();
-    const {page: plain, errors: more} = await open(browser, designed);
-    await click(plain, at.start);
-    await plain.evaluate(() => { window.zakonStillHere = true; location.hash = '#top'; });
-    await frames(plain, 10);
-    assert.equal(await plain.evaluate(() => window.zakonStillHere), true, '#top did not load the page again');
-    assert.ok(await animating(plain), 'the animation goes on');
-    assert.deepEqual(more, []);
-    await plain.close();
-    const refused = await browser.newPage();
-    await refused.goto('file://' + path.resolve(pageFile) + '#scale=abc%202');
-    await refused.waitForSelector('.zakon-message');
-    assert.match(await refused.$eval('.zakon-message', e => e.textContent), /'abc 2'/, 'the scale decoded');
-    // A lesson's link with a body the program does not know: its one line on the page.
-    const lesson = await browser.newPage();
-    await lesson.goto('file://' + path.resolve(pageFile) + '#areas=6&orbit=pluton');
-    await lesson.waitForSelector('.zakon-message');
-    assert.match(await lesson.$eval('.zakon-message', e => e.textContent), /'pluton'/, 'the orbit refused');
+    for (const fragment of ['', '#orbit=halley&areas=6']) {
+      const {page: plain, errors: more} = await open(browser, {width: 1067, height: 600}, 'cs', false, fragment);
+      await plain.$eval(twin('btnStart'), e => e.click());
+      await plain.evaluate(() => { window.zakonStillHere = true; location.hash = '#top'; });
+      await frames(plain, 10);
+      assert.equal(await plain.evaluate(() => window.zakonStillHere), true, `${fragment}#top did not load the page again`);
+      assert.equal(await plain.$eval(twin('btnPauza'), e => e.disabled), false, `${fragment}: the revolution goes on`);
+      if (fragment) {
+        assert.equal(await plain.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
+                     'Halleyova kometa', 'the lesson stays');
+      }
+      assert.deepEqual(more, []);
+      await plain.close();
+    }
+    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #otazka)';
+    for (const [fragment, line] of [
+      ['#aeras=6', "neznámý klíč '#aeras'"],
+      ['#otazka=1', '#otazka se píše bez hodnoty'],
+      ['#Otazka', "neznámý klíč '#Otazka'"],
+      ['#orbit', '#orbit potřebuje hodnotu'],
+      ['#?orbit=halley', "neznámý klíč '#?orbit'"],
+      ['#scale=20', "měřítko '20' není číslo od 0.25 do 8"],
+      ['#scale=0,5', "měřítko '0,5' není číslo od 0.25 do 8"],
+      ['#scale=abc%202', "měřítko 'abc 2' není číslo od 0.25 do 8"],
+      ['#areas=6&orbit=pluton', "neznámá dráha 'pluton'; známé dráhy: vychozi, merkur, venuse, zeme, mars, jupiter, " +
+                                'saturn, uran, neptun, pluto, halley'],
+      ['#orbit=zeme&eccentricity=0.5', '#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost'],
+    ]) {
+      const refused = await browser.newPage();
+      await refused.goto('file://' + path.resolve(pageFile) + fragment);
+      await refused.waitForFunction(() => document.querySelector('.zakon-message') ||
+                                          document.getElementById('zakon-window')?.style.visibility === 'visible');
+      assert.equal(await refused.$eval('body', b => b.querySelector('.zakon-message')?.textContent), line + keys, fragment);
+      assert.equal(await refused.$('#zakon-window'), null, `${fragment}: no picture`);
+      await refused.close();
+    }
     await close(browser);
   },
 
