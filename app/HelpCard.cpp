@@ -1,6 +1,7 @@
-// The help card: the keys and the mouse, a line each, the key in bold and what it does beside it.
+// The help card: the keys and the mouse where the program runs, a line each, the key in bold and what it does beside it.
 #include "app/HelpCard.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/text/Text.h"
 
@@ -9,32 +10,60 @@ namespace {
 constexpr const char* kTitle = "Nápověda: klávesy a myš";
 constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 
+// Which platforms have a line: all, or those whose window system gives its key.
+enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
+
 struct HelpLine {
-    const char* keys;
-    const char* action;
+    THelpCard::Line line;
+    Where where = Where::Everywhere;
 };
+constexpr const char* kEnds = "ukončí program";
 constexpr HelpLine kLines[] = {
-    {"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"},
-    {"F5, Page Up", "Start, Stop"},
-    {"→, Krok", "jeden krok planety, když stojí"},
-    {"P, A", "planeta doběhne do perihélia, resp. afélia, a zastaví se"},
-    {"B, tečka", "zatemní obraz a zase ho vrátí"},
-    {"Esc", "zastaví komentář"},
-    {"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
-    {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
-    {"šipky, Home, End", "posunou posuvník v rámečku"},
-    {"F1, ?", "tato nápověda"},
-    {"E, Prozkoumat", "otevře a zavře panel s jinými drahami"},
-    {"1, 2, 3", "odpoví na otázku: oranžová, zelená, červená"},
-    {"Alt+F4, ×", "ukončí program"},
-    {"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
-    {"tažení posuvníku", "změní rychlost animace"},
+    {{"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"}},
+    {{"F5, Page Up", "Start, Stop"}},
+    {{"→, Krok", "jeden krok planety, když stojí"}},
+    {{"P, A", "planeta doběhne do perihélia, resp. afélia, a zastaví se"}},
+    {{"B, tečka", "zatemní obraz a zase ho vrátí"}},
+    {{"Esc", "zastaví komentář"}},
+    {{"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"}},
+    {{"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"}},
+    {{"šipky, Home, End", "posunou posuvník v rámečku"}},
+    {{"F1, ?", "tato nápověda"}},
+    {{"E, Prozkoumat", "otevře a zavře panel s jinými drahami"}},
+    {{"1, 2, 3", "odpoví na otázku: oranžová, zelená, červená"}},
+    {{"F", "přepne na celou obrazovku a zpět"}, Where::FKeyFullScreen},
+    {{"Alt+F4, ×", kEnds}, Where::AltF4Closes},
+    {{"×", kEnds}, Where::NoAltF4},
+    {{"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"}},
+    {{"tažení posuvníku", "změní rychlost animace"}},
 };
+
+bool Given(Where where, const Backend& backend)
+{
+    switch (where) {
+    case Where::AltF4Closes: return backend.AltF4Closes();
+    case Where::NoAltF4: return !backend.AltF4Closes();
+    case Where::FKeyFullScreen: return backend.FKeyFullScreen();
+    case Where::Everywhere: break;
+    }
+    return true;
+}
 
 constexpr int kMargin = 16;      // units from the card's edge to its text
 constexpr int kKeysWidth = 168;  // the column of the keys
 
 }  // namespace
+
+void THelpCard::Loaded()
+{
+    lines_.clear();
+    for (const HelpLine& help : kLines)
+        if (Given(help.where, Application->CurrentBackend())) lines_.push_back(help.line);
+    // The title and the closing line, half a line after the title and before the closing one.
+    const int line = TextHeight(Font());
+    const int height = 2 * kMargin + line * (static_cast<int>(lines_.size()) + 2) + 2 * (line / 2);
+    SetBounds(Left(), Top(), Width(), height);
+}
 
 void THelpCard::PaintTo(const TPaintTarget& target)
 {
@@ -51,7 +80,7 @@ void THelpCard::PaintTo(const TPaintTarget& target)
     int top = card.Top + kMargin;
     DrawCaption(target, {left, top, right, top + line}, kTitle, bold, TAlignment::Center, true, false);
     top += line + line / 2;
-    for (const HelpLine& help : kLines) {
+    for (const Line& help : lines_) {
         DrawCaption(target, {left, top, left + kKeysWidth, top + line}, help.keys, bold, TAlignment::LeftJustify,
                     true, false);
         DrawCaption(target, {left + kKeysWidth, top, right, top + line}, help.action, Font(),
@@ -67,7 +96,7 @@ std::optional<TAccessible> THelpCard::Describe() const
     TAccessible node;
     node.role = TAccessRole::Dialog;
     node.name = kTitle;
-    for (const HelpLine& help : kLines) node.valueText += std::string(help.keys) + ": " + help.action + ". ";
+    for (const Line& help : lines_) node.valueText += std::string(help.keys) + ": " + help.action + ". ";
     node.valueText += kClosing;
     return node;
 }

@@ -146,6 +146,12 @@ public:
     // the program's words: to enter full screen, and to leave it.
     virtual void SetFullScreenTexts(const std::string& /*enter*/, const std::string& /*leave*/) {}
 
+    // The keys the host itself gives the windows, for a list of keys to name: on a desktop
+    // Alt+F4 closes a window (CloseRequested); in a page it closes the browser's, and F may put
+    // the page in full screen.
+    virtual bool AltF4Closes() const { return true; }
+    virtual bool FKeyFullScreen() const { return false; }
+
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.
     virtual std::string DecimalSeparator() const

@@ -57,6 +57,7 @@ void zakon_page_set_ended_texts(const char* message, const char* restart);
 void zakon_page_set_full_screen_texts(const char* enter, const char* leave);
 void zakon_page_create_full_screen_control();
 int zakon_page_takes_key(const char* key);
+int zakon_page_can_full_screen();
 void zakon_page_ended();
 void zakon_page_when_loaded(void (*callback)(void*), void* arg);
 void zakon_twin_create();
@@ -260,6 +261,10 @@ public:
     {
         zakon_page_set_full_screen_texts(enter.c_str(), leave.c_str());
     }
+
+    // Alt+F4 closes the browser's window, not the page; F is the page's full screen where it has one.
+    bool AltF4Closes() const override { return false; }
+    bool FKeyFullScreen() const override { return zakon_page_can_full_screen() != 0; }
 
     // The first turn shows the first frame at once; only then does the page unpack the files
     // the program looks up late. The next turns wait until it has, so that no lookup finds them

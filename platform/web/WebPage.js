@@ -52,6 +52,10 @@ mergeInto(LibraryManager.library, {
                                                : document.documentElement.requestFullscreen();
       request.catch(function () {});
     },
+    // Whether the page can go full screen and the program has named the control for it.
+    canFullScreen: function () {
+      return !!document.fullscreenEnabled && !!zakonPage.fullScreen.enter;
+    },
     // Whether the focus is where a letter is typed: there F is the text's.
     typing: function () {
       var e = document.activeElement;
@@ -115,7 +119,7 @@ mergeInto(LibraryManager.library, {
   zakon_page_create_full_screen_control__deps: ['$zakonPage'],
   zakon_page_create_full_screen_control: function () {
     var full = zakonPage.fullScreen;
-    if (!document.fullscreenEnabled || !full.enter) return;
+    if (!zakonPage.canFullScreen()) return;
     var control = full.control = document.createElement('button');
     control.type = 'button';
     control.className = 'zakon-full-screen';
@@ -144,6 +148,11 @@ mergeInto(LibraryManager.library, {
       if (!e.repeat) zakonPage.toggleFullScreen();
     }, true);
     zakonPage.main.appendChild(control);
+  },
+
+  zakon_page_can_full_screen__deps: ['$zakonPage'],
+  zakon_page_can_full_screen: function () {
+    return zakonPage.canFullScreen() ? 1 : 0;
   },
 
   // Whether the focus is on the full-screen control and the key is one it answers itself: Tab

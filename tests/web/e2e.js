@@ -663,7 +663,11 @@ const scenarios = {
                  'Pauza is disabled after Stop');
     await page.keyboard.press('F1');
     await page.waitForSelector('#zakon-twin [role="dialog"]');
-    assert.match(await page.$eval('#zakon-twin [role="dialog"]', e => e.textContent), /Page Down/);
+    // The page's keys: F for full screen, and no Alt+F4, which closes the browser.
+    const card = await page.$eval('#zakon-twin [role="dialog"]', e => e.textContent);
+    assert.match(card, /Page Down/);
+    assert.match(card, /\. F: přepne na celou obrazovku a zpět\. ×: ukončí program\. /, card);
+    assert.doesNotMatch(card, /Alt\+F4/, card);
     await page.keyboard.press('Escape');
     await frames(page, 3);
     assert.equal(await page.$('#zakon-twin [role="dialog"]'), null, 'Esc closed the help card');
@@ -1007,6 +1011,12 @@ const scenarios = {
     await outer.keyboard.press('f');
     await frame.evaluate(() => new Promise(r => setTimeout(r, 500)));
     assert.equal(await frame.evaluate(() => !!document.fullscreenElement), false, 'F did nothing');
+    await frame.focus(twin('btnStart'));
+    await outer.keyboard.press('F1');
+    const card = await frame.waitForSelector('#zakon-twin [role="dialog"]');
+    assert.doesNotMatch(await card.evaluate(e => e.textContent), /\. F: /, 'nor does the help card name it');
+    await outer.keyboard.press('Escape');
+    await frame.waitForFunction(() => !document.querySelector('#zakon-twin [role="dialog"]'));
     await frame.$eval(twin('btnStart'), e => e.click());
     await frame.waitForFunction(id => !document.querySelector(id).disabled, {}, twin('btnPauza'));
     assert.deepEqual(outerErrors, [], 'and nothing failed');
