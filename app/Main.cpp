@@ -393,8 +393,9 @@ void TfrmMain::ShowQuestion()
     answersShown_ = asking;
     TShape* boxes[] = {Shape1, Shape2, Shape3};
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
-    for (std::size_t i = 0; i < kAnswerNames.size(); ++i) {
-        boxes[i]->SetAccessibleName(asking ? kAnswerNames[i] : "");
+    for (std::size_t i = 0; i < kSectorNames.size(); ++i) {
+        // The boxes as answers are named by their areas, for screen readers.
+        boxes[i]->SetAccessibleName(asking ? kSectorNames[i] : "");
         TNotifyEvent choose;
         if (asking) choose = [this, i](TObject*) { Answer(static_cast<int>(i)); };
         for (TControl* part : std::initializer_list<TControl*>{boxes[i], readouts[i]}) {

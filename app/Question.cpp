@@ -1,6 +1,8 @@
 // The question's words.
 #include "app/Question.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* kAsked = "Která barevná plocha bude největší?";

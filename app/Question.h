@@ -3,14 +3,10 @@
 // three are equal.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "lesson/Lesson.h"
-
-// The boxes as answers, for screen readers.
-inline constexpr std::array<const char*, 3> kAnswerNames{"oranžová plocha", "zelená plocha", "červená plocha"};
 
 // What the caption band says of the question at its stage, the choice made so far with it.
 std::string QuestionCaption(QuestionStage stage, std::optional<int> chosen);

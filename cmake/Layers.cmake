@@ -4,6 +4,8 @@
 # include fails the build on every toolchain. A library whose headers lie in another folder than
 # its sources names that folder in its ZAKON_HEADER_FOLDERS property.
 #   zakon_check_layers(<folder> …): the folders to check, with the folders below them.
+#   zakon_check_acyclic(<folder> …): within each folder, no unit includes one that includes it
+#   back, directly or through others (cmake/IncludeCycles.cmake).
 
 # The project's libraries and programs a target links, itself included, in <out>.
 function(zakon_link_closure target out)
@@ -97,6 +99,21 @@ function(zakon_check_layers)
               -DTOPS=${tops_arg} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
       DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
       COMMENT "Includes of ${folder}/ against the layers it links"
+      VERBATIM)
+    add_custom_target(${check} ALL DEPENDS ${stamp})
+  endforeach()
+endfunction()
+
+function(zakon_check_acyclic)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    string(MAKE_C_IDENTIFIER "zakon_acyclic_${folder}" check)
+    set(stamp ${PROJECT_BINARY_DIR}/layers/${check}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} -DSTAMP=${stamp}
+              -P ${PROJECT_SOURCE_DIR}/cmake/IncludeCycles.cmake
+      DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/IncludeCycles.cmake
+      COMMENT "Includes within ${folder}/ without a cycle"
       VERBATIM)
     add_custom_target(${check} ALL DEPENDS ${stamp})
   endforeach()

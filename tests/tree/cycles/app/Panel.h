@@ -1,0 +1,4 @@
+// A panel that needs the window it is shown in.
+#pragma once
+
+#include "app/Window.h"

@@ -1,0 +1,4 @@
+// The window and its panel.
+#include "app/Window.h"
+
+#include "app/Panel.h"

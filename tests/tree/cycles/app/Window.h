@@ -1,0 +1,4 @@
+// A window that shows a panel.
+#pragma once
+
+class Window {};
