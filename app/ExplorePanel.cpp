@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int kRowsTop = 290;     // the table's first row, units
-constexpr int kRowHeight = 16;
-constexpr int kBarLeft = 994;
-constexpr int kBarLongest = 65;   // an area of its full expected size
-
 // `value` to `digits` significant digits, at most six places after the separator.
 std::string Significant(double value, int digits, const std::string& separator)
 {
@@ -53,6 +48,10 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("trbPlochy", trbPlochy);
     form.Bind("lblCas", lblCas);
     form.Bind("lblPlocha", lblPlocha);
+    form.Bind("shpBarva1", firstRow_.swatch);
+    form.Bind("lblCas1", firstRow_.time);
+    form.Bind("lblVelikost1", firstRow_.size);
+    form.Bind("shpSloupec1", firstRow_.bar);
     form.Bind("lblRozdil", lblRozdil);
     form.Bind("lblVzdalenost", lblVzdalenost);
     form.Bind("lblRychlostPlanety", lblRychlostPlanety);
@@ -83,34 +82,39 @@ void ExplorePanel::Loaded(const std::string& separator)
     for (int p = trbVystrednost->Min(); p <= trbVystrednost->Max(); ++p)
         eccentricities.push_back(Decimal(p / 100.0, 2, separator_));
     trbVystrednost->SetValueTexts(std::move(eccentricities));
-    // The rows after every other control: drawn above the panel's ground.
-    for (int i = 0; i < kMostAreas; ++i) {
-        const int top = kRowsTop + i * kRowHeight;
+    // The layout's first row, and below it the others a row's height apart, after every other
+    // control: drawn above the panel's ground.
+    barLongest_ = firstRow_.bar->Width();
+    const int pitch = firstRow_.time->Height();
+    rows_.push_back(firstRow_);
+    for (int i = 1; i < kMostAreas; ++i) {
         Row row{new TShape(&form_), new TLabel(&form_), new TLabel(&form_), new TShape(&form_)};
-        row.swatch->SetBounds(808, top + 2, 12, 12);
-        row.time->SetBounds(824, top + 1, 100, 14);
-        row.size->SetBounds(926, top + 1, 64, 14);
-        row.bar->SetBounds(kBarLeft, top + 3, 0, 10);
-        row.size->SetAlignment(taRightJustify);
-        for (TLabel* label : {row.time, row.size}) {
-            label->SetAutoSize(false);
-            label->SetTransparent(true);
-        }
         const std::string n = std::to_string(i + 1);
         row.swatch->SetName("shpBarva" + n);
         row.time->SetName("lblCas" + n);
         row.size->SetName("lblVelikost" + n);
         row.bar->SetName("shpSloupec" + n);
-        row.time->SetAccessibleName("plocha " + n);
-        row.size->SetAccessibleName("obsah plochy " + n);
-        TPen noOutline;
-        noOutline.Style = TPenStyle::Clear;
-        row.bar->SetPen(noOutline);
-        for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar}) {
-            c->SetVisible(false);
-            c->SetParent(&form_);
+        for (TLabel* label : {row.time, row.size}) {
+            label->SetAutoSize(false);
+            label->SetTransparent(true);
+        }
+        row.size->SetAlignment(firstRow_.size->Alignment());
+        row.bar->SetPen(firstRow_.bar->Pen());
+        const TControl* first[] = {firstRow_.swatch, firstRow_.time, firstRow_.size, firstRow_.bar};
+        TControl* copy[] = {row.swatch, row.time, row.size, row.bar};
+        for (std::size_t k = 0; k < std::size(copy); ++k) {
+            const TRect b = first[k]->BoundsRect();
+            copy[k]->SetBounds(b.Left, b.Top + i * pitch, b.Width(), b.Height());
+            copy[k]->SetFont(first[k]->Font());
+            copy[k]->SetVisible(false);
+            copy[k]->SetParent(&form_);
         }
         rows_.push_back(row);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        rows_[i].time->SetAccessibleName("plocha " + n);
+        rows_[i].size->SetAccessibleName("obsah plochy " + n);
     }
     ChoiceChanged();
 }
@@ -259,8 +263,8 @@ void ExplorePanel::Update()
         SetFill(row.bar, area.color);
         SetText(row.time, time);
         SetText(row.size, size);
-        const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * kBarLongest));
-        row.bar->SetBounds(kBarLeft, row.bar->Top(), length, row.bar->Height());
+        const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * barLongest_));
+        row.bar->SetBounds(row.bar->Left(), row.bar->Top(), length, row.bar->Height());
     }
     if (!opened_) return;
     const std::optional<double> difference = LargestDifferencePercent(areas);

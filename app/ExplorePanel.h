@@ -12,9 +12,9 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
-#include "platform/forms/ListBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TrackBar.h"
 
@@ -52,7 +52,7 @@ public:
     TButton* btnProzkoumat = nullptr;
     TShape* shpPanel = nullptr;
     TLabel* lblDraha = nullptr;
-    TListBox* lstDraha = nullptr;
+    TComboBox* lstDraha = nullptr;
     TLabel* lblVystrednost = nullptr;
     TTrackBar* trbVystrednost = nullptr;
     TCheckBox* chbCelaDraha = nullptr;
@@ -93,6 +93,8 @@ private:
     Requests requests_;
     std::string separator_;
     TWinControl* focusBeforeOpen_ = nullptr;
+    Row firstRow_{};          // the layout's: the others repeat it
+    int barLongest_ = 0;      // units: a bar of an area of its full expected size
     std::vector<Row> rows_;
     std::vector<bool> said_;   // each area's completion announced in its latest pass
     bool opened_ = false;

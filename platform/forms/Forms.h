@@ -4,6 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Component.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/CustomControl.h"

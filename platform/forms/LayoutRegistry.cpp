@@ -5,6 +5,7 @@
 
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
@@ -30,6 +31,7 @@ const std::map<std::string, TComponentFactory>& StandardClasses()
         {"TLabel", Factory<TLabel>()},         {"TButton", Factory<TButton>()},
         {"TTrackBar", Factory<TTrackBar>()},   {"TCheckBox", Factory<TCheckBox>()},
         {"TTimer", Factory<TTimer>()},         {"TListBox", Factory<TListBox>()},
+        {"TComboBox", Factory<TComboBox>()},
     };
     return classes;
 }

@@ -5,6 +5,7 @@
 
 #include "app/ExplorePanel.h"
 #include "lesson/Lesson.h"
+#include "platform/forms/ListBox.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -132,9 +133,13 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
     const TAccessible* list = backend.Node(Main(), "lstDraha");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->valueText, "");
-    const TRect rows = frmMain->Scale().Rect(Panel().lstDraha->BoundsRect());
-    backend.Click(Main(), rows.Left + 30, rows.Top + 2 + 8);   // the first row
+    Click(Panel().lstDraha);
+    ASSERT_TRUE(Panel().lstDraha->DroppedDown()) << "a click opens the list";
+    const TListBox* open = Panel().lstDraha->DropList();
+    const TRect rows = frmMain->Scale().Rect(open->BoundsRect());
+    backend.Click(Main(), rows.Left + 30, rows.Top + 2 + open->ItemHeight() / 2);   // the first row
     Application->ProcessMessages();
+    EXPECT_FALSE(Panel().lstDraha->DroppedDown()) << "the row chosen closes it";
     EXPECT_TRUE(IsDefault(frmMain->Model().Choice()));
     EXPECT_EQ(frmMain->Model().Orbit().AsChosen(), nullptr) << "the default screen's own orbit";
     EXPECT_EQ(Panel().lstDraha->ItemIndex(), 0);
@@ -225,6 +230,62 @@ TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
     EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     EXPECT_TRUE(Panel().chbOtazka->Checked());
+}
+
+// The panel on the screens it is read and touched on. On a 1280 × 800 projector the open window
+// is at a smaller scale than the closed one, and its text must still be as large as the closed
+// window's button captions; on a 1024 × 768 tablet every control a finger works, and every row
+// of the open list of orbits, is some 7 mm (40 CSS pixels) at its narrowest. The open list
+// shows every orbit at once, and a tap on a row chooses it.
+TEST(ExplorePanelSizes, TheTextIsReadableAndEveryControlTappable)
+{
+    struct Screen {
+        int width, height;
+        bool projector;   // read from afar: the text's size is checked
+    };
+    for (const Screen screen : {Screen{1280, 800, true}, Screen{1024, 768, false}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " × " + std::to_string(screen.height));
+        OffscreenBackend backend;
+        backend.SetScreenSize(screen.width, screen.height);
+        StartProgram(backend, std::nullopt, std::nullopt);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        const auto px = [](int units) { return units * frmMain->Scale().factor; };
+        const double caption = px(std::abs(frmMain->btnStart->Font().Height));
+        ExplorePanel& panel = frmMain->Explore();
+        panel.Toggle();
+        Application->ProcessMessages();
+        ASSERT_EQ(frmMain->ClientWidth(), kExploreWidth);
+        for (const TControl* c : frmMain->Controls()) {
+            const bool text = dynamic_cast<const TLabel*>(c) || dynamic_cast<const TCheckBox*>(c)
+                              || dynamic_cast<const TComboBox*>(c);
+            if (screen.projector && c->Visible() && c->Left() >= 800 && text) {
+                EXPECT_GE(px(std::abs(c->Font().Height)), caption)
+                    << c->Name() << ": the closed window's captions are " << caption << " px";
+            }
+        }
+        std::vector<const TControl*> fingered;
+        for (const TControl* c : frmMain->Controls())
+            if (c->Visible() && c->Windowed() && c->Left() >= 800) fingered.push_back(c);
+        EXPECT_EQ(fingered.size(), 5u) << "the list, two sliders and two check boxes";
+        for (const TControl* c : fingered)
+            EXPECT_GE(px(std::min(c->Width(), c->Height())), 40.0) << c->Name();
+        panel.lstDraha->SetDroppedDown(true);
+        Application->ProcessMessages();
+        const TListBox* open = panel.lstDraha->DropList();
+        ASSERT_TRUE(open && open->Visible());
+        EXPECT_EQ(open->VisibleRows(), int(kBodies.size())) << "every orbit shown at once";
+        EXPECT_GE(px(open->ItemHeight()), 40.0);
+        EXPECT_LE(open->BoundsRect().Bottom, frmMain->ClientHeight());
+        const std::size_t halley = *FindBody("halley");
+        const TRect rows = frmMain->Scale().Rect(open->BoundsRect());
+        backend.Click(frmMain->Handle(), rows.Left + rows.Width() / 2,
+                      rows.Top + int(px(2 + int(halley) * open->ItemHeight() + open->ItemHeight() / 2)));
+        Application->ProcessMessages();
+        EXPECT_EQ(frmMain->Model().Choice().body, int(halley));
+        EXPECT_FALSE(open->Visible());
+        Application->DestroyForms();
+    }
 }
 
 // A lesson's link opens the panel from the first frame, its controls showing the choice.

@@ -10,6 +10,7 @@
 #include "app/ExplorePanel.h"
 #include "platform/graphics/ImageFile.h"
 #include "platform/graphics/PngFile.h"
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -104,7 +105,7 @@ protected:
         ExplorePanel& panel = frmMain->Explore();
         Click(panel.btnProzkoumat);
         if (halley) {
-            panel.lstDraha->SetItemIndex(10);
+            panel.lstDraha->SetItemIndex(*FindBody("halley"));
             Click(panel.chbCelaDraha);
             panel.trbPlochy->SetPosition(6);
         }

@@ -18,6 +18,13 @@ std::string FileText(const char* path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+const TControl* Named(const std::string& name)
+{
+    const auto& all = frmMain->Controls();
+    const auto found = std::ranges::find_if(all, [&](const TControl* c) { return c->Name() == name; });
+    return found == all.end() ? nullptr : *found;
+}
+
 TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
 {
     struct Row {
@@ -65,6 +72,10 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().trbPlochy, MainLayout::trbPlochy, false},
         {frmMain->Explore().lblCas, MainLayout::lblCas, false},
         {frmMain->Explore().lblPlocha, MainLayout::lblPlocha, false},
+        {Named("shpBarva1"), MainLayout::shpBarva1, false},   // the table's first row
+        {Named("lblCas1"), MainLayout::lblCas1, false},
+        {Named("lblVelikost1"), MainLayout::lblVelikost1, false},
+        {Named("shpSloupec1"), MainLayout::shpSloupec1, false},
         {frmMain->Explore().lblRozdil, MainLayout::lblRozdil, false},
         {frmMain->Explore().lblVzdalenost, MainLayout::lblVzdalenost, false},
         {frmMain->Explore().lblRychlostPlanety, MainLayout::lblRychlostPlanety, false},
@@ -77,8 +88,9 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->pnlZatemneni, MainLayout::pnlZatemneni, false},   // the blanked picture, above all
     };
     const auto& drawOrder = frmMain->Controls();
-    // Then the panel's table, four controls a row, made by the program: hidden while it is closed.
-    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * kMostAreas);
+    // Then the rest of the panel's table, four controls a row, made by the program after the
+    // layout's first row: hidden while it is closed.
+    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1));
     EXPECT_TRUE(std::none_of(drawOrder.begin() + std::ssize(rows), drawOrder.end(),
                              [](const TControl* c) { return c->Visible(); }));
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -15,6 +15,14 @@ needs_screen 1920x1080
 
 source "$(dirname "$0")/panel.sh"
 
+"$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
+status=$?
+check "an unknown orbit ends with status 2" test "$status" = 2
+check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
+cat "$shots/err.txt"
+# The list shows the bodies in the order the refusal names them.
+halley_row=$(body_row halley "$(cat "$shots/err.txt")") || failures=$((failures + 1))
+
 "$program" --orbit halley --areas 6 &
 pid=$!
 wait_for_windows
@@ -25,7 +33,7 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 "$program" &
 pid=$!
 wait_for_windows
-panel_by_hand_as_link
+panel_by_hand_as_link "$halley_row"
 
 # A revolution is 540 ticks of 10 ms; the machine may run slower.
 panel_revolution 40
@@ -33,12 +41,6 @@ panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
 panel_closed_quit
-
-"$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
-status=$?
-check "an unknown orbit ends with status 2" test "$status" = 2
-check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
-cat "$shots/err.txt"
 
 echo "screenshots in $shots"
 exit $((failures > 0))

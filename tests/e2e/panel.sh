@@ -8,11 +8,14 @@ px() { awk -v u="$1" -v s="$s" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
 click_at_unit() { xdotool mousemove "$(px "$1")" "$(px "$2")"; sleep 0.1; xdotool click 1; sleep 0.3; }
 # The areas' colours in the panel's order, as #RRGGBB.
 colours=(E69F00 332288 009E73 D55E00 0072B2 CC6677)
-full=$(( $(px 1059) - $(px 994) ))
+# The table's first row as the layout places it; the others follow a row's height apart.
+read -r bar_left bar_top bar_longest bar_height <<<"${MainLayout[shpSloupec1]}"
+read -r _ _ _ row_pitch <<<"${MainLayout[lblCas1]}"
+full=$(( $(px $((bar_left + bar_longest))) - $(px "$bar_left") ))
 # How many pixels of row i's bar (0-based) along its middle line have the row's colour.
 bar_length() {
-  local y=$(( $(px $((290 + $2 * 16 + 8))) ))
-  local x=$(px 994)
+  local y=$(( $(px $((bar_top + $2 * row_pitch + bar_height / 2))) ))
+  local x=$(px "$bar_left")
   convert "$shots/$1.png" -crop "${full}x1+${x}+${y}" +repage -fill white -opaque "#${colours[$2]}" \
     -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
@@ -40,12 +43,33 @@ panel_revolution() {
     test "$full_bars" -ge 5
 }
 
+# The height of a row of the open list of orbits, as the layout declares it.
+item_height=$(awk '/object lstDraha:/ { found = 1 } found && /ItemHeight/ { print $3; exit }' \
+  "$(dirname "${BASH_SOURCE[0]}")/../../res/Main.form")
+
+# The row of the list of orbits that shows the body of that key, 0-based, from the program's
+# refusal of an unknown orbit, which names the known ones in the list's order.
+body_row() {
+  local known=${2#*známé dráhy: }
+  known=${known%% (*}
+  local i=0 key
+  for key in ${known//,/ }; do
+    [ "$key" = "$1" ] && { echo "$i"; return; }
+    i=$((i + 1))
+  done
+  echo "no body $1 in: $2" >&2
+  return 1
+}
+
 # Halley's comet in six areas chosen with the open panel's own controls, as a teacher does: the
-# list's last item, then "Rozdělit celou oběžnou dobu" (whose slider stands at six areas).
+# list opened and Halley's row in it (row $1), then "Rozdělit celou oběžnou dobu" (whose slider
+# stands at six areas).
 panel_choose_halley_6() {
   local l t w h
   read -r l t w h <<<"${MainLayout[lstDraha]}"
-  click_at_unit $((l + 60)) $((t + h - 10))
+  click_at_unit $((l + w / 2)) $((t + h / 2))
+  # The open list lies under the box: its frame, then the rows.
+  click_at_unit $((l + w / 2)) $((t + h + 2 + $1 * item_height + item_height / 2))
   read -r l t w h <<<"${MainLayout[chbCelaDraha]}"
   click_at_unit $((l + 8)) $((t + h / 2))
   sleep 1
@@ -56,7 +80,15 @@ picture_and_table_differ() {
   local region l t w h n=0 d
   for region in imgPaint table; do
     # The table: its heading, twelve rows at most and the largest difference under them.
-    if [ "$region" = table ]; then l=808 t=276 w=251 h=224; else read -r l t w h <<<"${MainLayout[$region]}"; fi
+    if [ "$region" = table ]; then
+      local rl rt rw rh
+      read -r l t _ _ <<<"${MainLayout[lblCas]}"
+      read -r l _ _ _ <<<"${MainLayout[shpBarva1]}"
+      read -r rl rt rw rh <<<"${MainLayout[lblRozdil]}"
+      w=$((rl + rw - l)) h=$((rt + rh - t))
+    else
+      read -r l t w h <<<"${MainLayout[$region]}"
+    fi
     local crop="[$(px "$w")x$(px "$h")+$(px "$l")+$(px "$t")]"
     d=$(compare -metric AE "$shots/$1.png$crop" "$shots/$2.png$crop" null: 2>&1)
     n=$((n + ${d%% *}))
@@ -66,11 +98,12 @@ picture_and_table_differ() {
 
 # With the program just started, closed: E opens the panel filling the screen, and the choice
 # made with its own controls shows the picture and table of the lesson's link (screenshot 1-link).
+# $1: Halley's row in the list.
 panel_by_hand_as_link() {
   xdotool key e
   sleep 2
   check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
-  panel_choose_halley_6
+  panel_choose_halley_6 "$1"
   shot 1-chosen
   local differing
   differing=$(picture_and_table_differ 1-link 1-chosen)

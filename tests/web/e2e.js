@@ -923,7 +923,8 @@ const scenarios = {
     assert.equal(await page.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
                  'Halleyova kometa');
     // The table: its heading, twelve rows at most and the largest difference under them.
-    for (const [what, rect] of [['picture', orbit], ['table', [808, 276, 251, 224]]]) {
+    const [left] = controls.shpBarva1, [, top] = controls.lblCas, [rl, rt, rw, rh] = controls.lblRozdil;
+    for (const [what, rect] of [['picture', orbit], ['table', [left, top, rl + rw - left, rt + rh - top]]]) {
       assert.equal(differing(await pixels(page, rect), await pixels(byHand, rect)), 0,
                    `the link's ${what} is the one chosen by hand`);
     }
@@ -951,6 +952,45 @@ const scenarios = {
     const difference = await text('lblRozdil');
     assert.match(difference, /^Největší rozdíl 0,0\d\d %$/, 'under a tenth of a per cent');
     assert.deepEqual(errors, []);
+
+    // On a 1024 × 768 tablet, by touch: the opener, the list of orbits opened by a tap on its box
+    // and Halley's comet by a tap on its row, found by its key in the order the page's refusal of
+    // an unknown orbit names the bodies. Every control of the panel is 40 CSS pixels at its
+    // narrowest, as is each row of the open list.
+    const refusal = await browser.newPage();
+    await refusal.goto('file://' + path.resolve(pageFile) + '#orbit=x');
+    await refusal.waitForSelector('.zakon-message');
+    const known = (await refusal.$eval('.zakon-message', e => e.textContent)).match(/známé dráhy: ([a-z, ]+)/)[1];
+    const halley = known.split(', ').indexOf('halley');
+    assert.ok(halley >= 0, `Halley's comet among ${known}`);
+    const itemHeight = +fs.readFileSync(path.join(__dirname, '../../res/Main.form'), 'utf8')
+      .match(/object lstDraha:[^]*?ItemHeight = (\d+)/)[1];
+    const tablet = {width: 1024, height: 768, hasTouch: true, isMobile: true};
+    const {page: touched, errors: touchErrors} = await open(browser, tablet);
+    // A tap at a layout unit of the window `width` units wide.
+    const tap = async ([x, y], width) => {
+      const point = await touched.evaluate((x, y, width, height) => {
+        const r = document.getElementById('zakon-window').getBoundingClientRect();
+        return [r.left + (x + 0.5) * r.width / width, r.top + (y + 0.5) * r.height / height];
+      }, x, y, width, H);
+      await touched.touchscreen.tap(...point);
+      await frames(touched, 3);
+    };
+    await tap(place('btnProzkoumat'), W);
+    await touched.waitForSelector(twin('lstDraha'));
+    await frames(touched, 3);
+    const scale = (await canvasBox(touched)).css[2] / wide.width;
+    for (const id of ['lstDraha', 'trbVystrednost', 'chbCelaDraha', 'trbPlochy', 'chbOtazka']) {
+      const [w, h] = controls[id].slice(2).map(units => units * scale);
+      assert.ok(Math.min(w, h) >= 40, `${id}: ${w.toFixed(1)} × ${h.toFixed(1)} CSS pixels`);
+    }
+    assert.ok(itemHeight * scale >= 40, `the open list's rows: ${(itemHeight * scale).toFixed(1)} CSS pixels`);
+    await tap(place('lstDraha'), wide.width);
+    const [lx, ly, lw, lh] = controls.lstDraha;
+    await tap([lx + lw / 2, ly + lh + 2 + halley * itemHeight + itemHeight / 2], wide.width);
+    assert.equal(await touched.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
+                 'Halleyova kometa', 'the tapped row chosen');
+    assert.deepEqual(touchErrors, []);
     await close(browser);
   },
 

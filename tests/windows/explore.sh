@@ -18,25 +18,27 @@ wine_sh=$(dirname "$0")/../../tools/wine.sh
 "$wine_sh" "$prefix" --start-server
 trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
 
+"$wine_sh" "$prefix" "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
+status=$?
+check "an unknown orbit ends with status 2" test "$status" = 2
+check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
+cat "$shots/err.txt"
+# The list shows the bodies in the order the refusal names them.
+halley_row=$(body_row halley "$(cat "$shots/err.txt")") || failures=$((failures + 1))
+
 start_program --orbit halley --areas 6
 shot 1-link
 check "the lesson's link opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 start_program
-panel_by_hand_as_link
+panel_by_hand_as_link "$halley_row"
 # Under Wine a tick costs more: a revolution may take longer.
 panel_revolution 90
 panel_close
 shot 3-closed
 check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
 panel_closed_quit
-
-"$wine_sh" "$prefix" "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
-status=$?
-check "an unknown orbit ends with status 2" test "$status" = 2
-check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
-cat "$shots/err.txt"
 
 echo "screenshots in $shots"
 exit $((failures > 0))
