@@ -960,7 +960,7 @@ const scenarios = {
     const refusal = await browser.newPage();
     await refusal.goto('file://' + path.resolve(pageFile) + '#orbit=x');
     await refusal.waitForSelector('.zakon-message');
-    const known = (await refusal.$eval('.zakon-message', e => e.textContent)).match(/známé dráhy: ([a-z, ]+)/)[1];
+    const known = (await refusal.$eval('.zakon-message', e => e.textContent)).match(/známé dráhy: ([a-z]+(?:, [a-z]+)*)/)[1];
     const halley = known.split(', ').indexOf('halley');
     assert.ok(halley >= 0, `Halley's comet among ${known}`);
     const itemHeight = +fs.readFileSync(path.join(__dirname, '../../res/Main.form'), 'utf8')
