@@ -25,6 +25,8 @@ namespace {
 constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
 constexpr const char* kPlayName = "Přehrát komentář";
 constexpr const char* kStopName = "Zastavit komentář";
+// Between the caption band and the highest a chosen orbit's planet and arrow go.
+constexpr std::int32_t kBandGap = 4;
 
 // Sets what changed only: a label that is set composes its area again, and the window is shown
 // at every tick.
@@ -366,6 +368,7 @@ void TfrmMain::ShowControls()
     // time other areas, would show times nobody sweeps.
     for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
         box->SetVisible(lesson_.Choice().areas == 0);
+    imgVyklad->SetVisible(IsDefault(lesson_.Choice()));
 }
 
 // The boxes' times: the default orbit's steps in each area, a chosen orbit's swept times, in
@@ -458,6 +461,9 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
         ShowLesson();
         return;
     }
+    // The recording narrates the default screen, its long orbit, its three areas and boxes:
+    // it is offered there only, never over an orbit its words do not fit.
+    if (!IsDefault(lesson_.Choice()) && CommentaryPlaying()) StopCommentary();
     PlaceOrbit();
     shpPlaneta->SetVisible(false);
     explore_->ChoiceChanged();
@@ -467,7 +473,10 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
 void TfrmMain::PlaceOrbit()
 {
     if (const ChosenOrbit* chosen = lesson_.Orbit().AsChosen()) {
-        sweptFrame_ = FitSweptOrbit(chosen->Swept().eccentricity, imgPaint->BoundsRect());
+        // The title and the caption stay readable over every orbit.
+        const PathClearance clearance{lblVyklad->BoundsRect().Bottom + kBandGap, ArrowReach(imgVektor->BoundsRect()),
+                                      shpPlaneta->Height() / 2.0};
+        sweptFrame_ = FitSweptOrbit(chosen->Swept().eccentricity, imgPaint->BoundsRect(), clearance);
         const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
         const auto letters = PlaceApsisLabels(sweptFrame_, imgPaint->BoundsRect(), {Label1->Width(), Label1->Height()},
@@ -615,8 +624,8 @@ void TfrmMain::ShowCaptionText(const std::string& caption)
     lblVyklad->SetCaption(caption);
 }
 
-// Red under the pointer; blue with a third wave while the commentary plays, so the room tells
-// "on" from "pointed at".
+// Blue with a third wave while the commentary plays, a lighter blue under the pointer; red under
+// the pointer while silent: the room tells "on" from "pointed at".
 void TfrmMain::ShowLoudspeaker()
 {
     const bool playing = CommentaryPlaying();

@@ -56,7 +56,9 @@ void HalleyTick(benchmark::State& bench)
 {
     Scene scene(bench);
     SweptOrbit orbit = MakeSweptOrbit({*FindBody("halley"), 0.0, 12});
-    const SweptFrame frame = FitSweptOrbit(orbit.eccentricity, MainLayout::imgPaint);
+    const SweptFrame frame = FitSweptOrbit(orbit.eccentricity, MainLayout::imgPaint,
+                                           {MainLayout::lblVyklad.Bottom, ArrowReach(MainLayout::imgVektor),
+                                            MainLayout::shpPlaneta.Height() / 2.0});
     for (auto _ : bench) {
         StepSweptOrbit(orbit);
         benchmark::DoNotOptimize(DrawSweptTick(orbit, frame, scene.view));

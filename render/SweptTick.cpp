@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -38,13 +40,34 @@ void AppendDistinct(std::vector<TPoint>& points, TPoint p)
     if (points.empty() || points.back() != p) points.push_back(p);
 }
 
+// The largest units a semi-major axis that keep the marker and the arrow (head included)
+// within `room` above the sun's line, the orbit's points taken a degree of true anomaly apart.
+// Screen up is +y here; the planet runs counter-clockwise from the perihelion on the right.
+double LargestBelow(double e, double room, const PathClearance& clearance)
+{
+    const double p = 1.0 - e * e;
+    double largest = std::numeric_limits<double>::infinity();
+    for (int degree = 1; degree < 180; ++degree) {
+        const double nu = degree * std::numbers::pi / 180.0;
+        const double r = p / (1.0 + e * std::cos(nu));
+        const double up = r * std::sin(nu);
+        const double radial = e * std::sin(nu) / std::sqrt(p), across = (1.0 + e * std::cos(nu)) / std::sqrt(p);
+        const double arrowUp = (radial * std::sin(nu) + across * std::cos(nu)) / PerihelionSpeed(e);
+        const double above = std::max(clearance.markerRadius,
+                                      kArrowHeadRadius + clearance.arrowReach * std::max(arrowUp, 0.0));
+        largest = std::min(largest, (room - above) / up);
+    }
+    return largest;
+}
+
 }  // namespace
 
-SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds)
+SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const PathClearance& clearance)
 {
     const double width = paintBounds.Width() - kLeft - kRightMargin;
     const double minor = std::sqrt(1.0 - eccentricity * eccentricity);
-    const double ppu = std::min(width / 2.0, kHalfHeight / minor);
+    const double ppu = std::min({width / 2.0, kHalfHeight / minor,
+                                 LargestBelow(eccentricity, paintBounds.Top + kCentreY - clearance.top, clearance)});
     // The ellipse's centre in the middle of the room; the sun c = ae right of it.
     const double centreX = kLeft + width / 2.0;
     return {{static_cast<std::int32_t>(std::lround(centreX + eccentricity * ppu)), kCentreY}, ppu, eccentricity};
@@ -120,7 +143,7 @@ MarkerPlacement DrawSweptTick(const SweptOrbit& s, const SweptFrame& frame, Orbi
 
     // The last step's velocity, the fastest at the perihelion ending 4 short of the overlay's
     // half width as the default's does.
-    const double reach = view.arrowBounds.Width() * 0.5 - 4;
+    const double reach = ArrowReach(view.arrowBounds);
     const Vec2 arrowVec = (s.pos - s.prevPos) * (reach / (s.h * PerihelionSpeed(s.eccentricity)));
     const TRect& marker = view.markerBounds;
     MarkerPlacement placed;

@@ -13,10 +13,20 @@ struct SweptFrame {
     double eccentricity;
 };
 
+// What rides on the path and must stay below the window's top band (title and caption), in
+// the window's units.
+struct PathClearance {
+    std::int32_t top;       // nothing of the picture above this line
+    double arrowReach;      // the velocity arrow at the perihelion's speed, head not counted
+    double markerRadius;    // half the planet marker
+};
+
 // The largest ellipse that keeps the default orbit's margins: left of the aphelion as much
 // room as the default leaves for its A, right of the perihelion room for its P, and the
-// default's height; the aphelion on the left, the sun at the right-hand focus.
-SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds);
+// default's height; the aphelion on the left, the sun at the right-hand focus. Smaller where
+// the planet or its arrow would rise above the clearance's top: a near circle's arrow is long
+// all the way round and points up on its way over the top.
+SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const PathClearance& clearance);
 
 // An orbit point (world +x to the left, +y down, as the default) on the canvas at the scale,
 // truncated toward zero.

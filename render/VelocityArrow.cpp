@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kHeadRadius = 8.0;
 // 2/7, a single-precision literal: the fastest speed, 3.5, times it is 1.
 constexpr double kArrowScale = static_cast<double>(2.0f / 7.0f);
 // The head's corners, counter-clockwise from the tip.
@@ -37,7 +36,7 @@ MarkerPlacement UpdateMarkerAndArrow(OrbitState& s, OrbitView& view)
 {
     // The backward-difference velocity, scaled so the fastest speed (3.5, 2/7 of it being 1)
     // ends 4 pixels short of the overlay's half width.
-    const double scale = (view.arrowBounds.Width() * 0.5 - 4) * kArrowScale;
+    const double scale = ArrowReach(view.arrowBounds) * kArrowScale;
     s.arrowVec = (s.pos - s.prevPos) * (1.0 / s.dt);
     s.arrowVec = s.arrowVec * scale;
 
@@ -71,8 +70,8 @@ void DrawArrow(Vec2 arrowVec, TPoint centre, OrbitView& view)
     const double theta = Heading(arrowVec);
     std::array<TPoint, 3> head;
     for (std::size_t i = 0; i < head.size(); ++i) {
-        const std::int32_t ox = Trunc(kHeadRadius * scale * std::cos(kHeadAngles[i] - theta));
-        const std::int32_t oy = Trunc(kHeadRadius * scale * std::sin(kHeadAngles[i] - theta));
+        const std::int32_t ox = Trunc(kArrowHeadRadius * scale * std::cos(kHeadAngles[i] - theta));
+        const std::int32_t oy = Trunc(kArrowHeadRadius * scale * std::sin(kHeadAngles[i] - theta));
         head[i] = {Trunc(ox + tipX), Trunc(tipY + oy)};
     }
     c.Brush.Color = clBlack;

@@ -46,8 +46,9 @@ banner() { # scale
 }
 
 # Loudspeaker: a magnet block, a flared cone and sound-wave arcs, two while silent (black, red
-# under the pointer), three while the commentary plays (blue, red under the pointer), so the
-# room tells playing from pointed at by shape as well as colour. The drawing keeps clear of the
+# under the pointer), three while the commentary plays (blue, a lighter blue under the pointer:
+# the click that starts it leaves the pointer there), so the room tells playing from silent by
+# shape as well as colour. The drawing keeps clear of the
 # border, so the bottom-left pixel stays the background colour (the transparent key).
 wave() { # scale radius colour: an arc of width 2 about (14,16), 50° either side of the axis
   awk -v k="$1" -v r="$2" -v colour="$3" 'BEGIN {
@@ -82,7 +83,7 @@ for k in "${SCALES[@]}"; do
   speaker "$k" '#FF0000' speaker_on 7 12
   speaker "$k" '#000000' speaker_off 7 12
   speaker "$k" '#0050D0' speaker_playing 6 10 14
-  speaker "$k" '#FF0000' speaker_playing_on 6 10 14
+  speaker "$k" '#3C8CFF' speaker_playing_on 6 10 14
 done
 
 # Application icon: the sun at a focus of a tilted eccentric orbit, two sectors of equal area

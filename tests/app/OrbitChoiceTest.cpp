@@ -143,6 +143,35 @@ TEST_F(OrbitChoiceTest, ThePathGoesRoundTheSun)
     }
 }
 
+// Over every chosen orbit the strip of the title and the caption band stays as it was before
+// Start, tick after tick of a whole revolution: neither the path, the planet nor its arrow
+// crosses it. The near circles are the ones whose long arrow points up over the top.
+TEST_F(OrbitChoiceTest, NoOrbitCrossesTheTitleAndTheCaption)
+{
+    std::vector<OrbitChoice> choices;
+    for (int body = 0; body < static_cast<int>(kBodies.size()); ++body) choices.push_back({body, 0.0, 6});
+    for (const double e : {0.0, 0.3, 0.5, 0.7, 0.85}) choices.push_back({-1, e, 0});
+    const std::int32_t bandBottom = frmMain->lblVyklad->BoundsRect().Bottom;
+    for (const OrbitChoice& choice : choices) {
+        frmMain->ChooseOrbit(choice);
+        SCOPED_TRACE(::testing::Message() << "body " << choice.body << ", eccentricity "
+                                          << frmMain->Model().Orbit().AsChosen()->Swept().eccentricity);
+        Application->ProcessMessages();
+        const TBitmap before = Frame();
+        Click(frmMain->btnStart);
+        int crossed = 0;
+        for (int tick = 0; tick < kTicksPerRevolution && !crossed; tick += 3) {
+            SweptTicks(3);
+            const TBitmap& now = Frame();
+            for (int y = 0; y < bandBottom; ++y)
+                for (int x = 0; x < frmMain->imgPaint->BoundsRect().Right; ++x)
+                    crossed += now.Pixel(x, y) != before.Pixel(x, y);
+        }
+        EXPECT_EQ(crossed, 0);
+        Click(frmMain->btnReset);
+    }
+}
+
 // Back to the default orbit, the window shows the default's first frame again: the sun and
 // the letters where the layout puts them.
 TEST_F(OrbitChoiceTest, TheDefaultChoiceRestoresTheDefaultScreen)

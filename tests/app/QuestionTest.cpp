@@ -145,16 +145,17 @@ TEST_F(QuestionTest, TakenBackWhenTheWholePeriodIsCutAfterStart)
     for (const std::string& said : backend.Announcements()) EXPECT_EQ(said.find("plochy jsou"), std::string::npos);
 }
 
-// The commentary started the revolution and holds the caption band: taking the question back
-// leaves its sentence there.
-TEST_F(QuestionTest, TakingItBackLeavesTheCommentarysCaption)
+// The commentary started the revolution and holds the caption band: cutting the period stops
+// it (it narrates the three boxes) and takes the question back, and the band is left empty.
+TEST_F(QuestionTest, CuttingThePeriodUnderTheCommentaryLeavesTheBandEmpty)
 {
     Click(frmMain->imgVyklad);
     const std::string spoken = Caption();
     ASSERT_FALSE(spoken.empty());
     ASSERT_EQ(spoken.find(kAsked), std::string::npos);
     Choose({0, 0.75, 6});
-    EXPECT_EQ(Caption(), spoken);
+    EXPECT_EQ(Caption(), "");
+    EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
 }
 
 // Off by default: no question, the keys and the boxes do nothing, nothing said after the

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/PngFile.h"
 #include "platform/sound/PlaySound.h"
+#include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/RecordingAudioOutput.h"
 
@@ -93,9 +94,10 @@ TEST_F(CommentaryTest, ClicksSwitchItOffAndOnFromTheStart)
     EXPECT_TRUE(std::equal(opening.begin(), opening.end(), heard.begin() + opening.size()));
 }
 
-// Red all the while it plays, so the room sees it is on; under the pointer red as ever.
-// Red says "pointed at", blue with a third wave says "playing": each of the four mixes shows,
-// and a commentary that ends under a resting pointer leaves the loudspeaker red and silent.
+// Blue with a third wave says "playing", under the pointer too (the click that starts it
+// leaves the pointer there), a lighter blue there; red says "pointed at" while silent: each of
+// the four mixes shows, and a commentary that ends under a resting pointer leaves the
+// loudspeaker red and silent.
 TEST_F(CommentaryTest, TheLoudspeakerTellsPlayingFromPointedAt)
 {
     const TBitmap* silent = &frmMain->imgVykladOff->Picture().Graphic();
@@ -105,6 +107,23 @@ TEST_F(CommentaryTest, TheLoudspeakerTellsPlayingFromPointedAt)
     const TBitmap* all[] = {silent, silentPointed, playing, playingPointed};
     for (const TBitmap* a : all)
         for (const TBitmap* b : all) EXPECT_EQ(a == b, *a == *b) << "four different pictures";
+    // Drawn in blue: more of its drawn pixels bluer than red than the other way round.
+    const auto blue = [](const TBitmap& picture) {
+        const TColor background = picture.Pixel(0, picture.Height() - 1);
+        int bluer = 0, redder = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const TColor c = picture.Pixel(x, y);
+                if (c == background) continue;
+                const int red = static_cast<int>(c & 0xFF), blueness = static_cast<int>((c >> 16) & 0xFF);
+                bluer += blueness > red;
+                redder += red > blueness;
+            }
+        return bluer > redder;
+    };
+    EXPECT_TRUE(blue(*playing));
+    EXPECT_TRUE(blue(*playingPointed)) << "playing under the pointer";
+    EXPECT_FALSE(blue(*silentPointed));
 
     const TRect r = frmMain->imgVyklad->BoundsRect();
     const auto onto = [&] {
@@ -151,6 +170,26 @@ TEST_F(CommentaryTest, TheLoudspeakerTellsPlayingFromPointedAt)
         EXPECT_EQ(output.Playing(), step.plays) << step.what;
         EXPECT_EQ(frmMain->imgVyklad->Picture().Graphic(), *step.shown) << step.what;
     }
+}
+
+// The recording narrates the default screen's long orbit and its three boxes: over any other
+// choice, a round orbit or six areas, the loudspeaker is away and a commentary playing stops
+// with its caption; back on the default screen it is offered again.
+TEST_F(CommentaryTest, ItIsOfferedOnTheDefaultScreenOnly)
+{
+    Click(frmMain->imgVyklad);
+    ASSERT_TRUE(output.Playing());
+    for (const OrbitChoice& other : {OrbitChoice{*FindBody("zeme"), 0.0, 0}, OrbitChoice{0, 0.75, 6}}) {
+        frmMain->ChooseOrbit(other);
+        Application->ProcessMessages();
+        EXPECT_FALSE(output.Playing());
+        EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
+        EXPECT_FALSE(frmMain->imgVyklad->Visible());
+    }
+    frmMain->ChooseOrbit({});
+    EXPECT_TRUE(frmMain->imgVyklad->Visible());
+    Click(frmMain->imgVyklad);
+    EXPECT_TRUE(output.Playing());
 }
 
 // The commentary speaks of a moving planet: started before any revolution, it starts one as
