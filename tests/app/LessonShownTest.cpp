@@ -89,9 +89,9 @@ TEST_F(LessonShownTest, BlankedARunningRevolutionIsDescribedAsRunning)
         << frmMain->imgPaint->AccessibleName();
 }
 
-// A chosen orbit paused part way: the loudspeaker plays the commentary over it and leaves the
-// revolution where it stands, as it does for the default orbit.
-TEST_F(LessonShownTest, TheLoudspeakerLeavesAPausedChosenOrbitWhereItStands)
+// A chosen orbit paused part way: the commentary, which narrates the default screen, is not
+// offered over it, and a click where the loudspeaker stands leaves the revolution as it is.
+TEST_F(LessonShownTest, APausedChosenOrbitHasNoLoudspeakerAndStaysWhereItStands)
 {
     frmMain->ChooseOrbit({*FindBody("mars"), 0.0, 0});
     Application->ProcessMessages();
@@ -99,8 +99,9 @@ TEST_F(LessonShownTest, TheLoudspeakerLeavesAPausedChosenOrbitWhereItStands)
     Wait(50 * 50 + 10);
     Click(frmMain->btnPauza);
     const TBitmap paused = Canvas();
+    EXPECT_FALSE(frmMain->imgVyklad->Visible());
     Click(frmMain->imgVyklad);
-    EXPECT_EQ(frmMain->imgVyklad->AccessibleName(), "Zastavit komentář") << "it plays";
+    EXPECT_FALSE(frmMain->tmrVyklad->Enabled()) << "nothing plays";
     EXPECT_FALSE(frmMain->tmrMain->Enabled()) << "still paused";
     EXPECT_EQ(frmMain->btnPauza->Caption(), "Pokračovat");
     EXPECT_TRUE(Canvas() == paused) << "not started over";
