@@ -172,6 +172,20 @@ TEST_F(CzechProgramTest, HelpCardMatchesItsGolden)
     ExpectGolden(Frame(), "main-help.png");
 }
 
+// The card stands below the title and the caption band: both read as they did before it came.
+TEST_F(CzechProgramTest, HelpCardLeavesTheTitleAndTheCaptionBand)
+{
+    const TBitmap before = Frame();
+    Key(TKey::F1);
+    ASSERT_TRUE(frmMain->pnlNapoveda->Visible());
+    const TBitmap& shown = Frame();
+    int changed = 0;
+    for (const TRect& r : {frmMain->Image2->BoundsRect(), frmMain->lblVyklad->BoundsRect()})
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) changed += shown.Pixel(x, y) != before.Pixel(x, y);
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(ScaledGoldenTest, HelpCardAt1Point8MatchesItsGolden)
 {
     Key(TKey::F1);
