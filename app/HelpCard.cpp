@@ -1,6 +1,10 @@
 // The help card: the keys and the mouse where the program runs, a line each, the key in bold and what it does beside it.
 #include "app/HelpCard.h"
 
+#include <optional>
+
+#include "app/KeyCommands.h"
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/text/Text.h"
@@ -13,29 +17,33 @@ constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 // Which platforms have a line: all, or those whose window system gives its key.
 enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
 
+// A line is a command of the keyboard's table, or what the controls, the window system or the
+// mouse do.
 struct HelpLine {
-    THelpCard::Line line;
+    std::optional<KeyCommand> command;
+    const char* keys = nullptr;
+    const char* action = nullptr;
     Where where = Where::Everywhere;
 };
 constexpr const char* kEnds = "ukončí program";
 constexpr HelpLine kLines[] = {
-    {{"Page Down", "Start, Pauza, Pokračovat: další krok výkladu"}},
-    {{"F5, Page Up", "Start, Stop"}},
-    {{"→, Krok", "jeden krok planety, když stojí"}},
-    {{"P, A", "planeta doběhne do perihélia, resp. afélia, a zastaví se"}},
-    {{"B, tečka", "zatemní obraz a zase ho vrátí"}},
-    {{"Esc", "zastaví komentář"}},
-    {{"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"}},
-    {{"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"}},
-    {{"šipky, Home, End", "posunou posuvník v rámečku"}},
-    {{"F1, ?", "tato nápověda"}},
-    {{"E, Prozkoumat", "otevře a zavře panel s jinými drahami"}},
-    {{"1, 2, 3", "odpoví na otázku: oranžová, zelená, červená"}},
-    {{"F", "přepne na celou obrazovku a zpět"}, Where::FKeyFullScreen},
-    {{"Alt+F4, ×", kEnds}, Where::AltF4Closes},
-    {{"×", kEnds}, Where::NoAltF4},
-    {{"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"}},
-    {{"tažení posuvníku", "změní rychlost animace"}},
+    {KeyCommand::Next},
+    {KeyCommand::Start},
+    {KeyCommand::Step},
+    {KeyCommand::ToPerihelion},
+    {KeyCommand::Blank},
+    {KeyCommand::StopCommentary},
+    {{}, "Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
+    {{}, "Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
+    {{}, "šipky, Home, End", "posunou posuvník v rámečku"},
+    {KeyCommand::Help},
+    {KeyCommand::Explore},
+    {KeyCommand::Answer},
+    {{}, "F", "přepne na celou obrazovku a zpět", Where::FKeyFullScreen},
+    {{}, "Alt+F4, ×", kEnds, Where::AltF4Closes},
+    {{}, "×", kEnds, Where::NoAltF4},
+    {{}, "kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
+    {{}, "tažení posuvníku", "změní rychlost animace"},
 };
 
 bool Given(Where where, const Backend& backend)
@@ -57,8 +65,15 @@ constexpr int kKeysWidth = 168;  // the column of the keys
 void THelpCard::Loaded()
 {
     lines_.clear();
-    for (const HelpLine& help : kLines)
-        if (Given(help.where, Application->CurrentBackend())) lines_.push_back(help.line);
+    for (const HelpLine& help : kLines) {
+        if (!Given(help.where, Application->CurrentBackend())) continue;
+        if (!help.command) {
+            lines_.push_back({help.keys, help.action});
+            continue;
+        }
+        const KeyLine& keys = LineOf(*help.command);
+        lines_.push_back({KeysText(keys), keys.action});
+    }
     // The title and the closing line, half a line after the title and before the closing one.
     const int line = TextHeight(Font());
     const int height = 2 * kMargin + line * (static_cast<int>(lines_.size()) + 2) + 2 * (line / 2);
@@ -96,7 +111,7 @@ std::optional<TAccessible> THelpCard::Describe() const
     TAccessible node;
     node.role = TAccessRole::Dialog;
     node.name = kTitle;
-    for (const Line& help : lines_) node.valueText += std::string(help.keys) + ": " + help.action + ". ";
+    for (const Line& help : lines_) node.valueText += help.keys + ": " + help.action + ". ";
     node.valueText += kClosing;
     return node;
 }

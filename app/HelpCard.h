@@ -2,6 +2,7 @@
 // picture, in letters as large as the captions and drawn at the screen's own pixels.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/forms/WinControl.h"
@@ -18,8 +19,8 @@ public:
     std::string ClassName() const override { return "THelpCard"; }
 
     struct Line {
-        const char* keys;
-        const char* action;
+        std::string keys;
+        std::string action;
     };
 
 private:

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "app/Description.h"
+#include "app/KeyCommands.h"
 #include "app/Question.h"
 #include "lesson/ChosenOrbit.h"
 #include "lesson/DefaultOrbit.h"
@@ -194,40 +195,41 @@ void TfrmMain::FormCloseQuery(TObject*, bool& CanClose)
 
 void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
 {
+    const KeyBinding* binding = BindingOf(Key);
     if (lesson_.Blank()) {
         // Nothing changes unseen: only B or "." brings the picture back. Esc still silences the
         // commentary and Alt+F4 still ends the program.
-        if (Key == TKey::B || Key == TKey::Period) {
+        if (binding && binding->command == KeyCommand::Blank) {
             ToggleBlank();
             Key = TKey::None;
         } else if (Key != TKey::Escape && !(Key == TKey::F4 && Shift.Alt)) {
             Key = TKey::None;
         }
-    } else if (!Shift.Ctrl && !Shift.Alt) {
-        PresenterKey(Key, Shift);
+    } else if (!Shift.Ctrl && !Shift.Alt && binding) {
+        // Esc closes the help card before it silences the commentary.
+        if (Key == TKey::Escape && lesson_.HelpShown()) ToggleHelp();
+        else if (!Command(*binding)) return;
+        Key = TKey::None;
     }
-    if (Key != TKey::Escape || !CommentaryPlaying()) return;
-    StopCommentary();
-    Key = TKey::None;
+    if (Key == TKey::Escape && Command(*binding)) Key = TKey::None;
 }
 
-void TfrmMain::PresenterKey(TKey& Key, TShiftState)
+bool TfrmMain::Command(const KeyBinding& binding)
 {
-    if (Key == TKey::F1 || (Key == TKey::Escape && lesson_.HelpShown())) {
-        ToggleHelp();
-        Key = TKey::None;
-        return;
-    }
-    switch (Key) {
-    case TKey::Digit1:
-    case TKey::Digit2:
-    case TKey::Digit3:
-        if (lesson_.Question() != QuestionStage::Asking) return;
-        Answer(Key == TKey::Digit1 ? 0 : Key == TKey::Digit2 ? 1 : 2);
-        break;
-    case TKey::Right: {
+    switch (binding.command) {
+    case KeyCommand::Next:
+        if (!lesson_.CanPause()) {
+            StartAndFocusPause();
+            return true;
+        }
+        btnPauza->SetFocus();
+        btnPauzaClick(nullptr);
+        return true;
+    case KeyCommand::Start: StartAndFocusPause(); return true;
+    case KeyCommand::Stop: btnResetClick(nullptr); return true;
+    case KeyCommand::Step: {
         // The focused slider takes its arrow; running or stopped, → is nobody's.
-        if (trbRychlost->Focused() || !lesson_.CanStep()) return;
+        if (trbRychlost->Focused() || !lesson_.CanStep()) return false;
         // A held key steps at the slow speed's rate, whatever the keyboard's repeat rate:
         // a repeat a tenth early still counts, so that repeats every 33 ms step every 100 ms.
         const std::uint64_t now = Application->NowMs();
@@ -236,35 +238,30 @@ void TfrmMain::PresenterKey(TKey& Key, TShiftState)
             StepOnce();
             lastStepMs_ = now;
         }
-        break;
+        return true;
     }
-    case TKey::P:
-    case TKey::A: {
+    case KeyCommand::ToPerihelion:
+    case KeyCommand::ToAphelion: {
         // As the button it stands for: Start or Pokračovat, the focus then on Pauza.
         const bool running = lesson_.CurrentMotion() == Motion::Running;
-        lesson_.RunTo(Key == TKey::P ? Apsis::Perihelion : Apsis::Aphelion);
+        lesson_.RunTo(binding.command == KeyCommand::ToPerihelion ? Apsis::Perihelion : Apsis::Aphelion);
         ShowLesson();
         if (!running) btnPauza->SetFocus();
-        break;
+        return true;
     }
-    case TKey::PageDown:
-        if (lesson_.CanPause()) {
-            btnPauza->SetFocus();
-            btnPauzaClick(nullptr);
-        } else {
-            StartAndFocusPause();
-        }
-        break;
-    case TKey::PageUp:
-        btnResetClick(nullptr);
-        break;
-    case TKey::F5: StartAndFocusPause(); break;
-    case TKey::B:
-    case TKey::Period: ToggleBlank(); break;
-    case TKey::E: explore_->Toggle(); break;
-    default: return;
+    case KeyCommand::Blank: ToggleBlank(); return true;
+    case KeyCommand::StopCommentary:
+        if (!CommentaryPlaying()) return false;
+        StopCommentary();
+        return true;
+    case KeyCommand::Help: ToggleHelp(); return true;
+    case KeyCommand::Explore: explore_->Toggle(); return true;
+    case KeyCommand::Answer:
+        if (lesson_.Question() != QuestionStage::Asking) return false;
+        Answer(binding.area);
+        return true;
     }
-    Key = TKey::None;
+    return false;
 }
 
 // Asked once, for the first frame's readouts. A separator the readouts' font cannot draw would

@@ -12,6 +12,7 @@
 #include "app/Commentary.h"
 #include "app/ExplorePanel.h"
 #include "app/HelpCard.h"
+#include "app/KeyCommands.h"
 #include "controls/Hoverimage.h"
 #include "lesson/Lesson.h"
 #include "platform/forms/Button.h"
@@ -104,9 +105,9 @@ protected:
 
 private:
     void BindLayout();
-    // The keys of the presenter, the question and the panel, whichever control has the focus;
-    // `key` becomes TKey::None when one is used.
-    void PresenterKey(TKey& key, TShiftState shift);
+    // What a key of the keyboard's table does, whichever control has the focus; false when it is
+    // not the keyboard's now, and the key goes on to the focused control.
+    bool Command(const KeyBinding& binding);
     // Start as the button does, the focus then on Pauza: Space and Enter pause and continue, and
     // no key wipes the picture unless Start has the focus.
     void StartAndFocusPause();

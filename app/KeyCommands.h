@@ -1,0 +1,62 @@
+// The commands the keyboard gives, in one table: each with its keys, the button that does the
+// same, and what its line on the help card says. The window's keys and the help card read it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/forms/Backend.h"
+
+enum class KeyCommand {
+    Next,           // Start, then Pauza and Pokračovat in turn: the presenter's next step
+    Start,
+    Stop,
+    Step,
+    ToPerihelion,
+    ToAphelion,
+    Blank,
+    StopCommentary,
+    Help,
+    Explore,
+    Answer,         // the question's answer: the binding's area
+};
+
+struct KeyBinding {
+    TKey key;
+    KeyCommand command;
+    int area = 0;   // for Answer: 0 orange, 1 green, 2 red
+};
+
+// One line of the help card: its keys in the order the card names them, then the button.
+struct KeyLine {
+    std::array<KeyBinding, 3> bindings;
+    int count;
+    const char* button;   // the button that does the same, or nullptr
+    const char* action;
+};
+
+inline constexpr KeyLine kKeyLines[] = {
+    {{{{TKey::PageDown, KeyCommand::Next}}}, 1, nullptr, "Start, Pauza, Pokračovat: další krok výkladu"},
+    {{{{TKey::F5, KeyCommand::Start}, {TKey::PageUp, KeyCommand::Stop}}}, 2, nullptr, "Start, Stop"},
+    {{{{TKey::Right, KeyCommand::Step}}}, 1, "Krok", "jeden krok planety, když stojí"},
+    {{{{TKey::P, KeyCommand::ToPerihelion}, {TKey::A, KeyCommand::ToAphelion}}},
+     2,
+     nullptr,
+     "planeta doběhne do perihélia, resp. afélia, a zastaví se"},
+    {{{{TKey::B, KeyCommand::Blank}, {TKey::Period, KeyCommand::Blank}}}, 2, nullptr, "zatemní obraz a zase ho vrátí"},
+    {{{{TKey::Escape, KeyCommand::StopCommentary}}}, 1, nullptr, "zastaví komentář"},
+    {{{{TKey::F1, KeyCommand::Help}}}, 1, "?", "tato nápověda"},
+    {{{{TKey::E, KeyCommand::Explore}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
+    {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
+       {TKey::Digit3, KeyCommand::Answer, 2}}},
+     3,
+     nullptr,
+     "odpoví na otázku: oranžová, zelená, červená"},
+};
+
+// The line of the table that holds the command.
+const KeyLine& LineOf(KeyCommand command);
+// The binding of a key, if the table has one.
+const KeyBinding* BindingOf(TKey key);
+// The keys as the help card names them: "F5, Page Up", "→, Krok".
+std::string KeysText(const KeyLine& line);
