@@ -2,11 +2,13 @@
 #include "platform/forms/Image.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/Look.h"
+#include "platform/graphics/RowDamage.h"
 
 TImage::TImage(TComponent* owner) : TControl(owner)
 {
@@ -87,19 +89,20 @@ void TImage::PrepareCompose()
     if (drawnOn.IsEmpty() && !moved_ && shownOpaque_) return;
     // Only opaque pixels show, so a change can only be where they were or where they are now;
     // unless the image moved, only where it was drawn on, too.
-    const TRect opaque = OpaqueRect();
+    std::vector<TRect> opaque = OpaqueRects();
     const TRect own = DeviceScale().Rect(BoundsRect());
     const TRect drawn = OffsetRect(drawnOn, {own.Left, own.Top});
     auto changed = [&](const TRect& r) { return moved_ ? r : Intersect(r, drawn); };
     if (Parent() && Visible()) {
-        if (shownOpaque_) Parent()->InvalidatePixels(changed(*shownOpaque_));
-        Parent()->InvalidatePixels(changed(opaque));
+        if (shownOpaque_)
+            for (const TRect& r : *shownOpaque_) Parent()->InvalidatePixels(changed(r));
+        for (const TRect& r : opaque) Parent()->InvalidatePixels(changed(r));
     }
-    shownOpaque_ = opaque;
+    shownOpaque_ = std::move(opaque);
     moved_ = false;
 }
 
-TRect TImage::OpaqueRect() const
+std::vector<TRect> TImage::OpaqueRects() const
 {
     if (picture_.Empty()) return {};
     const TBitmap& graphic = Shown();
@@ -110,7 +113,7 @@ TRect TImage::OpaqueRect() const
     TRect scan = graphic.BoundsRect();
     if (canvas_ && &graphic == &picture_.Graphic() && !canvas_->DrawnRect().Contains(keyAt))
         scan = canvas_->DrawnRect();
-    TRect found{graphic.Width(), graphic.Height(), 0, 0};
+    RowDamage found;
     for (int y = scan.Top; y < scan.Bottom; ++y) {
         const TColor* row = graphic.Row(y);
         int x = scan.Left;
@@ -118,11 +121,15 @@ TRect TImage::OpaqueRect() const
         if (x == scan.Right) continue;
         int right = scan.Right;
         while (row[right - 1] == key) --right;
-        found = {std::min(found.Left, x), std::min(found.Top, y), std::max(found.Right, right), y + 1};
+        found.Add({x, y, right, y + 1});
     }
-    if (found.IsEmpty()) return {};
     const TRect own = DeviceScale().Rect(BoundsRect());
-    return Intersect(OffsetRect(found, {own.Left, own.Top}), own);
+    std::vector<TRect> rects;
+    for (const TRect& r : found.Take()) {
+        const TRect shown = Intersect(OffsetRect(r, {own.Left, own.Top}), own);
+        if (!shown.IsEmpty()) rects.push_back(shown);
+    }
+    return rects;
 }
 
 void TImage::PaintTo(const TPaintTarget& target)

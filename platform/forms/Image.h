@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Picture.h"
@@ -42,8 +43,9 @@ private:
     void PictureChanged();
     // The picture as it is shown: at device pixels, with its top-left corner at the control's.
     const TBitmap& Shown() const;
-    // The shown picture's pixels not of the transparent colour, in the frame's device pixels.
-    TRect OpaqueRect() const;
+    // The shown picture's pixels not of the transparent colour, in the frame's device pixels:
+    // their extents row by row, as few rectangles.
+    std::vector<TRect> OpaqueRects() const;
 
     TPicture picture_;
     std::unique_ptr<TBitmapCanvas> canvas_;
@@ -52,6 +54,6 @@ private:
     bool devicePixels_ = false;   // the picture is the canvas's, made at device pixels
     // A transparent image's opaque pixels at the last compose, device pixels; none while the whole
     // image is to be composed anew (a new picture or transparency).
-    std::optional<TRect> shownOpaque_;
+    std::optional<std::vector<TRect>> shownOpaque_;
     bool moved_ = false;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <utility>
 
 void TBitmapCanvas::FillRect(const TRect& rect)
 {
@@ -65,24 +64,11 @@ void TBitmapCanvas::Draw(int x, int y, const TBitmap& picture)
     AddDamage(area);
 }
 
-std::vector<TRect> TBitmapCanvas::TakeDamage()
-{
-    std::vector<TRect> taken;
-    for (TRect& band : damage_)
-        if (!band.IsEmpty()) taken.push_back(std::exchange(band, TRect{}));
-    return taken;
-}
-
 void TBitmapCanvas::AddDamage(const TRect& area)
 {
     if (area.IsEmpty()) return;
     drawn_ = Union(drawn_, area);
-    damage_.resize((target_.Height() + kDamageBandRows - 1) / kDamageBandRows);
-    for (int band = area.Top / kDamageBandRows; band * kDamageBandRows < area.Bottom; ++band) {
-        const int top = band * kDamageBandRows;
-        const TRect part{area.Left, std::max(area.Top, top), area.Right, std::min(area.Bottom, top + kDamageBandRows)};
-        damage_[band] = Union(damage_[band], part);
-    }
+    damage_.Add(area);
 }
 
 void TBitmapCanvas::Paint(TColor color, TPenMode mode)

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Raster.h"
+#include "platform/graphics/RowDamage.h"
 
 class TBitmapCanvas final : public TCanvas {
 public:
@@ -18,11 +19,10 @@ public:
     void Polygon(std::span<const TPoint> points) override;
     void Draw(int x, int y, const TBitmap& picture) override;
 
-    // The area changed since the last call, so that only it is composed again: for each band of
-    // kDamageBandRows rows, the rectangle around the pixels changed in it. A long slanted line
-    // thus costs a staircase of small rectangles, not its whole bounding box.
-    std::vector<TRect> TakeDamage();
-    static constexpr int kDamageBandRows = 16;
+    // The area changed since the last call, so that only it is composed again: the pixels
+    // drawn on, row by row (RowDamage.h), so a long slanted line costs a staircase of thin
+    // rectangles, not its whole bounding box.
+    std::vector<TRect> TakeDamage() { return damage_.Take(); }
 
     // The rectangle outside which every pixel still has the colour the whole bitmap was last
     // filled with; the whole bitmap when that is not known.
@@ -38,7 +38,7 @@ private:
 
     TBitmap& target_;
     TPoint penPos_;
-    std::vector<TRect> damage_;   // one per band, empty where nothing changed
+    RowDamage damage_;
     std::optional<TColor> blank_;   // the colour of the last fill of the whole bitmap
     TRect drawn_;                   // what changed since that fill
     TSpanList spans_;   // kept between calls so that drawing does not allocate

@@ -1,11 +1,13 @@
 // The drawing surface on real pixels: pen modes, exclusive-or drawn twice restoring the bitmap,
 // clipping, filling, copying pictures and the changed area.
 #include "platform/graphics/BitmapCanvas.h"
+#include "platform/graphics/RowDamage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <string>
@@ -35,20 +37,14 @@ std::string Art(const TBitmap& bitmap, TColor paper = clBlack)
     return art;
 }
 
-// For each band of the canvas's damage rows, the smallest rectangle holding every pixel in it
-// that differs.
-std::vector<TRect> ChangedBands(const TBitmap& before, const TBitmap& after)
+// The extents of the pixels that differ, row by row, as the canvas hands them out.
+std::vector<TRect> ChangedRows(const TBitmap& before, const TBitmap& after)
 {
-    const int rows = TBitmapCanvas::kDamageBandRows;
-    std::vector<TRect> bands;
-    for (int top = 0; top < before.Height(); top += rows) {
-        TRect changed;
-        for (int y = top; y < std::min(top + rows, before.Height()); ++y)
-            for (int x = 0; x < before.Width(); ++x)
-                if (before.Pixel(x, y) != after.Pixel(x, y)) changed = Union(changed, {x, y, x + 1, y + 1});
-        if (!changed.IsEmpty()) bands.push_back(changed);
-    }
-    return bands;
+    RowDamage rows;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            if (before.Pixel(x, y) != after.Pixel(x, y)) rows.Add({x, y, x + 1, y + 1});
+    return rows.Take();
 }
 
 // Lines from inside, across the edges and from far outside, in every direction.
@@ -289,7 +285,7 @@ TEST(BitmapCanvas, DrawCopiesThePictureClipped)
     EXPECT_TRUE(canvas.TakeDamage().empty());
 }
 
-TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCallBandByBand)
+TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCallRowByRow)
 {
     const TBitmap original(40, 50, clWhite);   // more than two bands high
     struct Case {
@@ -317,27 +313,52 @@ TEST(BitmapCanvas, DamageIsTheChangedAreaSinceTheLastCallBandByBand)
         TBitmap bitmap = original;
         TBitmapCanvas canvas(bitmap);
         c.draw(canvas);
-        EXPECT_EQ(canvas.TakeDamage(), ChangedBands(original, bitmap)) << c.name;
+        EXPECT_EQ(canvas.TakeDamage(), ChangedRows(original, bitmap)) << c.name;
         EXPECT_TRUE(canvas.TakeDamage().empty()) << c.name;
     }
 
-    // A slanted line is damaged as a staircase, far smaller than its bounding box.
-    TBitmap bitmap = original;
-    TBitmapCanvas canvas(bitmap);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(39, 49);
-    int area = 0;
-    for (const TRect& r : canvas.TakeDamage()) area += r.Width() * r.Height();
-    EXPECT_LT(area, 40 * 50 / 2);
-
     // Nothing drawn, nothing damaged.
-    bitmap = original;
+    TBitmap bitmap = original;
     TBitmapCanvas idle(bitmap);
     idle.Pen.Style = TPenStyle::Clear;
     idle.LineTo(20, 20);
     idle.FillRect({50, 50, 60, 60});
     idle.Polygon(std::vector<TPoint>{{-9, -9}, {-1, -9}, {-5, -1}});
     EXPECT_TRUE(idle.TakeDamage().empty());
+}
+
+TEST(BitmapCanvas, ALineMovedByExclusiveOrDamagesTheWedgeBetweenItsPlacesNotTheirBox)
+{
+    // The radius line's way: drawn, then erased and drawn a little further round.
+    const TBitmap original(400, 500, clWhite);
+    TBitmap bitmap = original;
+    TBitmapCanvas canvas(bitmap);
+    canvas.Pen = {clRed, 7, TPenStyle::Solid, TPenMode::Xor};
+    const TPoint sun{20, 20};
+    canvas.MoveTo(sun.X, sun.Y);
+    canvas.LineTo(300, 450);
+    const TBitmap before = bitmap;
+    canvas.TakeDamage();
+    canvas.MoveTo(sun.X, sun.Y);
+    canvas.LineTo(300, 450);
+    canvas.MoveTo(sun.X, sun.Y);
+    canvas.LineTo(312, 450);
+
+    std::int64_t area = 0;
+    TBitmap covered(400, 500, clBlack);
+    for (const TRect& r : canvas.TakeDamage()) {
+        area += std::int64_t(r.Width()) * r.Height();
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) covered.Pixel(x, y) = clWhite;
+    }
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (before.Pixel(x, y) != bitmap.Pixel(x, y)) {
+                ASSERT_EQ(covered.Pixel(x, y), clWhite) << x << ", " << y;
+            }
+    // The wedge is about 12 × 430 / 2 pixels and the lines some 9 a row more, 6500 in all, and
+    // each rectangle of it may hold up to Damage::kRectCost more: under a sixth of the box.
+    EXPECT_LT(area, 300 * 440 / 6);
 }
 
 TEST(BitmapCanvas, ClearingToTheLastWholeFillsColourChangesOnlyWhatWasDrawnSince)
@@ -358,7 +379,7 @@ TEST(BitmapCanvas, ClearingToTheLastWholeFillsColourChangesOnlyWhatWasDrawnSince
     canvas.Brush.Color = clRed;
     canvas.FillRect({30, 40, 33, 42});
     TRect changed;
-    for (const TRect& band : ChangedBands(TBitmap(40, 50, clWhite), bitmap)) changed = Union(changed, band);
+    for (const TRect& band : ChangedRows(TBitmap(40, 50, clWhite), bitmap)) changed = Union(changed, band);
     EXPECT_EQ(canvas.DrawnRect(), changed);
     canvas.TakeDamage();
 
@@ -373,7 +394,7 @@ TEST(BitmapCanvas, ClearingToTheLastWholeFillsColourChangesOnlyWhatWasDrawnSince
     canvas.Brush.Color = clRed;
     canvas.FillRect(whole);
     EXPECT_EQ(bitmap, TBitmap(40, 50, clRed));
-    EXPECT_EQ(canvas.TakeDamage(), ChangedBands(TBitmap(40, 50, clWhite), bitmap));
+    EXPECT_EQ(canvas.TakeDamage(), ChangedRows(TBitmap(40, 50, clWhite), bitmap));
 
     // Once told that the bitmap changed behind it, the canvas clears all of it again.
     bitmap.Pixel(5, 45) = clBlack;

@@ -1,0 +1,125 @@
+// How closely the frame's damage follows what changes: one revolution at the fast speed on the
+// off-screen backend, on screens where the window is drawn at 1, 1.8, 3.6 and 5.4 device pixels
+// a unit (and at 1.8 with the panel "Prozkoumat" open), counting for each frame the pixels that
+// differ from the frame before and the pixels and rectangles presented.
+// Run: build/bench/damage_figures [--frames]; with --frames it prints, instead of the table, each
+// frame's presented pixels and rectangles at each scale (what bench/bare_window replays).
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/ExplorePanel.h"
+#include "app/Main.h"
+#include "app/Program.h"
+#include "platform/forms/Application.h"
+#include "platform/offscreen/OffscreenBackend.h"
+
+namespace {
+
+constexpr int kFastTickMs = 10;   // the fast speed's timer, as the message loop runs it
+
+struct Screen {
+    const char* name;
+    int width;
+    int height;
+    bool panel;
+};
+
+struct Frame {
+    std::int64_t changed = 0;
+    std::int64_t presented = 0;
+    std::size_t rects = 0;
+};
+
+std::int64_t Differing(const TBitmap& a, const TBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return std::int64_t(b.Width()) * b.Height();
+    std::int64_t n = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        const TColor* p = a.Row(y);
+        const TColor* q = b.Row(y);
+        for (int x = 0; x < a.Width(); ++x) n += p[x] != q[x];
+    }
+    return n;
+}
+
+std::vector<Frame> Revolution(const Screen& screen)
+{
+    OffscreenBackend backend;
+    backend.SetScreenSize(screen.width, screen.height);
+    StartProgram(backend);
+    Application->MainForm()->Show();
+    Application->ProcessMessages();
+    const WindowId main = frmMain->Handle();
+    auto click = [&](const TControl* control) {
+        const TRect r = frmMain->Scale().Rect(control->BoundsRect());
+        backend.Click(main, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        Application->ProcessMessages();
+    };
+    if (screen.panel) click(frmMain->Explore().btnProzkoumat);
+    frmMain->trbRychlost->SetFocus();
+    backend.KeyPress(main, TKey::End);
+    Application->ProcessMessages();
+    click(frmMain->btnStart);
+
+    std::vector<Frame> frames;
+    TBitmap before = backend.Frame(main);
+    do {
+        const int presents = backend.WindowOf(main).presents;
+        backend.Advance(kFastTickMs);
+        Application->ProcessMessages();
+        const OffscreenBackend::Window& window = backend.WindowOf(main);
+        if (window.presents == presents) continue;
+        Frame f;
+        f.changed = Differing(before, window.frame);
+        f.rects = window.lastDamage.size();
+        for (const TRect& r : window.lastDamage) f.presented += std::int64_t(r.Width()) * r.Height();
+        frames.push_back(f);
+        before = window.frame;
+    } while (frmMain->Model().Orbit().Tick() != 0);
+    Application->DestroyForms();
+    return frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool perFrame = argc > 1 && std::strcmp(argv[1], "--frames") == 0;
+    const Screen screens[] = {
+        {"1 (800 × 600)", 800, 600, false},
+        {"1.8 (1920 × 1080)", 1920, 1080, false},
+        {"1.8, the panel open", 1920, 1080, true},
+        {"3.6 (3840 × 2160)", 3840, 2160, false},
+        {"5.4 (5760 × 3240)", 5760, 3240, false},
+    };
+    if (!perFrame) {
+        std::printf("| scale | frames | presented ÷ changed pixels | rectangles a frame, mean | most | frames at the bound (%zu) |\n",
+                    Damage::kMostRects);
+        std::printf("| --- | --- | --- | --- | --- | --- |\n");
+    }
+    for (const Screen& screen : screens) {
+        const std::vector<Frame> frames = Revolution(screen);
+        if (perFrame) {
+            if (screen.panel) continue;
+            std::printf("%d %d", screen.width, screen.height);
+            for (const Frame& f : frames) std::printf(" %lld:%zu", static_cast<long long>(f.presented), f.rects);
+            std::printf("\n");
+            continue;
+        }
+        std::int64_t changed = 0, presented = 0;
+        std::size_t rects = 0, most = 0, atBound = 0;
+        for (const Frame& f : frames) {
+            changed += f.changed;
+            presented += f.presented;
+            rects += f.rects;
+            most = std::max(most, f.rects);
+            atBound += f.rects >= Damage::kMostRects;
+        }
+        std::printf("| %s | %zu | %.2f | %.1f | %zu | %zu |\n", screen.name, frames.size(),
+                    changed ? double(presented) / double(changed) : 0.0, double(rects) / double(frames.size()), most,
+                    atBound);
+    }
+    return 0;
+}
