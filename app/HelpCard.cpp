@@ -85,7 +85,7 @@ void THelpCard::PaintTo(const TPaintTarget& target)
     const TRect card = BoundsRect();
     FillArea(target, card, clWindow);
     const TRect pixels = target.Rect(card);
-    Frame3D(target.bitmap, pixels, target.Pen(2), clBlack, clBlack);
+    Frame3D(target.pixels, pixels, target.Pen(2), clBlack, clBlack);
 
     TFont bold = Font();
     bold.Bold = true;

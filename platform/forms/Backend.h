@@ -12,6 +12,7 @@
 
 #include "platform/forms/Accessible.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Pixels.h"
 
 using WindowId = std::uint32_t;
 
@@ -103,15 +104,22 @@ public:
     // Brings the window to the front of the stacking order and gives it the keyboard focus.
     virtual void RaiseWindow(WindowId window) = 0;
 
-    // Shows the frame (the window's whole client area); only the damaged rectangles changed.
-    virtual void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) = 0;
+    // The window's client pixels, which the form composes its frame straight into, in the
+    // order the window system keeps them: as many as the window has now (fewer than asked for
+    // while the window system has not yet given it its new size). What is drawn there stays
+    // until the window's contents are lost (Exposed). Drawn on until the next Present.
+    virtual TPixels Surface(WindowId window) = 0;
+    // Shows the damaged rectangles of the surface (none: only ends the drawing on it).
+    virtual void Present(WindowId window, std::span<const TRect> damage) = 0;
     // Shows the window, width × height client pixels, in one colour all over. Where the window
-    // system can fill a window itself, a screen-sized window then needs no screen-sized frame.
-    virtual void PresentColor(WindowId window, int width, int height, TColor color)
+    // system can fill a window itself, a screen-sized window then needs no surface of its own.
+    virtual void PresentColor(WindowId window, int /*width*/, int /*height*/, TColor color)
     {
-        const TBitmap frame(width, height, color);
-        const TRect all = frame.BoundsRect();
-        Present(window, frame, {&all, 1});
+        const TPixels surface = Surface(window);
+        const std::uint32_t pixel = surface.Native(color);
+        for (int y = 0; y < surface.Height(); ++y) std::fill(surface.Row(y), surface.Row(y) + surface.Width(), pixel);
+        const TRect all = surface.BoundsRect();
+        Present(window, {&all, 1});
     }
 
     virtual void SetCursor(TCursor cursor) = 0;

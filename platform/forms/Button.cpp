@@ -70,17 +70,17 @@ void TButton::PaintTo(const TPaintTarget& target)
     const TRect bounds = BoundsRect();
     const int line = target.Pen(1);
     TRect r = target.Rect(bounds);
-    FillPixels(target.bitmap, r, clBtnFace);
+    FillPixels(target.pixels, r, clBtnFace);
     const bool focus = ShowsFocus();
     if (focus) {
-        Frame3D(target.bitmap, r, line, clBlack, clBlack);
+        Frame3D(target.pixels, r, line, clBlack, clBlack);
         r = Inset(r, line);
     }
     if (down_) {
-        Frame3D(target.bitmap, r, line, clBtnShadow, clBtnShadow);
+        Frame3D(target.pixels, r, line, clBtnShadow, clBtnShadow);
     } else {
-        Frame3D(target.bitmap, r, line, clBtnHighlight, cl3DDkShadow);
-        Frame3D(target.bitmap, Inset(r, line), line, clBtnFace, clBtnShadow);
+        Frame3D(target.pixels, r, line, clBtnHighlight, cl3DDkShadow);
+        Frame3D(target.pixels, Inset(r, line), line, clBtnFace, clBtnShadow);
     }
     const int inset = focus ? 3 : 2;
     const int shift = down_ ? 1 : 0;

@@ -89,9 +89,9 @@ void TCheckBox::PaintTo(const TPaintTarget& target)
     const int line = target.Pen(1);
     const TRect box = Bounds(Left(), Top() + (Height() - BoxSize) / 2, BoxSize, BoxSize);
     const TRect boxPixels = target.Rect(box);
-    Frame3D(target.bitmap, boxPixels, line, clBtnShadow, clBtnHighlight);
-    Frame3D(target.bitmap, Inset(boxPixels, line), line, cl3DDkShadow, clBtnFace);
-    FillPixels(target.bitmap, Inset(boxPixels, 2 * line), down_ || !Enabled() ? clBtnFace : clWindow);
+    Frame3D(target.pixels, boxPixels, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.pixels, Inset(boxPixels, line), line, cl3DDkShadow, clBtnFace);
+    FillPixels(target.pixels, Inset(boxPixels, 2 * line), down_ || !Enabled() ? clBtnFace : clWindow);
     if (checked_) {
         // The tick: seven columns three units tall, down to the third and up to the seventh.
         const TColor ink = Enabled() ? clBlack : clGrayText;

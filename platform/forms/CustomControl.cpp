@@ -29,5 +29,5 @@ void TCustomControl::PrepareCompose()
 void TCustomControl::PaintTo(const TPaintTarget& target)
 {
     const TRect pixels = target.Rect(BoundsRect());
-    DrawPicture(target.bitmap, {pixels.Left, pixels.Top}, surface_, pixels);
+    DrawPicture(target.pixels, {pixels.Left, pixels.Top}, surface_, pixels);
 }

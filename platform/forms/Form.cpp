@@ -112,7 +112,6 @@ void TForm::Refit()
     }
     ApplyScale(FittedScale());
     backend.ResizeWindow(handle_, PixelWidth(), PixelHeight());
-    frame_ = TBitmap();
     damage_.Clear();
     damage_.Add({0, 0, PixelWidth(), PixelHeight()});
 }
@@ -122,7 +121,6 @@ void TForm::DestroyHandle()
     if (!handle_) return;
     Application->CurrentBackend().DestroyWindow(handle_);
     handle_ = 0;
-    frame_ = TBitmap();
     damage_.Clear();
 }
 

@@ -96,7 +96,8 @@ public:
     // Controls placed afterwards take this font unless they have their own.
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
-    // Accepted for the layouts' sake: the frame is always composed off-screen.
+    // Accepted for the layouts' sake: the frame is always composed off the screen, in the
+    // window's surface, and presented when done.
     bool DoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
     // Whether the taskbar and the window switcher list the window; a form that is only part of
@@ -159,7 +160,7 @@ public:
     // A control was hidden, disabled, shown or enabled: focus, capture and hover follow.
     void ControlChanged(TControl* control);
     void TrackLeave(TControl* control);
-    // Composes the damaged areas into the frame and presents them.
+    // Composes the damaged areas straight into the window's surface and presents them.
     void Compose();
     void HandleEvent(const BackendEvent& event);
     // Fits the window to the screen anew: its scale, size and place.
@@ -213,7 +214,6 @@ private:
     mutable std::optional<TDeviceScale> scale_;
 
     WindowId handle_ = 0;
-    TBitmap frame_;
     Damage damage_;   // in the frame's device pixels
     std::vector<TAccessible> described_;   // what the backend was last told
 };

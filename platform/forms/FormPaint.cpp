@@ -2,9 +2,8 @@
 // presented.
 #include "platform/forms/Form.h"
 
-#include <algorithm>
-
 #include "platform/forms/Application.h"
+#include "platform/forms/Look.h"
 
 void TForm::InvalidateRect(const TRect& rect)
 {
@@ -30,23 +29,21 @@ void TForm::Compose()
         Application->CurrentBackend().PresentColor(handle_, PixelWidth(), PixelHeight(), color_);
         return;
     }
-    if (frame_.Empty()) frame_ = TBitmap(PixelWidth(), PixelHeight(), color_);
-    // Clipped to the frame: the window keeps the size it was made with.
-    const std::vector<TRect> rects = damage_.Take(frame_.BoundsRect());
-    if (rects.empty()) return;
-
+    // Each damaged part is painted once, straight into the window's own pixels.
+    Backend& backend = Application->CurrentBackend();
+    const TPixels surface = backend.Surface(handle_);
+    const std::vector<TRect> rects =
+        damage_.Take(Intersect(surface.BoundsRect(), {0, 0, PixelWidth(), PixelHeight()}));
     const TDeviceScale scale = Scale();
     for (const TRect& r : rects) {
-        TBitmap part(r.Width(), r.Height(), color_);
-        const TPaintTarget target{part, scale, {r.Left, r.Top}};
+        const TPaintTarget target{surface.Part(r), scale, {r.Left, r.Top}};
+        FillPixels(target.pixels, target.pixels.BoundsRect(), color_);
         for (bool windowed : {false, true})
             for (TControl* control : controls_) {
                 if (control->Visible() && control->Windowed() == windowed
                     && !Intersect(scale.Rect(control->BoundsRect()), r).IsEmpty())
                     control->PaintTo(target);
             }
-        for (int y = 0; y < r.Height(); ++y)
-            std::copy(part.Row(y), part.Row(y) + r.Width(), frame_.Row(r.Top + y) + r.Left);
     }
-    Application->CurrentBackend().Present(handle_, frame_, rects);
+    backend.Present(handle_, rects);
 }

@@ -139,7 +139,7 @@ void TImage::PaintTo(const TPaintTarget& target)
     const TRect within = target.Rect(BoundsRect());
     // The key colour is read each time: the program may draw over that pixel.
     const TColor key = shown.Pixel(0, shown.Height() - 1);
-    DrawPicture(target.bitmap, {within.Left, within.Top}, shown, within, transparent_ ? &key : nullptr);
+    DrawPicture(target.pixels, {within.Left, within.Top}, shown, within, transparent_ ? &key : nullptr);
 }
 
 bool TImage::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)

@@ -103,8 +103,8 @@ void TListBox::PaintTo(const TPaintTarget& target)
     const TRect all = BoundsRect();
     const int line = target.Pen(1);
     const TRect outer = target.Rect(all);
-    Frame3D(target.bitmap, outer, line, clBtnShadow, clBtnHighlight);
-    Frame3D(target.bitmap, Inset(outer, line), line, cl3DDkShadow, clBtnFace);
+    Frame3D(target.pixels, outer, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.pixels, Inset(outer, line), line, cl3DDkShadow, clBtnFace);
     const TRect inner = Inset(all, Border);
     FillArea(target, inner, Enabled() ? clWindow : clBtnFace);
 

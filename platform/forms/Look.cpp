@@ -2,25 +2,27 @@
 #include "platform/forms/Look.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/text/Text.h"
 
-void FillPixels(TBitmap& target, const TRect& pixels, TColor color)
+void FillPixels(const TPixels& target, const TRect& pixels, TColor color)
 {
     const TRect r = Intersect(pixels, target.BoundsRect());
+    const std::uint32_t pixel = target.Native(color);
     for (int y = r.Top; y < r.Bottom; ++y) {
-        TColor* row = target.Row(y);
-        std::fill(row + r.Left, row + r.Right, color);
+        std::uint32_t* row = target.Row(y);
+        std::fill(row + r.Left, row + r.Right, pixel);
     }
 }
 
 void FillArea(const TPaintTarget& target, const TRect& units, TColor color)
 {
-    FillPixels(target.bitmap, target.Rect(units), color);
+    FillPixels(target.pixels, target.Rect(units), color);
 }
 
-void Frame3D(TBitmap& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight)
+void Frame3D(const TPixels& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight)
 {
     if (pixels.IsEmpty()) return;
     const TRect& r = pixels;
@@ -37,7 +39,7 @@ void DrawFocusRect(const TPaintTarget& target, const TRect& units, TColor ink)
     // The dots run on round the outline, so the pattern does not depend on the clipping.
     auto at = [&](int x, int y) {
         if ((((x - r.Left) / dot + (y - r.Top) / dot + r.Left + r.Top) & 1) == 0)
-            FillPixels(target.bitmap, Intersect(Bounds(x, y, dot, dot), r), ink);
+            FillPixels(target.pixels, Intersect(Bounds(x, y, dot, dot), r), ink);
     };
     for (int x = r.Left; x < r.Right; x += dot) {
         at(x, r.Top);
@@ -49,20 +51,20 @@ void DrawFocusRect(const TPaintTarget& target, const TRect& units, TColor ink)
     }
 }
 
-void DrawPicture(TBitmap& target, TPoint at, const TBitmap& picture, const TRect& within,
+void DrawPicture(const TPixels& target, TPoint at, const TBitmap& picture, const TRect& within,
                  const TColor* transparent)
 {
     const TRect r = Intersect(Intersect(Bounds(at.X, at.Y, picture.Width(), picture.Height()), within),
                               target.BoundsRect());
     for (int y = r.Top; y < r.Bottom; ++y) {
         const TColor* from = picture.Row(y - at.Y) + (r.Left - at.X);
-        TColor* to = target.Row(y) + r.Left;
+        std::uint32_t* to = target.Row(y) + r.Left;
         if (!transparent) {
-            std::copy(from, from + r.Width(), to);
+            CopyPixels(from, to, r.Width(), target);
             continue;
         }
         for (int i = 0; i < r.Width(); ++i)
-            if (from[i] != *transparent) to[i] = from[i];
+            if (from[i] != *transparent) to[i] = target.Native(from[i]);
     }
 }
 
@@ -82,14 +84,14 @@ void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view 
     const TFont scaled = ScaledCaptionFont(text, font, box.Width(), target.scale.factor, line.Width());
     if (middle) line.Top += (line.Height() - TextHeight(scaled)) / 2;
     if (enabled) {
-        DrawText(target.bitmap, line, text, scaled, align);
+        DrawText(target.pixels, line, text, scaled, align);
         return;
     }
     TFont grey = scaled;
     grey.Color = clBtnHighlight;
     const int shift = target.Pen(1);
-    DrawText(target.bitmap, {line.Left + shift, line.Top + shift, line.Right + shift, line.Bottom + shift}, text,
+    DrawText(target.pixels, {line.Left + shift, line.Top + shift, line.Right + shift, line.Bottom + shift}, text,
              grey, align);
     grey.Color = clGrayText;
-    DrawText(target.bitmap, line, text, grey, align);
+    DrawText(target.pixels, line, text, grey, align);
 }

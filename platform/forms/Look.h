@@ -18,18 +18,18 @@ inline constexpr TColor clHighlight = 0x6A240A;       // a chosen row
 inline constexpr TColor clHighlightText = 0xFFFFFF;
 
 // In device pixels.
-void FillPixels(TBitmap& target, const TRect& pixels, TColor color);
+void FillPixels(const TPixels& target, const TRect& pixels, TColor color);
 void FillArea(const TPaintTarget& target, const TRect& units, TColor color);
 // A frame `width` pixels wide just inside the rectangle (device pixels): top and left edges in
 // one colour, bottom and right in the other.
-void Frame3D(TBitmap& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight);
+void Frame3D(const TPixels& target, const TRect& pixels, int width, TColor topLeft, TColor bottomRight);
 // The dotted rectangle of the focused control, every other dot of the outline, a dot a pen wide;
 // light dots on a dark ground (a chosen row).
 void DrawFocusRect(const TPaintTarget& target, const TRect& units, TColor ink = clBlack);
 // Copies the picture, which is already at device size, with its top-left corner at `at`, only
 // within `within` (both device pixels); pixels of the transparent colour are left out when
 // `transparent` is set.
-void DrawPicture(TBitmap& target, TPoint at, const TBitmap& picture, const TRect& within,
+void DrawPicture(const TPixels& target, TPoint at, const TBitmap& picture, const TRect& within,
                  const TColor* transparent = nullptr);
 // The font enlarged by the scale for a caption `unitsWide` units and `pixelsWide` pixels wide.
 // Hinted at its own size, a line may come out a little wider than its box enlarged, and be cut

@@ -2,11 +2,11 @@
 // the form's layout units onto them. Controls place things in units; the pixels follow.
 #pragma once
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Pixels.h"
 #include "platform/graphics/DeviceScale.h"
 
 struct TPaintTarget {
-    TBitmap& bitmap;
+    TPixels pixels;   // the part, in the order of the surface it lies on
     TDeviceScale scale;
     TPoint offset;   // the part's top-left corner in the frame, device pixels
 

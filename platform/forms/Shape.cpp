@@ -2,6 +2,7 @@
 #include "platform/forms/Shape.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/forms/Layout.h"
 #include "platform/forms/Look.h"
@@ -29,8 +30,8 @@ void TShape::PaintTo(const TPaintTarget& target)
     const int pen = pen_.Style == TPenStyle::Clear ? 0 : target.Pen(pen_.Width);
     TRect box = target.Rect(BoundsRect());
     if (shape_ == stRectangle) {
-        FillPixels(target.bitmap, box, pen > 0 ? pen_.Color : brush_.Color);
-        FillPixels(target.bitmap, Inset(box, pen), brush_.Color);
+        FillPixels(target.pixels, box, pen > 0 ? pen_.Color : brush_.Color);
+        FillPixels(target.pixels, Inset(box, pen), brush_.Color);
         return;
     }
     // The circle is the largest that fits, centred. A pixel belongs to an ellipse when its
@@ -41,15 +42,17 @@ void TShape::PaintTo(const TPaintTarget& target)
     const double c = size / 2.0;
     const double outer = c * c;
     const double inner = (c - pen) * (c - pen);
-    const TRect r = Intersect(box, target.bitmap.BoundsRect());
+    const TRect r = Intersect(box, target.pixels.BoundsRect());
+    const std::uint32_t penPixel = target.pixels.Native(pen_.Color);
+    const std::uint32_t brushPixel = target.pixels.Native(brush_.Color);
     for (int y = r.Top; y < r.Bottom; ++y) {
         const double dy = y - box.Top + 0.5 - c;
-        TColor* row = target.bitmap.Row(y);
+        std::uint32_t* row = target.pixels.Row(y);
         for (int x = r.Left; x < r.Right; ++x) {
             const double dx = x - box.Left + 0.5 - c;
             const double d = dx * dx + dy * dy;
             if (d > outer) continue;
-            row[x] = (pen > 0 && (c <= pen || d > inner)) ? pen_.Color : brush_.Color;
+            row[x] = (pen > 0 && (c <= pen || d > inner)) ? penPixel : brushPixel;
         }
     }
 }

@@ -122,8 +122,8 @@ void TTrackBar::PaintTo(const TPaintTarget& target)
     const int line = target.Pen(1);
     const TRect channel = target.Rect({Left() + ChannelInset - 2, Top() + ChannelTop, Left() + Width() - ChannelInset + 2,
                                        Top() + ChannelTop + 4});
-    Frame3D(target.bitmap, channel, line, clBtnShadow, clBtnHighlight);
-    Frame3D(target.bitmap, Inset(channel, line), line, cl3DDkShadow, clBtnFace);
+    Frame3D(target.pixels, channel, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.pixels, Inset(channel, line), line, cl3DDkShadow, clBtnFace);
 
     const TColor tick = Enabled() ? clBlack : clGrayText;
     auto drawTick = [&](int position) {

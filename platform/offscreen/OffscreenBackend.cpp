@@ -173,16 +173,19 @@ void OffscreenBackend::RaiseWindow(WindowId window)
     stacking_.push_back(window);
 }
 
-void OffscreenBackend::Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage)
+TPixels OffscreenBackend::Surface(WindowId window)
 {
     Window& w = Get(window);
-    // Like a window system, only the damaged rectangles are taken over.
-    if (w.frame.Width() != frame.Width() || w.frame.Height() != frame.Height()) w.frame = frame;
-    for (const TRect& d : damage) {
-        const TRect r = Intersect(d, frame.BoundsRect());
-        for (int y = r.Top; y < r.Bottom; ++y)
-            std::copy(frame.Row(y) + r.Left, frame.Row(y) + r.Right, w.frame.Row(y) + r.Left);
-    }
+    // A window of a new size starts black, as a window system's new surface would.
+    if (w.frame.Width() != w.desc.clientWidth || w.frame.Height() != w.desc.clientHeight)
+        w.frame = TBitmap(w.desc.clientWidth, w.desc.clientHeight, clBlack);
+    return w.frame;
+}
+
+void OffscreenBackend::Present(WindowId window, std::span<const TRect> damage)
+{
+    Window& w = Get(window);
+    if (damage.empty()) return;
     w.lastDamage.assign(damage.begin(), damage.end());
     ++w.presents;
 }

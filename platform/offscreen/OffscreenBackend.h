@@ -80,7 +80,9 @@ public:
     void ShowWindow(WindowId window) override;
     void ResizeWindow(WindowId window, int clientWidth, int clientHeight) override;
     void RaiseWindow(WindowId window) override;
-    void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override;
+    // The surface is the window's frame, in TColor's order.
+    TPixels Surface(WindowId window) override;
+    void Present(WindowId window, std::span<const TRect> damage) override;
     // Kept as a frame of that colour, as the window system would show it.
     void PresentColor(WindowId window, int width, int height, TColor color) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }

@@ -8,8 +8,9 @@
 //      on X11 from RandR, on Windows from WM_DISPLAYCHANGE and WM_DPICHANGED; on Windows
 //      per-monitor DPI aware, sizes in device pixels
 //  [x] window title (UTF-8) and icon; windows kept off the taskbar and the window switcher
-//  [x] presenting through the window's own surface, damaged rectangles only (no SDL_Renderer),
-//      converted to any pixel format SDL knows; a screen without one is an error at start-up
+//  [x] forms composed straight into the window's own surface, in its pixel order (32-bit
+//      surfaces; any other format SDL knows composed beside it and converted), damaged
+//      rectangles presented only (no SDL_Renderer); a screen without one is an error at start-up
 //  [x] a window of one colour filled by the X server, with no surface of its own
 //  [x] mouse move, buttons 1-3 and leave; keys the toolkit uses, with Shift/Ctrl/Alt and repeat
 //  [x] activation from the window manager's focus, or from a click where no window manager
@@ -29,6 +30,7 @@
 #include <SDL.h>
 
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -102,29 +104,27 @@ TShiftState ShiftOf(Uint16 mod)
     return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
-// TColor is 0x00BBGGRR; the usual X11 surface is XRGB8888, so red and blue swap places.
-// The top byte is made opaque for the surfaces that keep an alpha channel.
-Uint32 ToArgb(TColor c)
+// The order of a 32-bit surface's pixels that forms compose in directly, if it is one. The usual
+// X11 and Windows surface is XRGB8888; the top byte is made opaque for those with an alpha.
+std::optional<TPixelOrder> DirectOrder(const SDL_Surface* surface)
 {
-    return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    switch (surface->format->format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: return TPixelOrder::Argb;
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: return TPixelOrder::Rgba;
+    default: return std::nullopt;
+    }
 }
 
-// Copies the frame's rectangle r to the surface.
-void CopyRect(const TBitmap& frame, SDL_Surface* surface, const TRect& r)
+// Converts the composed rectangle r to a surface of any other format.
+void ConvertRect(const TBitmap& composed, SDL_Surface* surface, const TRect& r)
 {
-    const bool xrgb = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                      surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     auto* base = static_cast<Uint8*>(surface->pixels);
     const int bpp = surface->format->BytesPerPixel;
     for (int y = r.Top; y < r.Bottom; ++y) {
-        const TColor* src = frame.Row(y) + r.Left;
+        const TColor* src = composed.Row(y) + r.Left;
         Uint8* row = base + std::ptrdiff_t(y) * surface->pitch + std::ptrdiff_t(r.Left) * bpp;
-        if (xrgb) {
-            // The common case, kept to one plain loop the compiler vectorizes.
-            auto* dst = reinterpret_cast<Uint32*>(row);
-            for (int x = 0; x < r.Width(); ++x) dst[x] = ToArgb(src[x]);
-            continue;
-        }
         for (int x = 0; x < r.Width(); ++x, row += bpp) {
             const Uint32 p = SDL_MapRGB(surface->format, RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
             SDL_memcpy(row, &p, bpp);  // the low bytes on a little-endian machine
@@ -250,29 +250,41 @@ public:
         RaiseWhenDue();
     }
 
-    void Present(WindowId id, const TBitmap& frame, std::span<const TRect> damage) override
+    // Fetched each time: SDL makes a new surface after the window's size changed.
+    TPixels Surface(WindowId id) override
+    {
+        WindowEntry& window = windows_.at(id);
+        SDL_Surface* surface = SDL_GetWindowSurface(window.handle);
+        if (surface == nullptr) return {};
+        if (const std::optional<TPixelOrder> order = DirectOrder(surface)) {
+            window.composed = TBitmap();
+            if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
+            return TPixels(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                           *order);
+        }
+        if (window.composed.Width() != surface->w || window.composed.Height() != surface->h)
+            window.composed = TBitmap(surface->w, surface->h, clBlack);
+        return window.composed;
+    }
+
+    void Present(WindowId id, std::span<const TRect> damage) override
     {
         const WindowEntry& window = Window(id);
-        // Fetched each time: SDL makes a new surface after the window's size changed.
         SDL_Surface* surface = SDL_GetWindowSurface(window.handle);
         if (surface == nullptr) return;
-        const TRect area = Intersect(frame.BoundsRect(), Bounds(0, 0, surface->w, surface->h));
-        std::vector<TRect> rects;
-        rects.reserve(damage.size());
-        for (const TRect& d : damage) {
-            const TRect r = Intersect(d, area);
-            if (!r.IsEmpty()) rects.push_back(r);
-        }
-        if (rects.empty()) return;
-        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        const bool direct = DirectOrder(surface).has_value();
+        if (direct && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (!direct && SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
         std::vector<SDL_Rect> shown;
-        shown.reserve(rects.size());
-        for (const TRect& r : rects) {
-            CopyRect(frame, surface, r);
+        shown.reserve(damage.size());
+        for (const TRect& d : damage) {
+            const TRect r = Intersect(d, Bounds(0, 0, surface->w, surface->h));
+            if (r.IsEmpty()) continue;
+            if (!direct) ConvertRect(window.composed, surface, r);
             shown.push_back({r.Left, r.Top, r.Width(), r.Height()});
         }
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
+        if (!direct && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window.handle, shown.data(), int(shown.size()));
     }
 
     void PresentColor(WindowId id, int width, int height, TColor color) override
@@ -342,6 +354,7 @@ private:
     struct WindowEntry {
         SDL_Window* handle = nullptr;
         bool maximized = false;
+        TBitmap composed;   // on a surface of another format than DirectOrder's, the frame beside it
     };
 
     const WindowEntry& Window(WindowId id) const
@@ -422,10 +435,8 @@ private:
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
         if (s == nullptr) return;
-        for (int y = 0; y < icon.Height(); ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch);
-            for (int x = 0; x < icon.Width(); ++x) row[x] = ToArgb(icon.Pixel(x, y));
-        }
+        const TPixels pixels(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, TPixelOrder::Argb);
+        for (int y = 0; y < icon.Height(); ++y) CopyPixels(icon.Row(y), pixels.Row(y), icon.Width(), pixels);
         SDL_SetWindowIcon(window, s);
         SDL_FreeSurface(s);
     }

@@ -6,21 +6,23 @@
 
 namespace {
 
-// dst + (src − dst)·a/255 in each channel, rounded.
-TColor Blend(TColor dst, TColor src, unsigned a)
+// dst + (src − dst)·a/255 in each of the three colour bytes, rounded, whatever their order; the
+// top byte (an alpha, or nothing) stays dst's.
+std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, unsigned a)
 {
     const auto mix = [a](unsigned d, unsigned s) { return (s * a + d * (255 - a) + 127) / 255; };
     return RGB(std::uint8_t(mix(RedOf(dst), RedOf(src))), std::uint8_t(mix(GreenOf(dst), GreenOf(src))),
-               std::uint8_t(mix(BlueOf(dst), BlueOf(src))));
+               std::uint8_t(mix(BlueOf(dst), BlueOf(src)))) | (dst & 0xFF000000);
 }
 
 // Blends the glyph's coverage in the colour with its bitmap's top-left corner at (x, y).
-void DrawGlyph(TBitmap& target, const TRect& clip, int x, int y, const TGlyph& glyph, TColor color)
+void DrawGlyph(const TPixels& target, const TRect& clip, int x, int y, const TGlyph& glyph, TColor colour)
 {
+    const std::uint32_t color = target.Native(colour);
     const TRect area = Intersect(Bounds(x, y, glyph.Width, glyph.Height), clip);
     for (int py = area.Top; py < area.Bottom; ++py) {
         const std::uint8_t* coverage = glyph.Coverage.data() + std::ptrdiff_t(py - y) * glyph.Width;
-        TColor* row = target.Row(py);
+        std::uint32_t* row = target.Row(py);
         for (int px = area.Left; px < area.Right; ++px) {
             const unsigned a = coverage[px - x];
             if (a == 255) row[px] = color;
@@ -38,7 +40,7 @@ int Width(TFontFace& face, std::string_view utf8)
 
 }  // namespace
 
-void DrawText(TBitmap& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align)
+void DrawText(const TPixels& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align)
 {
     const TRect clip = Intersect(box, target.BoundsRect());
     if (clip.IsEmpty() || utf8.empty()) return;

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Pixels.h"
 #include "platform/text/Font.h"
 
 // Draws one line at the top of the box, as a desktop label does, blending the glyphs' grey
-// levels over what is there; nothing outside the box or the bitmap is touched.
-void DrawText(TBitmap& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align);
+// levels over what is there; nothing outside the box or the view is touched.
+void DrawText(const TPixels& target, const TRect& box, std::string_view utf8, const TFont& font, TAlignment align);
 
 // Breaks the text into lines no wider than `width` at spaces, as many words to a line as fit; a
 // word wider than that stands alone on its line. The lines point into `utf8`, without the

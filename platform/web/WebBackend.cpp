@@ -7,8 +7,8 @@
 //  - one <canvas> for the window that is not maximised, centred on the page, its pixels the
 //    device's (its CSS size is its size over devicePixelRatio), resized with the window; the
 //    maximised window is the page's black background and gets the clicks beside the canvas
-//  - frames as the damaged rectangles only, made opaque in the program and put from its memory
-//    with putImageData
+//  - frames composed straight into the canvas's pixels in the program's memory, opaque RGBA,
+//    and the damaged rectangles only put from there with putImageData
 //  - mouse, touch (the first finger works the mouse, two zoom the page; a touch the browser
 //    cancels does nothing) and keys, in device pixels
 //  - the browser owns the loop: one turn per animation frame while work is due, none at all
@@ -35,6 +35,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ public:
             backdrop_ = id;
         } else {
             canvas_ = id;
+            canvasSize_ = {desc.clientWidth, desc.clientHeight};
             zakon_page_create_canvas(desc.clientWidth, desc.clientHeight);
             zakon_twin_create();
             zakon_page_create_full_screen_control();   // after the twin: last in the Tab order
@@ -151,6 +153,7 @@ public:
     {
         if (window != canvas_) return;
         zakon_page_resize_canvas(clientWidth, clientHeight);
+        canvasSize_ = {clientWidth, clientHeight};
         opaque_.clear();
     }
 
@@ -170,24 +173,27 @@ public:
     // The canvas is always in front of the page.
     void RaiseWindow(WindowId) override {}
 
-    // The canvas takes RGBA with an opaque alpha, where TColor (R, G, B in memory) leaves zero:
-    // the damaged rectangles are made opaque here, in a copy that keeps what the canvas shows.
-    // The page puts each rectangle straight from memory: a tick's bands are small and far apart,
-    // and the rectangle around them all would copy about ten times their pixels.
-    void Present(WindowId window, const TBitmap& frame, std::span<const TRect> damage) override
+    // The canvas takes RGBA with an opaque alpha: the form composes in that order into the
+    // pixels the page puts from, which keep what the canvas shows. The backdrop is the page's
+    // own black and has none.
+    TPixels Surface(WindowId window) override
     {
-        if (window != canvas_) return;   // the backdrop is the page's own black
-        const int width = frame.Width(), height = frame.Height();
+        if (window != canvas_) return {};
+        const auto [width, height] = canvasSize_;
         if (opaque_.size() != std::size_t(width) * height)
             opaque_.assign(std::size_t(width) * height, kOpaque);   // a new canvas is black
+        return TPixels(opaque_.data(), width, height, width, TPixelOrder::Rgba);
+    }
+
+    // The page puts each rectangle straight from memory: a tick's rectangles are small and far
+    // apart, and the rectangle around them all would copy many times their pixels.
+    void Present(WindowId window, std::span<const TRect> damage) override
+    {
+        if (window != canvas_) return;
+        const auto [width, height] = canvasSize_;
         for (const TRect& r : damage) {
-            const TRect clipped = Intersect(r, frame.BoundsRect());
+            const TRect clipped = Intersect(r, {0, 0, width, height});
             if (clipped.IsEmpty()) continue;
-            for (int y = clipped.Top; y < clipped.Bottom; ++y) {
-                const TColor* from = frame.Row(y);
-                std::uint32_t* to = &opaque_[std::size_t(y) * width];
-                for (int x = clipped.Left; x < clipped.Right; ++x) to[x] = from[x] | kOpaque;
-            }
             zakon_page_present(opaque_.data(), width, height, clipped.Left, clipped.Top, clipped.Width(),
                                clipped.Height());
         }
@@ -488,6 +494,7 @@ private:
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
     std::vector<std::string> twinIds_;   // the controls of the twin's elements, in its order
+    std::pair<int, int> canvasSize_;       // width and height, device pixels
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
     mutable std::string decimalSeparator_;
     std::deque<BackendEvent> events_;

@@ -127,10 +127,22 @@ protected:
         PresentAll(main, mainFrame);
     }
 
+    // Copies the frame's damaged rectangles into the window's surface and presents them, as a
+    // form's compose paints into it.
+    void PresentFrame(WindowId window, const TBitmap& frame, std::span<const TRect> damage)
+    {
+        const TPixels surface = backend->Surface(window);
+        for (const TRect& d : damage) {
+            const TRect r = Intersect(d, Intersect(frame.BoundsRect(), surface.BoundsRect()));
+            for (int y = r.Top; y < r.Bottom; ++y) CopyPixels(frame.Row(y) + r.Left, surface.Row(y) + r.Left, r.Width(), surface);
+        }
+        backend->Present(window, damage);
+    }
+
     void PresentAll(WindowId window, const TBitmap& frame)
     {
         const TRect all = frame.BoundsRect();
-        backend->Present(window, frame, {&all, 1});
+        PresentFrame(window, frame, {&all, 1});
     }
 
     // Handles events until none comes for a while, keeping them.
@@ -233,7 +245,7 @@ TEST_F(SdlBackend, PresentShowsOnlyTheDamagedRectangles)
     OpenBothWindows();
     TBitmap changed(800, 600, 0x00123456);
     const TRect damage[] = {Bounds(10, 20, 30, 40), Bounds(700, 500, 100, 100), Bounds(790, -5, 50, 10)};
-    backend->Present(main, changed, damage);
+    PresentFrame(main, changed, damage);
 
     const TBitmap shot = Screenshot();
     const TPoint o = MainOrigin();
@@ -294,7 +306,7 @@ TEST_F(SdlBackend, WindowShowsItsFramePixelForPixelAndResizesCentred)
     // Only the damaged rectangles change; one reaching out of the frame is clipped.
     const TBitmap changed(200, 150, 0x00123456);
     const TRect damage[] = {Bounds(10, 20, 3, 2), Bounds(195, -5, 10, 10)};
-    backend->Present(main, changed, damage);
+    PresentFrame(main, changed, damage);
     for (const TRect& d : damage) {
         const TRect r = Intersect(d, mainFrame.BoundsRect());
         for (int y = r.Top; y < r.Bottom; ++y)
