@@ -67,6 +67,10 @@ void zakon_twin_begin();
 void zakon_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
                      int max, const char* valueText, const char* options, int live, int focused, int x, int y,
                      int w, int h);
+void zakon_twin_change(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
+                       int max, const char* valueText, const char* options, int live, int focused, int x, int y,
+                       int w, int h);
+void zakon_twin_settle();
 void zakon_twin_end();
 int zakon_twin_takes_key(const char* key);
 void zakon_twin_announce(const char* text);
@@ -137,6 +141,7 @@ public:
     {
         if (window == canvas_) {
             zakon_twin_remove();
+            twin_.clear();
             zakon_page_remove_canvas();
             canvas_ = 0;
         }
@@ -210,21 +215,29 @@ public:
     bool MirrorsAccessibility() const override { return true; }
 
     // The page keeps its twin of the main window in step: one element a node, in this order.
+    // While the controls and their order stay, only the nodes that changed are told again.
     void Describe(WindowId window, std::span<const TAccessible> nodes) override
     {
         if (window != canvas_) return;
-        twinIds_.clear();
-        zakon_twin_begin();
-        for (const TAccessible& n : nodes) {
-            twinIds_.push_back(n.id);
+        const bool sameControls = std::equal(nodes.begin(), nodes.end(), twin_.begin(), twin_.end(),
+                                             [](const TAccessible& a, const TAccessible& b) {
+                                                 return a.id == b.id && a.role == b.role;
+                                             });
+        if (!sameControls) zakon_twin_begin();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const TAccessible& n = nodes[i];
+            if (sameControls && n == twin_[i]) continue;
             // A list's rows, one a line.
             std::string options;
             for (const std::string& option : n.options) options += (options.empty() ? "" : "\n") + option;
-            zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min, n.max,
-                            n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
-                            n.bounds.Width(), n.bounds.Height());
+            (sameControls ? zakon_twin_change : zakon_twin_node)(
+                n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min, n.max,
+                n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
+                n.bounds.Width(), n.bounds.Height());
         }
-        zakon_twin_end();
+        if (sameControls) zakon_twin_settle();
+        else zakon_twin_end();
+        twin_.assign(nodes.begin(), nodes.end());
     }
 
     void Announce(const std::string& text) override { zakon_twin_announce(text.c_str()); }
@@ -232,11 +245,11 @@ public:
     // A request from the twin's element `index`, in the order last described.
     void TwinRequest(int index, TAccessAction action, int value)
     {
-        if (index < 0 || std::size_t(index) >= twinIds_.size()) return;
+        if (index < 0 || std::size_t(index) >= twin_.size()) return;
         BackendEvent event;
         event.kind = BackendEvent::Kind::Accessible;
         event.window = canvas_;
-        event.target = twinIds_[std::size_t(index)];
+        event.target = twin_[std::size_t(index)].id;
         event.action = action;
         event.value = value;
         Post(event);
@@ -493,7 +506,7 @@ private:
     WindowId nextId_ = 1;
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
-    std::vector<std::string> twinIds_;   // the controls of the twin's elements, in its order
+    std::vector<TAccessible> twin_;   // the controls of the twin's elements as last told, in its order
     std::pair<int, int> canvasSize_;       // width and height, device pixels
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
     mutable std::string decimalSeparator_;

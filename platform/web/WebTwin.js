@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     order: [],             // the ids as last described: the window's Tab order
     bounds: {},            // by the control's id: its top and left, for the reading order
     syncing: false,        // the page is moving the focus itself
-    focused: null,         // the element of the control with the program's focus, while described
+    focused: null,         // the id of the control with the program's focus
     position: 0,           // where the next element described goes
     roles: ['button', 'checkbox', 'slider', 'image', 'text', 'picture', 'listbox', 'dialog'],
     // The slider and the list are ARIA ones, as the browser reads no words for a native range's
@@ -65,7 +65,9 @@ mergeInto(LibraryManager.library, {
     // Where a control sits, given in the canvas's pixels, in percent of the canvas: the twin
     // is the canvas's size on the page at any devicePixelRatio.
     place: function (element, x, y, w, h) {
-      var canvas = zakonPage.canvas, s = element.style;
+      var canvas = zakonPage.canvas, s = element.style, at = [x, y, w, h, canvas.width, canvas.height].join();
+      if (element.placedAt === at) return;   // a style written again is laid out again
+      element.placedAt = at;
       s.left = 100 * x / canvas.width + '%';
       s.top = 100 * y / canvas.height + '%';
       s.width = 100 * w / canvas.width + '%';
@@ -89,6 +91,64 @@ mergeInto(LibraryManager.library, {
         zakonTwin.set(option, 'aria-selected', i === chosen ? 'true' : 'false');
       });
       zakonTwin.set(element, 'aria-activedescendant', chosen >= 0 ? element.id + '-' + chosen : null);
+    },
+    // A text that counts every tick (a readout) is written at most every quarter of a second, the
+    // last one always: a screen reader cannot read faster, and each write is laid out anew.
+    text: function (element, text) {
+      element.pendingText = text;
+      if (element.textTimer) return;
+      var write = function () {
+        element.textTimer = 0;
+        if (element.pendingText === null || element.textContent === element.pendingText) return;
+        element.textContent = element.pendingText;
+        element.pendingText = null;
+        element.textTimer = setTimeout(write, 250);
+      };
+      write();
+    },
+    // One control's description, written where it changed.
+    update: function (element, role, name, enabled, checked, value, min, max, valueText, options, live, x, y, w, h) {
+      var twin = zakonTwin;
+      twin.place(element, x, y, w, h);
+      // Only what changed is written, so that a live region speaks only of changes.
+      if (role === 'text' && !live) {
+        twin.text(element, name);
+      } else if (role === 'button' || role === 'text') {
+        if (element.textContent !== name) element.textContent = name;
+      } else {
+        twin.set(element, 'aria-label', name);
+      }
+      if ((role === 'button' || role === 'image' || role === 'checkbox') && element.disabled !== !enabled)
+        element.disabled = !enabled;
+      if (role === 'checkbox' && element.checked !== !!checked) element.checked = !!checked;
+      if (role === 'slider') {
+        twin.set(element, 'aria-valuemin', min);
+        twin.set(element, 'aria-valuemax', max);
+        twin.set(element, 'aria-valuenow', value);
+        twin.set(element, 'aria-valuetext', valueText || value);
+        twin.set(element, 'aria-disabled', enabled ? null : 'true');
+        twin.place(twin.grip, x, y, w, h);
+      }
+      if (role === 'listbox') {
+        twin.options(element, options, value);
+        twin.set(element, 'aria-disabled', enabled ? null : 'true');
+      }
+      if (role === 'dialog' && element.textContent !== valueText) element.textContent = valueText;
+      if (live) twin.set(element, 'aria-live', 'polite');
+    },
+    // Puts the rest in reading order, and moves the page's focus where the program's is, unless
+    // it is elsewhere on the page.
+    settle: function () {
+      var twin = zakonTwin;
+      twin.set(twin.root, 'aria-owns', twin.readingOrder());
+      var focused = twin.focused !== null ? twin.elements[twin.focused] : null;
+      var active = document.activeElement;
+      if (focused && active !== focused && !focused.disabled &&
+          (!active || active === document.body || active.parentNode === twin.root)) {
+        twin.syncing = true;
+        focused.focus({preventScroll: true});
+        twin.syncing = false;
+      }
     },
     // Writes an attribute (null: removes it) only when it changes: the readouts change the
     // description many times a second, and each write is work for the page and screen readers.
@@ -142,57 +202,35 @@ mergeInto(LibraryManager.library, {
     zakonTwin.elements = {};
     zakonTwin.bounds = {};
     zakonTwin.order = [];
+    zakonTwin.focused = null;
   },
 
   zakon_twin_begin__deps: ['$zakonTwin'],
   zakon_twin_begin: function () {
     zakonTwin.order = [];
     zakonTwin.position = 0;
+    zakonTwin.focused = null;
   },
 
-  // One control, as TAccessible describes it; roles in TAccessRole's order.
+  // One control, as TAccessible describes it, next in the order; roles in TAccessRole's order.
   zakon_twin_node__deps: ['$zakonTwin'],
   zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
                              focused, x, y, w, h) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
     role = twin.roles[role];
-    name = UTF8ToString(name);
     var element = twin.elements[id];
     if (!element || element.dataset.role !== role) element = twin.elements[id] = twin.make(id, role);
     twin.order.push(id);
     twin.bounds[id] = [x, y];
     twin.next(element);   // in the order described: the Tab order
-    twin.place(element, x, y, w, h);
-    // Only what changed is written, so that a live region speaks only of changes.
-    if (role === 'button' || role === 'text') {
-      if (element.textContent !== name) element.textContent = name;
-    } else {
-      twin.set(element, 'aria-label', name);
-    }
-    if (role === 'button' || role === 'image' || role === 'checkbox') element.disabled = !enabled;
-    if (role === 'checkbox') element.checked = !!checked;
-    if (role === 'slider') {
-      twin.set(element, 'aria-valuemin', min);
-      twin.set(element, 'aria-valuemax', max);
-      twin.set(element, 'aria-valuenow', value);
-      twin.set(element, 'aria-valuetext', UTF8ToString(valueText) || value);
-      twin.set(element, 'aria-disabled', enabled ? null : 'true');
-      twin.place(twin.grip, x, y, w, h);
-      twin.next(twin.grip);
-    }
-    if (role === 'listbox') {
-      twin.options(element, UTF8ToString(options), value);
-      twin.set(element, 'aria-disabled', enabled ? null : 'true');
-    }
-    if (role === 'dialog' && element.textContent !== UTF8ToString(valueText))
-      element.textContent = UTF8ToString(valueText);
-    if (live) twin.set(element, 'aria-live', 'polite');
-    if (focused) twin.focused = element;
+    if (role === 'slider') twin.next(twin.grip);
+    twin.update(element, role, UTF8ToString(name), enabled, checked, value, min, max, UTF8ToString(valueText),
+                UTF8ToString(options), live, x, y, w, h);
+    if (focused) twin.focused = id;
   },
 
-  // Drops the controls no longer described, puts the rest in reading order, and moves the
-  // page's focus where the program's is, unless it is elsewhere on the page.
+  // Drops the controls no longer described and settles the rest.
   zakon_twin_end__deps: ['$zakonTwin'],
   zakon_twin_end: function () {
     var twin = zakonTwin;
@@ -202,17 +240,26 @@ mergeInto(LibraryManager.library, {
       delete twin.elements[id];
       delete twin.bounds[id];
     });
-    twin.set(twin.root, 'aria-owns', twin.readingOrder());
-    var focused = twin.focused;
-    twin.focused = null;
-    var active = document.activeElement;
-    if (focused && active !== focused && !focused.disabled &&
-        (!active || active === document.body || active.parentNode === twin.root)) {
-      twin.syncing = true;
-      focused.focus({preventScroll: true});
-      twin.syncing = false;
-    }
+    twin.settle();
   },
+
+  // A control of the same description as before, in the same place in the order, changed: the
+  // others are left as they are.
+  zakon_twin_change__deps: ['$zakonTwin'],
+  zakon_twin_change: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
+                               focused, x, y, w, h) {
+    var twin = zakonTwin;
+    id = UTF8ToString(id);
+    var element = twin.elements[id];
+    twin.bounds[id] = [x, y];
+    twin.update(element, twin.roles[role], UTF8ToString(name), enabled, checked, value, min, max,
+                UTF8ToString(valueText), UTF8ToString(options), live, x, y, w, h);
+    if (focused) twin.focused = id;
+    else if (twin.focused === id) twin.focused = null;
+  },
+
+  zakon_twin_settle__deps: ['$zakonTwin'],
+  zakon_twin_settle: function () { zakonTwin.settle(); },
 
   zakon_twin_takes_key__deps: ['$zakonTwin'],
   zakon_twin_takes_key: function (key) {
