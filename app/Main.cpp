@@ -51,6 +51,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     sunLayout_ = imgSlunce->BoundsRect();
     aphelionLayout_ = Label1->BoundsRect();
     perihelionLayout_ = Label2->BoundsRect();
+    markerLayout_ = shpPlaneta->BoundsRect();
     captionFont_ = lblVyklad->Font();
     Image1->SetAccessibleName("Zavřít program");
     btnNapoveda->SetAccessibleName("Nápověda");
@@ -472,10 +473,12 @@ void TfrmMain::PlaceOrbit()
     if (const ChosenOrbit* chosen = lesson_.Orbit().AsChosen()) {
         // The title and the caption stay readable over every orbit.
         const PathClearance clearance{lblVyklad->BoundsRect().Bottom + kBandGap, ArrowReach(imgVektor->BoundsRect()),
-                                      shpPlaneta->Height() / 2.0};
+                                      markerLayout_.Height() / 2.0};
         sweptFrame_ = FitSweptOrbit(chosen->Swept().eccentricity, imgPaint->BoundsRect(), clearance);
         const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
+        const int marker = MarkerDiameter(sun.Width(), sunLayout_, markerLayout_);
+        shpPlaneta->SetBounds(shpPlaneta->Left(), shpPlaneta->Top(), marker, marker);
         const auto letters = PlaceApsisLabels(sweptFrame_, imgPaint->BoundsRect(), {Label1->Width(), Label1->Height()},
                                               {Label2->Width(), Label2->Height()});
         Label1->SetVisible(letters.has_value());
@@ -487,6 +490,7 @@ void TfrmMain::PlaceOrbit()
         return;
     }
     imgSlunce->SetBounds(sunLayout_.Left, sunLayout_.Top, sunLayout_.Width(), sunLayout_.Height());
+    shpPlaneta->SetBounds(shpPlaneta->Left(), shpPlaneta->Top(), markerLayout_.Width(), markerLayout_.Height());
     Label1->SetBounds(aphelionLayout_.Left, aphelionLayout_.Top, aphelionLayout_.Width(), aphelionLayout_.Height());
     Label2->SetBounds(perihelionLayout_.Left, perihelionLayout_.Top, perihelionLayout_.Width(),
                       perihelionLayout_.Height());

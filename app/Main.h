@@ -139,7 +139,7 @@ private:
     Lesson lesson_;
     SweptFrame sweptFrame_{};
     // Where the layout puts the sun and the A and P letters, for the default orbit.
-    TRect sunLayout_, aphelionLayout_, perihelionLayout_;
+    TRect sunLayout_, aphelionLayout_, perihelionLayout_, markerLayout_;
     std::unique_ptr<ExplorePanel> explore_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
     // Made at the first click on the loudspeaker: the start needs nothing of the recording.

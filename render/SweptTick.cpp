@@ -89,6 +89,11 @@ TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter)
     return {left, top, left + size, top + size};
 }
 
+int MarkerDiameter(int sunDiameter, const TRect& layoutSun, const TRect& layoutMarker)
+{
+    return std::min(layoutMarker.Width(), layoutMarker.Width() * sunDiameter / layoutSun.Width());
+}
+
 std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,
                                             TPoint pSize)
 {

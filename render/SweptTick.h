@@ -37,6 +37,10 @@ TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale = {});
 // to go round the sun.
 TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter);
 
+// The planet marker's diameter beside a sun of `sunDiameter`: the layout's proportion of
+// marker to sun, so that a comet rounding a sun made smaller does not outgrow it.
+int MarkerDiameter(int sunDiameter, const TRect& layoutSun, const TRect& layoutMarker);
+
 // The top-left corners, in the window's units, of the A and P letters beside the apsides for
 // letters of the given sizes; none on a circle, which has no apsides.
 struct ApsisLabels {

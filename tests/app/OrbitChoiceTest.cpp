@@ -143,6 +143,30 @@ TEST_F(OrbitChoiceTest, ThePathGoesRoundTheSun)
     }
 }
 
+// A comet's sun is made smaller to let its path round it: its marker shrinks with it, in the
+// layout's proportion, and stays smaller than the sun at its perihelion; other orbits and the
+// default keep the designed marker.
+TEST_F(OrbitChoiceTest, TheMarkerIsNeverLargerThanItsSun)
+{
+    const TRect designed = frmMain->shpPlaneta->BoundsRect();
+    struct Case {
+        OrbitChoice choice;
+        bool shrunk;
+    };
+    for (const Case& c : {Case{{*FindBody("halley"), 0.0, 6}, true}, Case{{-1, 0.97, 0}, true},
+                          Case{{*FindBody("zeme"), 0.0, 0}, false}, Case{{}, false}}) {
+        frmMain->ChooseOrbit(c.choice);
+        SCOPED_TRACE(::testing::Message() << "body " << c.choice.body << ", eccentricity " << c.choice.eccentricity);
+        Click(frmMain->btnStart);
+        Ticks(kTicksPerRevolution / 2);
+        const TRect marker = frmMain->shpPlaneta->BoundsRect(), sun = frmMain->imgSlunce->BoundsRect();
+        EXPECT_EQ(marker.Width() < designed.Width(), c.shrunk) << marker.Width();
+        EXPECT_EQ(marker.Width(), marker.Height());
+        EXPECT_LT(marker.Width(), sun.Width());
+        Click(frmMain->btnReset);
+    }
+}
+
 // Over every chosen orbit the strip of the title and the caption band stays as it was before
 // Start, tick after tick of a whole revolution: neither the path, the planet nor its arrow
 // crosses it. The near circles are the ones whose long arrow points up over the top.
