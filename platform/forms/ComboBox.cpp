@@ -166,8 +166,8 @@ void TComboBox::PaintTo(const TPaintTarget& target)
     const TRect all = BoundsRect();
     const int line = target.Pen(1);
     const TRect outer = target.Rect(all);
-    Frame3D(target.bitmap, outer, line, clBtnShadow, clBtnHighlight);
-    Frame3D(target.bitmap, Inset(outer, line), line, cl3DDkShadow, clBtnFace);
+    Frame3D(target.pixels, outer, line, clBtnShadow, clBtnHighlight);
+    Frame3D(target.pixels, Inset(outer, line), line, cl3DDkShadow, clBtnFace);
     const TRect inner = Inset(all, Border);
     FillArea(target, inner, Enabled() ? clWindow : clBtnFace);
 
@@ -175,18 +175,18 @@ void TComboBox::PaintTo(const TPaintTarget& target)
     const int side = std::min(inner.Height(), inner.Width() / 3);
     const TRect button{inner.Right - side, inner.Top, inner.Right, inner.Bottom};
     TRect face = target.Rect(button);
-    FillPixels(target.bitmap, face, clBtnFace);
+    FillPixels(target.pixels, face, clBtnFace);
     if (DroppedDown()) {
-        Frame3D(target.bitmap, face, line, clBtnShadow, clBtnShadow);
+        Frame3D(target.pixels, face, line, clBtnShadow, clBtnShadow);
     } else {
-        Frame3D(target.bitmap, face, line, clBtnHighlight, cl3DDkShadow);
-        Frame3D(target.bitmap, Inset(face, line), line, clBtnFace, clBtnShadow);
+        Frame3D(target.pixels, face, line, clBtnHighlight, cl3DDkShadow);
+        Frame3D(target.pixels, Inset(face, line), line, clBtnFace, clBtnShadow);
     }
     // Its arrow: a triangle pointing down, a third of the button wide.
     const int half = std::max(2, face.Width() / 6), cx = (face.Left + face.Right) / 2,
               top = (face.Top + face.Bottom) / 2 - half / 2;
     for (int k = 0; k <= half; ++k)
-        FillPixels(target.bitmap, {cx - half + k, top + k, cx + half - k + 1, top + k + 1},
+        FillPixels(target.pixels, {cx - half + k, top + k, cx + half - k + 1, top + k + 1},
                    Enabled() ? clBlack : clGrayText);
 
     const TRect field{inner.Left, inner.Top, button.Left, inner.Bottom};
