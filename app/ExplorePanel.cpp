@@ -116,7 +116,6 @@ void ExplorePanel::Loaded(const std::string& separator)
         rows_[i].time->SetAccessibleName("plocha " + n);
         rows_[i].size->SetAccessibleName("obsah plochy " + n);
     }
-    ChoiceChanged();
 }
 
 std::vector<TControl*> ExplorePanel::Controls() const
@@ -202,11 +201,6 @@ void ExplorePanel::trbPlochyChange()
     Choose(now.body, now.eccentricity);
 }
 
-void ExplorePanel::ChoiceChanged()
-{
-    said_.assign(std::size_t(kMostAreas), false);
-}
-
 void ExplorePanel::Show()
 {
     if (rows_.empty()) return;   // before the layout is loaded
@@ -230,6 +224,28 @@ void ExplorePanel::ShowChoice()
     SetText(lblPlochy, "Počet ploch: " + std::to_string(trbPlochy->Position()));
 }
 
+std::string ExplorePanel::TimeText(const AreaRow& area) const
+{
+    std::string time = Decimal(area.periods, 3, separator_) + " T";
+    if (area.days) time += " · " + Duration(*area.days, separator_);
+    return time;
+}
+
+std::string ExplorePanel::SizeText(const AreaRow& area, const OrbitUnits& units) const
+{
+    return Significant(area.size, 4, separator_) + " " + std::string(units.area);
+}
+
+// Said the panel open or not; the default screen's own boxes say theirs.
+void ExplorePanel::AreaCompleted(int area)
+{
+    if (IsDefault(lesson_.Choice())) return;
+    const AreaRow row = lesson_.Orbit().Areas().at(std::size_t(area));
+    const Row& shown = rows_.at(std::size_t(area));
+    Application->CurrentBackend().Announce(shown.time->AccessibleName() + ": " + TimeText(row) + "; " +
+                                           shown.size->AccessibleName() + ": " + SizeText(row, lesson_.Orbit().Units()));
+}
+
 void ExplorePanel::Update()
 {
     if (rows_.empty()) return;
@@ -249,16 +265,8 @@ void ExplorePanel::Update()
             c->SetVisible(shown);
         if (i >= areas.size()) continue;
         const AreaRow& area = areas[i];
-        std::string time = Decimal(area.periods, 3, separator) + " T";
-        if (area.days) time += " · " + Duration(*area.days, separator);
-        const std::string size = Significant(area.size, 4, separator) + " " + std::string(units.area);
-        // Said once, when the area is complete, the panel open or not; the default screen's own
-        // boxes say theirs.
-        if (area.complete && !said_[i] && !IsDefault(choice))
-            Application->CurrentBackend().Announce(row.time->AccessibleName() + ": " + time + "; " +
-                                                   row.size->AccessibleName() + ": " + size);
-        said_[i] = area.complete;
         if (!shown) continue;
+        const std::string time = TimeText(area), size = SizeText(area, units);
         SetFill(row.swatch, area.color);
         SetFill(row.bar, area.color);
         SetText(row.time, time);

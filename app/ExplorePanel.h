@@ -43,8 +43,8 @@ public:
     // What the opener does (and the key E): opens the panel with the focus on its list of
     // orbits, or closes it and gives the focus back where it was. Not while blanked.
     void Toggle();
-    // Another orbit runs: each of its areas is said anew once it is complete.
-    void ChoiceChanged();
+    // An area of the running orbit was swept to its end: said for those who cannot see the table.
+    void AreaCompleted(int area);
     // The controls set to the lesson's choice (a lesson link chooses it before the panel is
     // opened), then the table, the bars and the live line.
     void Show();
@@ -87,6 +87,9 @@ private:
     std::vector<TControl*> Controls() const;
     void ShowChoice();
     void Update();
+    // An area's time (with its days for a real body) and size, as its row and its announcement say.
+    std::string TimeText(const AreaRow& area) const;
+    std::string SizeText(const AreaRow& area, const OrbitUnits& units) const;
 
     TForm& form_;
     const Lesson& lesson_;
@@ -96,7 +99,6 @@ private:
     Row firstRow_{};          // the layout's: the others repeat it
     int barLongest_ = 0;      // units: a bar of an area of its full expected size
     std::vector<Row> rows_;
-    std::vector<bool> said_;   // each area's completion announced in its latest pass
     bool opened_ = false;
     bool showing_ = false;     // the controls are being set to the choice: no new choice from them
 };

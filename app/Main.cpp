@@ -315,8 +315,8 @@ void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
 
 void TfrmMain::AnnounceTick(const LessonTick& tick)
 {
-    // Said once, when a box's area is complete, for those who cannot see the boxes; the panel
-    // says the chosen orbits' areas.
+    // Said once, when an area is complete, for those who cannot see the boxes or the table.
+    if (tick.areaCompleted) explore_->AreaCompleted(*tick.areaCompleted);
     if (tick.areaCompleted && lesson_.Orbit().AsDefault()) {
         const auto area = static_cast<std::size_t>(*tick.areaCompleted);
         const std::int32_t steps = lesson_.Orbit().AsDefault()->SectorSteps().at(area);
@@ -464,7 +464,6 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
     if (!IsDefault(lesson_.Choice()) && CommentaryPlaying()) StopCommentary();
     PlaceOrbit();
     shpPlaneta->SetVisible(false);
-    explore_->ChoiceChanged();
     ShowLesson();
 }
 
