@@ -38,6 +38,7 @@ struct BackendEvent {
         MouseUp,          // pos, button
         MouseLeave,       // the pointer left the window
         MouseCancel,      // the system took the press over (a touch became a zoom): no click
+        MouseWheel,       // pos, value: notches turned, positive away from the user (scrolling up)
         KeyDown,          // key, shift
         KeyUp,            // key, shift
         Activated,        // the window became the active one (focus from the window manager or a click)

@@ -25,9 +25,13 @@ public:
 protected:
     void MouseDown(TPoint pos) override
     {
+        if (ScrollBarMouseDown(pos)) return;
         if (const int row = ItemAt(pos); row >= 0) box_.Chosen(row);
     }
-    void MouseMove(TPoint) override {}
+    void MouseMove(TPoint pos) override
+    {
+        if (ThumbDragged()) TListBox::MouseMove(pos);
+    }
 
 private:
     TComboBox& box_;

@@ -114,6 +114,9 @@ void TControl::WndProc(TMessage& msg)
         if (wasPressed && Inside(pos) && enabled_) Click();
         break;
     }
+    case WM_MOUSEWHEEL:
+        MouseWheel(pos, WheelDelta(msg) / WHEEL_DELTA);
+        break;
     case WM_CANCELMODE:   // let go, as a release would, but without the click
         pressed_ = false;
         MouseUp(pos);
@@ -126,6 +129,7 @@ void TControl::WndProc(TMessage& msg)
 void TControl::MouseDown(TPoint) {}
 void TControl::MouseMove(TPoint) {}
 void TControl::MouseUp(TPoint) {}
+void TControl::MouseWheel(TPoint, int) {}
 
 void TControl::Click()
 {

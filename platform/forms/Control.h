@@ -104,6 +104,8 @@ protected:
     virtual void MouseDown(TPoint pos);
     virtual void MouseMove(TPoint pos);
     virtual void MouseUp(TPoint pos);
+    // The wheel turned `notches` with the pointer over the control, positive away from the user.
+    virtual void MouseWheel(TPoint pos, int notches);
     // Fires OnClick.
     virtual void Click();
 

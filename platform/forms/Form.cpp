@@ -236,7 +236,8 @@ void TForm::HandleEvent(const BackendEvent& event)
         case BackendEvent::Kind::MouseDown:
         case BackendEvent::Kind::MouseUp:
         case BackendEvent::Kind::MouseLeave:
-        case BackendEvent::Kind::MouseCancel: pointer_.Event(event); break;
+        case BackendEvent::Kind::MouseCancel:
+        case BackendEvent::Kind::MouseWheel: pointer_.Event(event); break;
         case BackendEvent::Kind::KeyDown:
         case BackendEvent::Kind::KeyUp: KeyEvent(event); break;
         case BackendEvent::Kind::Accessible: AccessibleEvent(event); break;

@@ -38,6 +38,15 @@ void FormPointer::Event(const BackendEvent& event)
             SendMouse(captured_, WM_LBUTTONDOWN, pos, true);
         }
         break;
+    case BackendEvent::Kind::MouseWheel:
+        // To the control under the pointer, as a pointer's wheel goes on every desktop today.
+        if (hovered_) {
+            const std::uintptr_t delta = std::uint16_t(std::int16_t(event.value * WHEEL_DELTA));
+            TMessage m{WM_MOUSEWHEEL, delta << 16,
+                       MakeMouseLParam({pos.X - hovered_->Left(), pos.Y - hovered_->Top()})};
+            hovered_->WndProc(m);
+        }
+        break;
     case BackendEvent::Kind::MouseUp:
         if (event.button == 1) {
             TControl* target = captured_ ? captured_ : hovered_;

@@ -1,6 +1,7 @@
 // The list box: a sunken white box of rows, one of them chosen. A click chooses a row, the
 // arrow keys, Home, End, PageUp and PageDown move the choice; OnChange follows every change of
-// ItemIndex. Rows that do not fit are scrolled into view as the choice reaches them.
+// ItemIndex. Rows that do not fit are scrolled into view as the choice reaches them, and a
+// scroll bar at the side and the wheel scroll them without changing the choice.
 #pragma once
 
 #include <string>
@@ -20,8 +21,11 @@ public:
     // The height of a row in units.
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int height);
-    // The first row shown.
+    // The first row shown; set, clamped so that the last row is shown at the bottom at most.
     int TopIndex() const { return topIndex_; }
+    void SetTopIndex(int index);
+    // Shown while there are more rows than fit.
+    bool ScrollBarShown() const;
 
     TNotifyEvent OnChange;
 
@@ -42,12 +46,24 @@ public:
 protected:
     void MouseDown(TPoint pos) override;
     void MouseMove(TPoint pos) override;
+    void MouseUp(TPoint pos) override;
+    void MouseWheel(TPoint pos, int notches) override;
+    // A press on the scroll bar (control units): an arrow scrolls a row, the track beside the
+    // thumb a page, and the thumb is dragged. False where the press is elsewhere.
+    bool ScrollBarMouseDown(TPoint pos);
+    bool ThumbDragged() const { return dragFrom_ >= 0; }
 
 private:
+    struct ScrollBarParts {
+        TRect up, track, thumb, down;   // in the control's units
+    };
+    ScrollBarParts ScrollBar() const;
     void ScrollIntoView();
 
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     int itemHeight_ = 13;
     int topIndex_ = 0;
+    int dragFrom_ = -1;      // the pointer's y on the thumb when the drag began, -1 for no drag
+    int dragTopIndex_ = 0;   // the first row shown then
 };

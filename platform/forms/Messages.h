@@ -12,7 +12,9 @@ inline constexpr unsigned WM_CANCELMODE = 0x01F;   // the press is over, without
 inline constexpr unsigned WM_MOUSEMOVE = 0x200;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x201;
 inline constexpr unsigned WM_LBUTTONUP = 0x202;
+inline constexpr unsigned WM_MOUSEWHEEL = 0x20A;   // WParam's high word: WHEEL_DELTA a notch
 inline constexpr unsigned WM_MOUSELEAVE = 0x2A3;
+inline constexpr int WHEEL_DELTA = 120;
 
 // WParam of mouse messages: the left button is held.
 inline constexpr std::uintptr_t MK_LBUTTON = 0x1;
@@ -28,6 +30,12 @@ struct TMessage {
 constexpr TPoint MousePos(const TMessage& msg)
 {
     return {std::int16_t(msg.LParam & 0xFFFF), std::int16_t((msg.LParam >> 16) & 0xFFFF)};
+}
+
+// The wheel's turn a WM_MOUSEWHEEL carries, positive away from the user.
+constexpr int WheelDelta(const TMessage& msg)
+{
+    return std::int16_t((msg.WParam >> 16) & 0xFFFF);
 }
 
 constexpr std::intptr_t MakeMouseLParam(TPoint p)

@@ -32,6 +32,13 @@ void OffscreenBackend::MouseMove(WindowId window, int x, int y)
     Post(Event(BackendEvent::Kind::MouseMove, window, {x, y}));
 }
 
+void OffscreenBackend::Wheel(WindowId window, int x, int y, int notches)
+{
+    BackendEvent event = Event(BackendEvent::Kind::MouseWheel, window, {x, y});
+    event.value = notches;
+    Post(event);
+}
+
 void OffscreenBackend::MouseDown(WindowId window, int x, int y)
 {
     Post(Event(BackendEvent::Kind::MouseDown, window, {x, y}));

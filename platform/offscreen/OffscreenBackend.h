@@ -48,6 +48,8 @@ public:
     void MouseUp(WindowId window, int x, int y);
     // A move there, a press and a release.
     void Click(WindowId window, int x, int y);
+    // The wheel turned `notches` at a point, positive away from the user.
+    void Wheel(WindowId window, int x, int y, int notches);
     void MouseLeave(WindowId window);
     // `repeat`: the system's repeat of a key held down.
     void KeyDown(WindowId window, TKey key, TShiftState shift = {}, bool repeat = false);

@@ -513,6 +513,14 @@ private:
             b.button = e.button.button;
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            if (!windows_.contains(e.wheel.windowID) || e.wheel.y == 0) return;
+            Push(Kind::MouseWheel, e.wheel.windowID);
+            BackendEvent& w = pending_.back();
+            SDL_GetMouseState(&w.pos.X, &w.pos.Y);   // within the window with the pointer
+            w.value = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            return;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (!windows_.contains(e.key.windowID)) return;

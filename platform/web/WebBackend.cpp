@@ -91,6 +91,7 @@ public:
         emscripten_set_mouseup_callback(document, this, false, &WebBackend::OnMouse);
         emscripten_set_mousemove_callback(document, this, false, &WebBackend::OnMouse);
         emscripten_set_mouseleave_callback(document, this, false, &WebBackend::OnMouse);
+        emscripten_set_wheel_callback(document, this, false, &WebBackend::OnWheel);
         emscripten_set_touchstart_callback(document, this, false, &WebBackend::OnTouch);
         emscripten_set_touchmove_callback(document, this, false, &WebBackend::OnTouch);
         emscripten_set_touchend_callback(document, this, false, &WebBackend::OnTouch);
@@ -389,6 +390,22 @@ private:
         leave.window = canvas_;
         pointerOverCanvas_ = false;
         Post(leave);
+    }
+
+    // A notch a wheel event, whatever the browser's pixels or lines; the page does not scroll
+    // under the window, so the browser's own use of the wheel (Ctrl zooms) is left to it.
+    static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self)
+    {
+        auto* backend = static_cast<WebBackend*>(self);
+        if (e->deltaY == 0 || e->mouse.ctrlKey) return EM_FALSE;
+        BackendEvent event;
+        event.kind = BackendEvent::Kind::MouseWheel;
+        event.value = e->deltaY < 0 ? 1 : -1;
+        if (!zakon_page_locate(e->mouse.clientX, e->mouse.clientY, &event.pos.X, &event.pos.Y) || !backend->canvas_)
+            return EM_FALSE;
+        event.window = backend->canvas_;
+        backend->Post(event);
+        return EM_FALSE;
     }
 
     static int Button(unsigned short domButton) { return domButton == 1 ? 2 : domButton == 2 ? 3 : 1; }

@@ -232,6 +232,32 @@ TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
     EXPECT_TRUE(Panel().chbOtazka->Checked());
 }
 
+// Every list of the window, open, lies inside it and shows each of its items: all at once, or
+// scrolled to with its scroll bar, the wheel or the keys.
+TEST_F(ExplorePanelTest, EveryListShowsAllItsItems)
+{
+    Click(Panel().btnProzkoumat);
+    int lists = 0;
+    for (TControl* c : std::vector<TControl*>(frmMain->Controls())) {
+        if (auto* box = dynamic_cast<TComboBox*>(c)) {
+            box->SetDroppedDown(true);
+            Application->ProcessMessages();
+            ASSERT_TRUE(box->DroppedDown()) << c->Name();
+        }
+    }
+    for (const TControl* c : frmMain->Controls()) {
+        const auto* list = dynamic_cast<const TListBox*>(c);
+        if (!list || !list->Visible()) continue;
+        ++lists;
+        SCOPED_TRACE(list->Name());
+        EXPECT_EQ(Intersect(frmMain->ClientRect(), list->BoundsRect()), list->BoundsRect()) << "inside the window";
+        const int items = int(list->Items().size());
+        EXPECT_TRUE(list->VisibleRows() >= items || list->ScrollBarShown())
+            << list->VisibleRows() << " of " << items << " rows shown, and no scroll bar";
+    }
+    EXPECT_EQ(lists, 1) << "the open list of orbits";
+}
+
 // The panel on the screens it is read and touched on. On a 1280 × 800 projector the open window
 // is at a smaller scale than the closed one, and its text must still be as large as the closed
 // window's button captions; on a 1024 × 768 tablet every control a finger works, and every row

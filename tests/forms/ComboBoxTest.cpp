@@ -119,6 +119,27 @@ TEST_F(ComboBoxTest, KeysMoveTheChoiceOpenOrClosedAndOpenAndCloseTheList)
     EXPECT_FALSE(box->DroppedDown()) << "the focus left";
 }
 
+// The open list that cannot show every row scrolls: the wheel over it and its scroll bar move
+// its rows, choosing none and leaving it open, and a row scrolled to is chosen with a click.
+TEST_F(ComboBoxTest, TheOpenListScrollsToEveryRow)
+{
+    box->SetDroppedDown(true);
+    Process();
+    const TListBox* list = box->DropList();
+    ASSERT_TRUE(list->ScrollBarShown());
+    backend.Wheel(id, list->Left() + 30, list->Top() + 30, -2);
+    Process();
+    EXPECT_EQ(list->TopIndex(), 4) << "the last row at the bottom";
+    backend.Click(id, list->Left() + list->Width() - 2 - 8, list->Top() + 2 + 8);   // the up arrow
+    Process();
+    EXPECT_EQ(list->TopIndex(), 3);
+    EXPECT_TRUE(box->DroppedDown());
+    EXPECT_TRUE(form->log.empty()) << "scrolling chooses nothing";
+    ClickRow(9);   // shown only scrolled
+    EXPECT_EQ(box->ItemIndex(), 9);
+    EXPECT_FALSE(box->DroppedDown());
+}
+
 // Where there is more room above the box than below, the list opens above it.
 TEST_F(ComboBoxTest, TheListOpensAboveWhereThereIsMoreRoom)
 {

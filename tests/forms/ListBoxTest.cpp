@@ -2,6 +2,8 @@
 // whose layout size changes while it is shown.
 #include "tests/forms/FormsFixture.h"
 
+#include <functional>
+
 #include "platform/forms/Look.h"
 
 namespace {
@@ -97,6 +99,58 @@ TEST_F(ListBoxTest, AClickChoosesTheRowUnderItAndFocusesTheList)
     EXPECT_EQ(list->ItemIndex(), 6);
 }
 
+// More rows than fit: a scroll bar at the side. The wheel scrolls three rows a notch, the
+// bar's arrows a row, its track beside the thumb a page, and the thumb dragged to the end of
+// the track shows the last row; none of it changes the choice, and a click on the bar chooses
+// no row. Every row can be shown.
+TEST_F(ListBoxTest, TheWheelAndTheScrollBarShowEveryRowWithoutChoosing)
+{
+    TListBox* list = form->lstRows;
+    ASSERT_TRUE(list->ScrollBarShown()) << "eleven rows, five shown";
+    list->SetItemIndex(1);
+    form->log.clear();
+    const int barX = list->Left() + list->Width() - 2 - 8;   // the middle of the 16-unit bar
+    const auto wheel = [&](int notches) {
+        backend.Wheel(id, list->Left() + 30, list->Top() + 20, notches);
+        Process();
+    };
+    const auto clickBar = [&](int y) {
+        backend.Click(id, barX, list->Top() + y);
+        Process();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int top;
+    };
+    const Case cases[] = {
+        {"a notch towards the user", [&] { wheel(-1); }, 3},
+        {"two more: no further than the last row at the bottom", [&] { wheel(-2); }, 6},
+        {"a notch away", [&] { wheel(1); }, 3},
+        {"the up arrow", [&] { clickBar(2 + 8); }, 2},
+        {"the down arrow", [&] { clickBar(list->Height() - 2 - 8); }, 3},
+        {"the track under the thumb: a page of four rows", [&] { clickBar(list->Height() - 2 - 16 - 2); }, 6},
+        {"the track over the thumb", [&] { clickBar(2 + 16 + 2); }, 2},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(list->TopIndex(), c.top) << c.what;
+    }
+    // The thumb, wherever it stands, dragged past the track's end.
+    list->SetTopIndex(0);
+    Process();
+    backend.MouseDown(id, barX, list->Top() + 2 + 16 + 2);
+    backend.MouseMove(id, barX, list->Top() + list->Height());
+    backend.MouseUp(id, barX, list->Top() + list->Height());
+    Process();
+    EXPECT_EQ(list->TopIndex(), 6) << "the last row shown at the bottom";
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_TRUE(form->log.empty()) << "scrolling chooses nothing";
+    backend.Click(id, list->Left() + 30, list->Top() + 2 + 4 * 16 + 8);
+    Process();
+    EXPECT_EQ(list->ItemIndex(), 10) << "the last row, shown, is chosen with a click";
+}
+
 // What a screen reader hears: the list's role and name, its rows and the chosen one; and its
 // request chooses a row as a key would, OnChange included.
 TEST_F(ListBoxTest, TheDescriptionNamesTheRowsAndTheChoiceAndARequestChooses)
@@ -147,7 +201,9 @@ TEST_F(ListBoxTest, TheChosenRowIsHighlightedAndMarkedWhileFocusedAtEveryScale)
         TListBox* list = form->lstRows;
         list->SetItemIndex(1);
         const TDeviceScale s = form->Scale();
-        const TRect row = s.Rect({list->Left() + 2, list->Top() + 2 + 16, list->Left() + list->Width() - 2, list->Top() + 2 + 32});
+        // The rows end where the 16-unit scroll bar begins.
+        const TRect row = s.Rect({list->Left() + 2, list->Top() + 2 + 16, list->Left() + list->Width() - 2 - 16,
+                                  list->Top() + 2 + 32});
         const auto lightOnEdge = [&] {
             int n = 0;
             for (int x = row.Left; x < row.Right; ++x) n += backend.Frame(id).Pixel(x, row.Top) == clHighlightText;
