@@ -2,6 +2,7 @@
 #include "platform/forms/TrackBar.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Layout.h"
@@ -81,7 +82,8 @@ TRect TTrackBar::ThumbRect() const
 void TTrackBar::MouseDown(TPoint pos)
 {
     SetFocus();
-    if (ThumbRect().Contains(pos)) {
+    const int x = PositionX(position_);
+    if (ThumbRect().Contains(pos) || (Inside(pos) && std::abs(pos.X - x) <= thumbGrip_ / 2)) {
         dragging_ = true;
         dragOffset_ = pos.X - PositionX(position_);
     } else {
@@ -162,6 +164,7 @@ bool TTrackBar::ReadProperty(const std::string& name, const TLayoutValue& value,
     else if (name == "Position") SetPosition(reader.Integer(value));
     else if (name == "PageSize") SetPageSize(reader.Integer(value));
     else if (name == "Frequency") SetFrequency(reader.Integer(value));
+    else if (name == "ThumbGrip") SetThumbGrip(reader.Integer(value));
     else if (name == "OnChange") OnChange = reader.NotifyHandler(value);
     else return TWinControl::ReadProperty(name, value, reader);
     return true;

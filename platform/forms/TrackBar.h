@@ -25,6 +25,11 @@ public:
     int Frequency() const { return frequency_; }
     void SetFrequency(int frequency);
 
+    // How wide, in units, the strip around the thumb's centre is that grabs it: for a finger, wider
+    // than the thumb; 0, the thumb alone.
+    int ThumbGrip() const { return thumbGrip_; }
+    void SetThumbGrip(int grip) { thumbGrip_ = grip; }
+
     TNotifyEvent OnChange;
 
     // The positions Min … Max in words, for screen readers ("slow", "normal", "fast").
@@ -58,4 +63,5 @@ private:
     int frequency_ = 1;
     bool dragging_ = false;
     int dragOffset_ = 0;       // pointer x minus thumb centre when the drag began
+    int thumbGrip_ = 0;
 };

@@ -296,6 +296,8 @@ TEST(ExplorePanelSizes, TheTextIsReadableAndEveryControlTappable)
         EXPECT_EQ(fingered.size(), 5u) << "the list, two sliders and two check boxes";
         for (const TControl* c : fingered)
             EXPECT_GE(px(std::min(c->Width(), c->Height())), 40.0) << c->Name();
+        for (const TTrackBar* slider : {panel.trbVystrednost, panel.trbPlochy})
+            EXPECT_GE(px(slider->ThumbGrip()), 40.0) << slider->Name() << ": the thumb is grabbed that wide";
         panel.lstDraha->SetDroppedDown(true);
         Application->ProcessMessages();
         const TListBox* open = panel.lstDraha->DropList();

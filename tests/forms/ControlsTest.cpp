@@ -197,6 +197,18 @@ TEST_F(ControlsTest, TrackBarThumbDragsAndChannelClickPages)
     backend.MouseMove(id, 0, 0);
     Process();
     EXPECT_EQ(form->log, Log{"trb1"}) << "moving without a press does not drag";
+
+    // With a grip for a finger, a press beside the thumb grabs it instead of paging.
+    form->log.clear();
+    t->SetThumbGrip(30);
+    backend.MouseDown(id, t->Left() + t->PositionX(1) + 12, thumb.Y);
+    backend.MouseMove(id, t->Left() + t->PositionX(2) + 12, thumb.Y);
+    backend.MouseUp(id, t->Left() + t->PositionX(2) + 12, thumb.Y);
+    Process();
+    EXPECT_EQ(form->log, Log{"trb2"}) << "dragged from 12 units beside it";
+    backend.Click(id, t->Left() + t->PositionX(2) - 20, thumb.Y);
+    Process();
+    EXPECT_EQ(form->log, (Log{"trb2", "trb1"})) << "a click beyond the grip pages";
 }
 
 TEST_F(ControlsTest, CheckBoxTogglesBeforeOnClickByMouseAndSpace)
