@@ -1,6 +1,7 @@
 // The program's few options. The version comes from the build (the project's VERSION).
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -26,7 +27,7 @@ constexpr std::string_view kHelp =
     "  --orbit BODY    show that body's orbit: vychozi (the program's own), merkur,\n"
     "                  venuse, zeme, mars, jupiter, saturn, uran, neptun, pluto, halley\n"
     "  --eccentricity E  an orbit of eccentricity E, 0 to 0.97 in hundredths,\n"
-    "                  with the program's own period\n"
+    "                  with a point or a comma (0.5 or 0,5), the program's own period\n"
     "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
     "                  (each also as --option=VALUE)\n"
     "  --otazka        before the first Start ask the class which coloured area\n"
@@ -83,9 +84,11 @@ std::optional<double> ScaleFactor(const std::string& text)
     return factor;
 }
 
-// At most two decimals after a point, from 0 to the most the slider offers, in its steps.
-std::optional<double> Eccentricity(const std::string& text)
+// At most two decimals after a point, or the comma a Czech user writes, from 0 to the most the
+// slider offers, in its steps.
+std::optional<double> Eccentricity(std::string text)
 {
+    std::replace(text.begin(), text.end(), ',', '.');
     const std::size_t point = text.find('.');
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
     if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > 3 ||

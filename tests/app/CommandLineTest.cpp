@@ -94,8 +94,9 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--orbit", "mercury"}, "mercury"}, {{"--orbit=Halley"}, "Halley"}, {{"--orbit="}, "''"},
         {{"--orbit"}, "--orbit"}, {{"--areas", "1"}, "1"}, {{"--areas=13"}, "13"}, {{"--areas", "6.0"}, "6.0"},
         {{"--areas", "06x"}, "06x"}, {{"--areas"}, "--areas"}, {{"--eccentricity", "0.98"}, "0.98"},
-        {{"--eccentricity=0,5"}, "0,5"}, {{"--eccentricity", "0.555"}, "0.555"}, {{"--eccentricity", "-0.1"}, "-0.1"},
-        {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
+        {{"--eccentricity", "0.555"}, "0.555"}, {{"--eccentricity=0,555"}, "0,555"}, {{"--eccentricity", "-0.1"}, "-0.1"},
+        {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", ",5"}, ",5"}, {{"--eccentricity", "0,"}, "0,"},
+        {{"--eccentricity", "0,5.1"}, "0,5.1"}, {{"--eccentricity", "0,,5"}, "0,,5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
         {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"},
         {{"--otazka=ano"}, "--otazka=ano"}};
     for (const Case& c : cases) {
@@ -174,6 +175,9 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         {{"--eccentricity", "0.5"}, -1, 0.5, 0},
         {{"--eccentricity=0", "--areas", "2"}, -1, 0.0, 2},
         {{"--eccentricity=0.97"}, -1, 0.97, 0},
+        // A Czech user writes the decimal comma.
+        {{"--eccentricity", "0,5"}, -1, 0.5, 0},
+        {{"--eccentricity=0,97"}, -1, 0.97, 0},
         {{"--orbit", "merkur", "--scale", "2", "--orbit", "mars"}, 4, 0.75, 0},
         {{"--orbit", "vychozi"}, 0, 0.75, 0},
     };
