@@ -19,7 +19,11 @@ int main(int argc, char* argv[])
     const CommandLineAnswer answer =
         AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>(),
                           OptionsFromPageAddress() ? OptionSource::PageAddress : OptionSource::CommandLine);
-    if (!answer.run) return WriteAnswer(answer, stdout, stderr);
+    if (!answer.run) {
+        const int status = WriteAnswer(answer, stdout, stderr);
+        if (!answer.error.empty()) ShowWhereNoConsole(kApplicationTitle, answer.error);
+        return status;
+    }
 
     // The readouts follow the user's decimal separator.
     std::setlocale(LC_ALL, "");

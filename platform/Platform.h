@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/forms/Backend.h"
 #include "platform/sound/AudioOutput.h"
@@ -16,6 +17,11 @@ void MarkProgramRunning(const char* programId);
 // Whether the program's options come from the address of the page it runs in (#orbit=halley)
 // rather than from a command line: its refusals then name them as the address does.
 bool OptionsFromPageAddress();
+
+// The program ends with `line` on its error output: where that output reaches no one (a Windows
+// program started from a shortcut or a web page has no console), shows the line in a message box
+// titled `title` as well, until the user closes it. Elsewhere it does nothing.
+void ShowWhereNoConsole(const char* title, const std::string& line);
 
 // Throws std::runtime_error with a one-line reason when there is no window system.
 std::unique_ptr<Backend> CreatePlatformBackend();

@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/WindowsConsole.h"
 #include "platform/sdl/WindowsRunning.h"
 
 void MarkProgramRunning(const char* programId)
@@ -12,6 +13,11 @@ void MarkProgramRunning(const char* programId)
 bool OptionsFromPageAddress()
 {
     return false;
+}
+
+void ShowWhereNoConsole(const char* title, const std::string& line)
+{
+    ShowWhereNoErrorOutput(title, line);
 }
 
 std::unique_ptr<Backend> CreatePlatformBackend()

@@ -12,6 +12,9 @@ bool OptionsFromPageAddress()
     return true;
 }
 
+// The page says what it refuses on the page itself.
+void ShowWhereNoConsole(const char*, const std::string&) {}
+
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
     return CreateWebBackend();
