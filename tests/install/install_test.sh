@@ -8,6 +8,7 @@ set -euo pipefail
 part=$1 src=$2 build=$3 have_program=$4
 id=cz.tesvaruv.zakon2
 title="2. tesvarův zákon"
+nbsp=$'\xc2\xa0'
 unset DESTDIR
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -39,11 +40,24 @@ validate_desktop_entry() {
   if grep -qE ': (error|warning):' <<<"$out"; then fail "desktop-file-validate warns about $1"; fi
 }
 
+# Where a menu or a software centre wraps the title, "2." keeps its word: the space after it is a
+# no-break space (U+00A0, in XML also &#160;) in every text of the file, comments left out.
+title_unbroken() {
+  local file=$1 texts
+  texts=$(sed -e '/^#/d' -e '/<!--/,/-->/d' "$file")
+  grep -qE "2\.($nbsp|&#160;)tesvarův" <<<"$texts" || fail "$file does not name the title"
+  if grep -n '2\. ' <<<"$texts"; then fail "the title may break after \"2.\" in $file"; fi
+}
+
 check_metadata() {
   validate_desktop_entry "$src/res/zakon2.desktop"
   appstreamcli validate --no-net --strict "$build/$id.metainfo.xml" ||
     fail "appstreamcli validate $id.metainfo.xml"
   echo "PASS: desktop entry and metainfo validate"
+  title_unbroken "$src/res/zakon2.desktop"
+  [ "$(sed -n 's/^Name=//p' "$src/res/zakon2.desktop")" = "${title/ /$nbsp}" ] || fail "the desktop entry's Name is not the title"
+  title_unbroken "$build/$id.metainfo.xml"
+  echo "PASS: neither breaks the title after \"2.\""
 }
 
 check_prefix() {
