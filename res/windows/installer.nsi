@@ -22,7 +22,12 @@ SetCompressor /SOLID lzma
 !define MOVEFILE_REPLACE_EXISTING 1
 !define MOVEFILE_WRITE_THROUGH 8
 
-Name "${TITLE}"
+; The title in running text, where a line may break: a non-breaking space keeps "2." with its
+; word. The files, the registration and the window captions keep the title as it is.
+!searchreplace TITLE_IN_TEXT "${TITLE}" "2. " "2.${U+00A0}"
+Name "${TITLE_IN_TEXT}"
+Caption "$(InstallerCaption)"
+UninstallCaption "$(UninstallerCaption)"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\zakon2"
 RequestExecutionLevel admin
@@ -52,14 +57,21 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© ${PUBLISHER}"
 ; The first language is the one for a system that speaks neither.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Czech"
-LangString ProgramRuns ${LANG_ENGLISH} "${TITLE} is running. Close it, then choose Retry."
-LangString ProgramRuns ${LANG_CZECH} "Program ${TITLE} je spuštěný. Zavřete ho a zvolte Opakovat."
-LangString ProgramSection ${LANG_ENGLISH} "${TITLE} and its Start-menu entry"
-LangString ProgramSection ${LANG_CZECH} "${TITLE} a jeho položka v nabídce Start"
+LangString InstallerCaption ${LANG_ENGLISH} "${TITLE} Setup"
+LangString InstallerCaption ${LANG_CZECH} "Instalace programu ${TITLE}"
+LangString UninstallerCaption ${LANG_ENGLISH} "${TITLE} Uninstall"
+LangString UninstallerCaption ${LANG_CZECH} "Odinstalace programu ${TITLE}"
+; The question's buttons are Windows' own, named in the system's language, and Retry's name
+; differs (Wine's Czech "Zkusit znovu", Windows' "Opakovat"): OK and Cancel read the same on
+; both, so the question names OK.
+LangString ProgramRuns ${LANG_ENGLISH} "${TITLE_IN_TEXT} is running. Close it, then choose OK."
+LangString ProgramRuns ${LANG_CZECH} "Program ${TITLE_IN_TEXT} je spuštěný. Zavřete ho a zvolte OK."
+LangString ProgramSection ${LANG_ENGLISH} "${TITLE_IN_TEXT} and its Start-menu entry"
+LangString ProgramSection ${LANG_CZECH} "${TITLE_IN_TEXT} a jeho položka v nabídce Start"
 LangString DesktopSection ${LANG_ENGLISH} "A shortcut on the desktop"
 LangString DesktopSection ${LANG_CZECH} "Zástupce na ploše"
-LangString RunProgram ${LANG_ENGLISH} "Run ${TITLE}"
-LangString RunProgram ${LANG_CZECH} "Spustit ${TITLE}"
+LangString RunProgram ${LANG_ENGLISH} "Run ${TITLE_IN_TEXT}"
+LangString RunProgram ${LANG_CZECH} "Spustit ${TITLE_IN_TEXT}"
 
 ; Sets $0 to 1 while the program runs (it holds its mutex) or is starting (its process exists
 ; before it takes the mutex, and its file is already in use), else to 0. Any copy counts, as
@@ -98,7 +110,7 @@ LangString RunProgram ${LANG_CZECH} "Spustit ${TITLE}"
     SetErrorLevel 2
     Quit
   ${EndIf}
-  ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRuns)" IDCANCEL`
+  ${If} ${Cmd} `MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION "$(ProgramRuns)" IDCANCEL`
     SetErrorLevel 1
     Quit
   ${EndIf}

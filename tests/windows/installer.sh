@@ -5,16 +5,18 @@
 # from that entry; while it runs or is starting, neither the installer nor the uninstaller
 # changes a thing, silent or not, and the silent ones end with status 2; once it has ended, the
 # quiet uninstall that Windows' tools run leaves nothing of it (its own file and folder once
-# Windows starts again), and /NODESKTOP leaves the desktop alone.
+# Windows starts again), and /NODESKTOP leaves the desktop alone. Its question names a button it
+# has, and its texts keep "2." with the word after it.
 # Run by CTest inside tools/with-xserver.sh --wm.
-# Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <run-command-line.exe> <Wine prefix, made anew>
-#                     <folder for screenshots>
+# Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <run-command-line.exe> <window-texts.exe>
+#                     <Wine prefix, made anew> <folder for screenshots>
 set -uo pipefail
 
 setup=$2
 run_command_line=$3
+window_texts=$4
 here=$(dirname "$0")
-source "$here/wine-common.sh" "$1" "$4" "$5"
+source "$here/wine-common.sh" "$1" "$5" "$6"
 wine() { "$here/../../tools/wine.sh" "$prefix" "$@"; }
 wait_for_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -w; }
 # Waits up to twenty seconds for a window whose name matches the shell pattern, and prints its
@@ -29,6 +31,11 @@ window_named() {
   done
   return 1
 }
+# The texts of the window of that title, one a line as "<class>: <text>", and whether the title
+# keeps "2." with its word in all of them (a no-break space after it) wherever it appears.
+texts_of() { wine "$window_texts" "$1" | tr -d '\r'; }
+nbsp=$'\xc2\xa0'
+title_unbroken() { grep -qF "2.${nbsp}tesvarův" <<<"$1" && ! grep -qF "2. tesvarův" <<<"$1"; }
 # What the installer and the uninstaller change: the installed files (each with the moment of its
 # last change), the Start-menu entry, the desktop shortcut and the registration.
 installed_state() {
@@ -69,7 +76,7 @@ check "its quiet uninstall runs in place, so that its status is its own ($quiet)
 
 # The installer's pages in the system's language; Cancel ends it. A page's title ends in a
 # space (the place of a page's name in the title, left empty), a question's does not.
-page_title_cs="Instalace 2. tesvarův zákon "
+page_title_cs="Instalace programu 2. tesvarův zákon "
 for language in "cs_CZ.UTF-8 $page_title_cs" "en_US.UTF-8 2. tesvarův zákon Setup "; do
   LANG=${language%% *} LC_ALL=${language%% *} wine "$setup" &
   installing=$!
@@ -108,12 +115,18 @@ check "nor does that copy change a thing" unchanged
 # Interactive, the installer asks to close the program and try again.
 LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 wine "$setup" &
 asking=$!
-question=$(window_named "Instalace 2. tesvarův zákon")   # the question, not a page
+question=$(window_named "Instalace programu 2. tesvarův zákon")   # the question, not a page
 check "the installer asks to close the running program" test -n "$question"
 shot 2-question
-[ -n "$question" ] && xdotool windowactivate --sync "$question" key Return   # Opakovat
+texts=$(texts_of "Instalace programu 2. tesvarův zákon")
+echo "$texts"
+chosen=$(sed -n 's/^Static: .*zvolte \([^.]*\)\.$/\1/p' <<<"$texts")
+check "it says which button to choose (\"$chosen\"), one the question has" \
+  eval '[ -n "$chosen" ] && tr -d "&" <<<"$texts" | grep -qxF "Button: $chosen"'
+check "and keeps \"2.\" with its word" title_unbroken "$texts"
+[ -n "$question" ] && xdotool windowactivate --sync "$question" key Return   # OK
 sleep 1
-question=$(window_named "Instalace 2. tesvarův zákon")
+question=$(window_named "Instalace programu 2. tesvarův zákon")
 check "and asks again while it still runs" eval '[ -n "$question" ] && ! window_named "$page_title_cs" >/dev/null'
 [ -n "$question" ] && xdotool windowactivate --sync "$question" key Escape   # Storno
 wait "$asking"
@@ -166,6 +179,7 @@ sleep 1
 for _ in $(seq 100); do [ -f "$installed/uninstall.exe" ] && [ -f "$entry" ] && break; sleep 0.2; done
 sleep 2   # the last page
 shot 4-finish
+check "its last page keeps \"2.\" with its word" title_unbroken "$(texts_of "2. tesvarův zákon Setup ")"
 [ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Finish
 wait "$installing"
 check "an interactive install ends with status 0" test $? -eq 0
