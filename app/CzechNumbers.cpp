@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <charconv>
 #include <cstdint>
 
 #include "sim/Bodies.h"
@@ -41,38 +42,51 @@ constexpr std::array<std::string_view, 13> kOutOfWords{
 
 std::string Decimal(double value, int decimals, std::string_view separator)
 {
-    const long long scaled = std::llround(std::fabs(value) * std::pow(10.0, decimals));
-    long long unit = 1;
-    for (int i = 0; i < decimals; ++i) unit *= 10;
-    std::string text = (value < 0 && scaled != 0 ? "-" : "") + std::to_string(scaled / unit);
-    if (decimals > 0) {
-        std::string fraction = std::to_string(scaled % unit);
-        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-        text += std::string(separator) + fraction;
-    }
-    return text;
-}
+    // The value's digits as written to twelve significant digits, d₁d₂… × 10^(exponent − 11).
+    char written[32];
+    const auto end = std::to_chars(written, written + sizeof written, std::fabs(value), std::chars_format::scientific, 11).ptr;
+    const std::string_view text(written, std::size_t(end - written));
+    const std::size_t e = text.find('e');
+    std::string digits(1, text[0]);
+    digits += text.substr(2, e - 2);
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
 
-std::string Count(double value, int decimals, std::string_view separator)
-{
-    std::string text = Decimal(value, decimals, separator);
-    const std::size_t point = text.rfind(separator);
-    if (decimals == 0 || point == std::string::npos) return text;
-    std::size_t end = text.size();
-    while (end > point + separator.size() && text[end - 1] == '0') --end;
-    if (end == point + separator.size()) end = point;
-    text.resize(end);
-    return text;
+    // Kept: the digits down to 10^−decimals, rounded half up on the next one.
+    const int kept = exponent + 1 + decimals;   // how many of the written digits stay
+    std::string whole;                          // the kept digits, as an integer of units 10^−decimals
+    bool up = false;
+    if (kept <= 0) {
+        whole = "0";
+        up = kept == 0 && digits[0] >= '5';
+    } else {
+        whole = digits.substr(0, std::min<std::size_t>(std::size_t(kept), digits.size()));
+        if (std::size_t(kept) > digits.size()) whole.append(std::size_t(kept) - digits.size(), '0');
+        up = std::size_t(kept) < digits.size() && digits[std::size_t(kept)] >= '5';
+    }
+    if (up) {
+        std::size_t i = whole.size();
+        while (i > 0 && whole[i - 1] == '9') whole[--i] = '0';
+        if (i == 0) whole.insert(0, "1");
+        else ++whole[i - 1];
+    }
+    if (whole.size() < std::size_t(decimals) + 1) whole.insert(0, std::size_t(decimals) + 1 - whole.size(), '0');
+
+    const bool zero = whole.find_first_not_of('0') == std::string::npos;
+    std::string result = value < 0 && !zero ? "-" : "";
+    result += whole.substr(0, whole.size() - std::size_t(decimals));
+    if (decimals > 0) result += std::string(separator) + whole.substr(whole.size() - std::size_t(decimals));
+    return result;
 }
 
 std::string Days(double days, int decimals, std::string_view separator)
 {
-    return WithForm(Count(days, decimals, separator), separator, kDayForms);
+    return WithForm(Decimal(days, decimals, separator), separator, kDayForms);
 }
 
 std::string Years(double years, int decimals, std::string_view separator)
 {
-    return WithForm(Count(years, decimals, separator), separator, kYearForms);
+    return WithForm(Decimal(years, decimals, separator), separator, kYearForms);
 }
 
 std::string Duration(double days, std::string_view separator)

@@ -6,20 +6,18 @@
 #include <string_view>
 
 // The value rounded to `decimals` places and written with the separator, the trailing zeros
-// of the fraction kept: Decimal(0.5, 2, ",") is "0,50". Not through the C library's number
+// of the fraction kept: Decimal(0.5, 2, ",") is "0,50". A value is rounded as it is written to
+// twelve significant digits, half away from zero, so that a sum such as 121.74999999999993,
+// which is 121.75 to every digit a table keeps, is "121,8". Not through the C library's number
 // formatting, whose decimal point follows the C locale on some systems.
 std::string Decimal(double value, int decimals, std::string_view separator);
 
-// Rounded to at most `decimals` places, the fraction's trailing zeros and a bare separator left
-// out: Count(1.50, 2, ",") is "1,5", Count(2.0, 1, ",") is "2".
-std::string Count(double value, int decimals, std::string_view separator);
-
-// A count of days or years with the Czech form its number takes: "1 den", "2 dny", "5 dní",
-// "1,5 dne"; "1 rok", "3 roky", "5 let", "0,5 roku". The value is written as Count writes it.
+// A count of days or years with `decimals` places and the Czech form its number takes: "1 den",
+// "2 dny", "5 dní", "1,5 dne", "8,0 dne"; "1 rok", "3 roky", "5 let", "0,5 roku".
 std::string Days(double days, int decimals, std::string_view separator);
 std::string Years(double years, int decimals, std::string_view separator);
 
-// A real body's time: in days up to two years, else in years; to a tenth.
+// A real body's time: in days up to two years, else in years; to a tenth, the tenth always shown.
 std::string Duration(double days, std::string_view separator);
 
 // A count from 1 to 12 of a feminine noun (plocha) in words: "jedna", "dvě", "pět".

@@ -10,14 +10,47 @@
 #include "app/CzechNumbers.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
+#include "sim/SweptOrbit.h"
 
 namespace {
 
-// `value` to `digits` significant digits, at most six places after the separator.
-std::string Significant(double value, int digits, const std::string& separator)
+// The power of ten of a written number's leading digit: 2 for "123.4", −2 for "0.0123".
+int LeadingPower(const std::string& written)
+{
+    const std::size_t point = std::min(written.find('.'), written.size());
+    const std::size_t first = written.find_first_not_of("0.");
+    if (first == std::string::npos) return 0;
+    return first < point ? int(point - first) - 1 : -int(first - point);
+}
+
+// Places after the separator that give `digits` significant digits to a value of this size, at
+// most six; one fewer where rounding carries it to the next power of ten (0.99996 is "1,000").
+int PlacesFor(double value, int digits)
 {
     const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
-    return Decimal(value, std::clamp(digits - 1 - magnitude, 0, 6), separator);
+    const int places = std::clamp(digits - 1 - magnitude, 0, 6);
+    const bool carried = LeadingPower(Decimal(std::fabs(value), places, ".")) > magnitude;
+    return carried && places > 0 ? places - 1 : places;
+}
+
+// `value` to `digits` significant digits.
+std::string Significant(double value, int digits, const std::string& separator)
+{
+    return Decimal(value, PlacesFor(value, digits), separator);
+}
+
+// What the orbit's numbers are measured in, so that each can be checked from the others: a real
+// body's semi-major axis and period T; for an orbit without a body the units a and T, T being
+// the 540 steps the default screen's boxes count, which the default orbit takes 1,0052 of.
+std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
+{
+    if (choice.body > 0) {
+        const Body& body = kBodies[std::size_t(choice.body)];
+        return "a = " + Significant(body.semiMajorAu, 5, separator) + " au, T = " +
+               Years(body.periodYears, PlacesFor(body.periodYears, 5), separator);
+    }
+    if (choice.body == 0) return "T = 540 kroků, oběh trvá " + Decimal(DefaultPeriodInT(), 4, separator) + " T";
+    return "a = velká poloosa, T = oběžná doba";
 }
 
 // Sets what changed only: a label or a shape that is set composes its area again, and the panel
@@ -53,10 +86,10 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("lblVelikost1", firstRow_.size);
     form.Bind("shpSloupec1", firstRow_.bar);
     form.Bind("lblRozdil", lblRozdil);
+    form.Bind("lblDoba", lblDoba);
     form.Bind("lblVzdalenost", lblVzdalenost);
     form.Bind("lblRychlostPlanety", lblRychlostPlanety);
     form.Bind("lblPlosnaRychlost", lblPlosnaRychlost);
-    form.Bind("lblJednotky", lblJednotky);
     form.Bind("chbOtazka", chbOtazka);
     auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
         form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
@@ -121,8 +154,8 @@ void ExplorePanel::Loaded(const std::string& separator)
 std::vector<TControl*> ExplorePanel::Controls() const
 {
     return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
-            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblVzdalenost,  lblRychlostPlanety, lblPlosnaRychlost,
-            lblJednotky, chbOtazka};
+            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblDoba,        lblVzdalenost,      lblRychlostPlanety,
+            lblPlosnaRychlost, chbOtazka};
 }
 
 void ExplorePanel::SetOpened(bool opened)
@@ -220,20 +253,33 @@ void ExplorePanel::ShowChoice()
     trbPlochy->SetEnabled(choice.areas != 0);
     if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
     showing_ = false;
-    SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 2, separator_));
+    SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 3, separator_));
+    SetText(lblDoba, OrbitLine(choice, separator_));
     SetText(lblPlochy, "Počet ploch: " + std::to_string(trbPlochy->Position()));
+}
+
+// An area's expected size, which fills its bar: the ellipse's πab times its share of the period
+// (the default orbit's boxes time 0,100 T of its period of DefaultPeriodInT()).
+double ExplorePanel::FullArea() const
+{
+    const OrbitChoice& choice = lesson_.Choice();
+    const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
+    const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
+    const double share = choice.areas != 0 ? 1.0 / choice.areas : choice.body == 0 ? 0.1 / DefaultPeriodInT() : 0.1;
+    return std::numbers::pi * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
 }
 
 std::string ExplorePanel::TimeText(const AreaRow& area) const
 {
-    std::string time = Decimal(area.periods, 3, separator_) + " T";
+    std::string time = Decimal(area.time, 3, separator_) + " T";
     if (area.days) time += " · " + Duration(*area.days, separator_);
     return time;
 }
 
 std::string ExplorePanel::SizeText(const AreaRow& area, const OrbitUnits& units) const
 {
-    return Significant(area.size, 4, separator_) + " " + std::string(units.area);
+    // One number of places for the whole table: four significant digits of a full area.
+    return Decimal(area.size, PlacesFor(FullArea(), 4), separator_) + " " + std::string(units.area);
 }
 
 // Said the panel open or not; the default screen's own boxes say theirs.
@@ -254,10 +300,7 @@ void ExplorePanel::Update()
     const OrbitUnits units = lesson_.Orbit().Units();
     const std::string& separator = separator_;
     const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
-    // A bar is full at the area's expected size: the ellipse's πab times its share of the period.
-    const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
-    const double share = choice.areas == 0 ? 0.1 : 1.0 / choice.areas;
-    const double full = std::numbers::pi * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
+    const double full = FullArea();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
         const bool shown = opened_ && i < areas.size();
@@ -280,9 +323,7 @@ void ExplorePanel::Update()
     const LiveValues live = lesson_.Orbit().Live();
     SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
                               std::string(units.length));
-    SetText(lblRychlostPlanety, live.speedKmS ? "Rychlost " + Significant(*live.speedKmS, 3, separator) + " km/s"
-                                                 : "");
+    SetText(lblRychlostPlanety, "Rychlost " + Significant(live.speed, 3, separator) + " " + std::string(units.speed));
     SetText(lblPlosnaRychlost, "Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
                                   std::string(units.arealVelocity));
-    if (lblJednotky->Visible() == real) lblJednotky->SetVisible(!real);
 }

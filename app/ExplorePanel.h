@@ -62,10 +62,10 @@ public:
     TLabel* lblCas = nullptr;
     TLabel* lblPlocha = nullptr;
     TLabel* lblRozdil = nullptr;
+    TLabel* lblDoba = nullptr;
     TLabel* lblVzdalenost = nullptr;
     TLabel* lblRychlostPlanety = nullptr;
     TLabel* lblPlosnaRychlost = nullptr;
-    TLabel* lblJednotky = nullptr;   // what a, a² and a²/T stand for, where they are the units
 
 private:
     struct Row {
@@ -88,6 +88,7 @@ private:
     void ShowChoice();
     void Update();
     // An area's time (with its days for a real body) and size, as its row and its announcement say.
+    double FullArea() const;
     std::string TimeText(const AreaRow& area) const;
     std::string SizeText(const AreaRow& area, const OrbitUnits& units) const;
 

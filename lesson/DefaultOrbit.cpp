@@ -10,11 +10,8 @@
 
 namespace {
 
-// The semi-major axis in the orbit's own units, from vis-viva at the start with GM = 1:
-// a = 1/(2/r − v²), r = 1, v = 0.5.
-constexpr double kMajor = 1.0 / (2.0 - 0.5 * 0.5);
-// Its period as its boxes count it, in its own time units.
-constexpr double kPeriod = kTicksPerRevolution * kTimeStep;
+// T as the orbit's boxes count it, in its own time units.
+constexpr double kT = kTicksPerRevolution * kTimeStep;
 
 double Triangle(Vec2 a, Vec2 b)
 {
@@ -50,16 +47,17 @@ std::vector<AreaRow> DefaultOrbit::Areas() const
     std::vector<AreaRow> rows;
     for (std::size_t i = 0; i < kSectors.size(); ++i)
         rows.push_back({kSectors[i].color, static_cast<double>(steps_[i]) / kTicksPerRevolution, std::nullopt,
-                        swept_[i] / (kMajor * kMajor), steps_[i] == kSectorSteps});
+                        swept_[i] / (kDefaultMajor * kDefaultMajor), steps_[i] == kSectorSteps});
     return rows;
 }
 
 LiveValues DefaultOrbit::Live() const
 {
-    // The last step's triangle over its time, in a² per period.
-    const Vec2 b = state_.pos;
-    const double areal = Triangle(state_.prevPos, b) / state_.dt;
-    return {std::hypot(b.x, b.y) / kMajor, std::nullopt, areal * kPeriod / (kMajor * kMajor)};
+    // The last step's triangle and chord over its time, in a² and a per T.
+    const Vec2 a = state_.prevPos, b = state_.pos;
+    const double areal = Triangle(a, b) / state_.dt;
+    const double speed = std::hypot(b.x - a.x, b.y - a.y) / state_.dt;
+    return {std::hypot(b.x, b.y) / kDefaultMajor, speed * kT / kDefaultMajor, areal * kT / (kDefaultMajor * kDefaultMajor)};
 }
 
 // One revolution from the aphelion, as the ticks make it: the planet is where the step put it,

@@ -8,8 +8,8 @@
 OrbitUnits UnitsOf(const OrbitChoice& choice)
 {
     if (choice.body >= 0 && kBodies.at(static_cast<std::size_t>(choice.body)).Real())
-        return {"au", "au²", "au²/rok"};
-    return {"a", "a²", "a²/T"};
+        return {"au", "au²", "km/s", "au²/rok"};
+    return {"a", "a²", "a/T", "a²/T"};
 }
 
 std::optional<double> LargestDifferencePercent(std::span<const AreaRow> rows)

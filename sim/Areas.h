@@ -33,7 +33,7 @@ inline constexpr std::array<std::uint32_t, kMostAreas> kAreaColors{
 // One area as far as the planet has swept it.
 struct AreaRow {
     std::uint32_t color;
-    double periods;              // time spent in it, in periods
+    double time;                 // time spent in it, in T
     std::optional<double> days;  // the same in days, for a real body
     double size;                 // the swept area, in OrbitUnits::area
     bool complete;               // swept to its end
@@ -41,14 +41,18 @@ struct AreaRow {
 
 // The planet at the last tick, measured from the computed path.
 struct LiveValues {
-    double distance;                 // from the sun, in OrbitUnits::length
-    std::optional<double> speedKmS;  // for a real body
-    double arealVelocity;            // ½|r × v|, in OrbitUnits::arealVelocity
+    double distance;        // from the sun, in OrbitUnits::length
+    double speed;           // in OrbitUnits::speed
+    double arealVelocity;   // ½|r × v|, in OrbitUnits::arealVelocity
 };
 
+// T is a real body's period; for an orbit without one, the default screen's 540 steps, the
+// time its boxes count (the default orbit takes DefaultPeriodInT() of them, every other
+// orbit exactly one).
 struct OrbitUnits {
     std::string_view length;          // "au", or "a" for the semi-major axis
     std::string_view area;            // "au²" or "a²"
+    std::string_view speed;           // "km/s" or "a/T"
     std::string_view arealVelocity;   // "au²/rok" or "a²/T"
 };
 

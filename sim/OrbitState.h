@@ -10,6 +10,8 @@ inline constexpr double kTimeStep = static_cast<double>(0.005f);
 inline constexpr double kCloseTolerance = static_cast<double>(0.001f);
 inline constexpr Vec2 kStartPos{1.0, 0.0};   // the aphelion
 inline constexpr Vec2 kStartVel{0.0, 0.5};
+// The default orbit's semi-major axis, 1/(2/r − v²) at the start by vis-viva (GM = 1).
+inline constexpr double kDefaultMajor = 1.0 / (2.0 / kStartPos.x - kStartVel.y * kStartVel.y);
 
 struct OrbitState {
     double dt = kTimeStep;

@@ -28,6 +28,12 @@ const Body* RealBody(const OrbitChoice& choice)
     return body.Real() ? &body : nullptr;
 }
 
+// The period in T of an orbit without a body: the default orbit's own, every other one T.
+double PeriodInT(const OrbitChoice& choice)
+{
+    return choice.body == 0 ? DefaultPeriodInT() : 1.0;
+}
+
 // Steps a tick needs so that a revolution closes within a thousandth of a with room to spare
 // (a few ten-thousandths for every eccentricity up to 0.97): the closest approach, 1 − e,
 // passes in a time of about (1 − e)^1.5, and Verlet's error there shrinks with the square of
@@ -75,6 +81,11 @@ void FindApsides(SweptOrbit& s)
 }
 
 }  // namespace
+
+double DefaultPeriodInT()
+{
+    return kTwoPi * std::pow(kDefaultMajor, 1.5) / (kTicksPerRevolution * kTimeStep);
+}
 
 double PerihelionSpeed(double eccentricity)
 {
@@ -166,9 +177,10 @@ std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s)
 {
     const Body* body = RealBody(s.choice);
     const double areaScale = body ? body->semiMajorAu * body->semiMajorAu : 1.0;
+    const double period = body ? 1.0 : PeriodInT(s.choice);
     std::vector<AreaRow> rows;
     for (std::size_t k = 0; k < s.spans.size(); ++k) {
-        AreaRow row{s.spans[k].color, s.sweptTime[k], std::nullopt, s.swept[k] * areaScale, s.complete[k]};
+        AreaRow row{s.spans[k].color, s.sweptTime[k] * period, std::nullopt, s.swept[k] * areaScale, s.complete[k]};
         if (body) row.days = s.sweptTime[k] * body->periodYears * kDaysInYear;
         rows.push_back(row);
     }
@@ -183,7 +195,10 @@ LiveValues LiveValuesOf(const SweptOrbit& s)
     const double speed = Length(s.pos - s.prevPos) / s.h;
     const double areal = 0.5 * std::fabs(Cross(s.prevPos, s.pos)) / s.h;
     const Body* body = RealBody(s.choice);
-    if (!body) return {distance, std::nullopt, areal * kTwoPi};   // a per T, T = 2π
+    if (!body) {
+        const double perT = kTwoPi / PeriodInT(s.choice);   // the period is 2π
+        return {distance, speed * perT, areal * perT};
+    }
     const double a = body->semiMajorAu;
     const double secondsPerUnit = body->periodYears * kDaysInYear * kSecondsPerDay / kTwoPi;
     return {distance * a, speed * a * kKmPerAu / secondsPerUnit, areal * a * a * kTwoPi / body->periodYears};

@@ -8,6 +8,7 @@
 
 #include "sim/Areas.h"
 #include "sim/OrbitChoice.h"
+#include "sim/OrbitState.h"
 #include "sim/Vec2.h"
 
 // Timer ticks in a revolution of every orbit, as in the default's, so the speeds mean the same.
@@ -60,6 +61,10 @@ std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s);
 
 // Distance, speed and areal velocity at the last tick, from the last integration step.
 LiveValues LiveValuesOf(const SweptOrbit& s);
+
+// The default orbit's period in the T its boxes count, kTicksPerRevolution steps: 2π a^1.5
+// over kTicksPerRevolution · kTimeStep, 1.0052 (the boxes' 0,100 T are 54 of its 542.8 steps).
+double DefaultPeriodInT();
 
 // The fastest speed of the orbit, at the perihelion, in the orbit's units.
 double PerihelionSpeed(double eccentricity);

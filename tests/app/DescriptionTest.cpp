@@ -181,7 +181,7 @@ TEST_F(DescriptionTest, AgreesWithTheTableTickByTick)
             const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
             const auto done = std::count_if(rows.begin(), rows.end(), [](const AreaRow& r) { return r.complete; });
             const auto begun = std::find_if(rows.begin(), rows.end(),
-                                            [](const AreaRow& r) { return r.periods > 0 && !r.complete; });
+                                            [](const AreaRow& r) { return r.time > 0 && !r.complete; });
             const std::string said = Said("imgPaint");
             const std::string colouring =
                 begun == rows.end() ? "" : "vybarvuje plocha " + std::to_string(begun - rows.begin() + 1) + ";";

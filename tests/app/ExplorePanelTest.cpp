@@ -94,7 +94,7 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     ChooseHalleyInSix();
     EXPECT_EQ(frmMain->Model().Choice().body, 10);
     EXPECT_EQ(frmMain->Model().Choice().areas, 6);
-    EXPECT_EQ(Text("lblVystrednost"), "Výstřednost: 0,97");
+    EXPECT_EQ(Text("lblVystrednost"), "Výstřednost: 0,968");
     // What a screen reader hears of the choice: the list's row and the slider's value in words.
     const TAccessible* list = backend.Node(Main(), "lstDraha");
     const TAccessible* eccentricity = backend.Node(Main(), "trbVystrednost");
@@ -145,24 +145,26 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
     EXPECT_EQ(Panel().lstDraha->ItemIndex(), 0);
 }
 
-// An orbit of no body is measured in its semi-major axis a and period T, said once in the place
-// a body's speed takes; a body in au and km/s needs no such line. A complete area is said with
-// its time and its size, each by its name, as the table's twin names them.
-TEST_F(ExplorePanelTest, TheUnitsOfAnOrbitWithoutABodyAreSaidWhereTheSpeedWouldBe)
+// Every orbit says what its numbers are measured in: a body its a and period T, an orbit of no
+// body the units a and T, and the default orbit that its T is the boxes' 540 steps, of which its
+// revolution takes 1,0052. Every orbit has its speed line. A complete area is said with its time
+// and its size, each by its name, as the table's twin names them.
+TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
 {
-    const std::string units = "a = velká poloosa, T = oběžná doba";
     Click(Panel().btnProzkoumat);
-    EXPECT_EQ(Text("lblJednotky"), units) << "the default orbit";
-    EXPECT_EQ(Text("lblRychlostPlanety"), "(not described)");
-    Key(TKey::End);
-    EXPECT_EQ(Text("lblJednotky"), "(not described)") << "Halley's comet";
+    EXPECT_EQ(Text("lblDoba"), "T = 540 kroků, oběh trvá 1,0052 T") << "the default orbit";
     EXPECT_EQ(Text("lblRychlostPlanety").rfind("Rychlost ", 0), 0u);
+    EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" a/T")) << Text("lblRychlostPlanety");
+    Key(TKey::End);
+    EXPECT_EQ(Text("lblDoba"), "a = 17,930 au, T = 75,924 roku") << "Halley's comet";
+    EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" km/s")) << Text("lblRychlostPlanety");
     Panel().trbVystrednost->SetFocus();
     Key(TKey::Left);
     EXPECT_EQ(frmMain->Model().Choice().body, -1);
-    EXPECT_EQ(Text("lblJednotky"), units) << "an orbit of the slider's eccentricity";
+    EXPECT_EQ(Text("lblDoba"), "a = velká poloosa, T = oběžná doba") << "an orbit of the slider's eccentricity";
+    EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" a/T")) << Text("lblRychlostPlanety");
     Click(Panel().btnProzkoumat);
-    EXPECT_EQ(Text("lblJednotky"), "(not described)") << "the closed panel";
+    EXPECT_EQ(Text("lblDoba"), "(not described)") << "the closed panel";
 
     Click(Panel().btnProzkoumat);
     Click(Panel().chbCelaDraha);

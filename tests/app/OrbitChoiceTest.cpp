@@ -2,11 +2,13 @@
 // default screen unchanged.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "platform/graphics/PngFile.h"
 #include "lesson/ChosenOrbit.h"
 #include "sim/Bodies.h"
+#include "sim/SweptOrbit.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -99,18 +101,38 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
     const LiveValues late = frmMain->Model().Orbit().Live();
     EXPECT_NE(early.distance, late.distance);
     EXPECT_NEAR(early.arealVelocity, late.arealVelocity, 1e-9 * late.arealVelocity);
-    EXPECT_FALSE(late.speedKmS.has_value());
+    // Back at the aphelion: vis-viva's speed there, 0.5 in the orbit's units, in a per T.
+    EXPECT_EQ(frmMain->Model().Orbit().Units().speed, "a/T");
+    EXPECT_NEAR(late.speed, 0.5 * kTicksPerRevolution * kTimeStep / kDefaultMajor, 1e-3);
     const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_TRUE(rows[i].complete);
-        EXPECT_DOUBLE_EQ(rows[i].periods, 0.1);
+        EXPECT_DOUBLE_EQ(rows[i].time, 0.1);
         EXPECT_EQ(rows[i].color, kSectors[i].color);
         EXPECT_NEAR(rows[i].size, rows[0].size, 1e-9 * rows[0].size);
     }
     ASSERT_TRUE(LargestDifferencePercent(frmMain->Model().Orbit().Areas()).has_value());
     EXPECT_LT(*LargestDifferencePercent(frmMain->Model().Orbit().Areas()), 1e-6);
     EXPECT_EQ(frmMain->Model().Orbit().Units().area, "a²");
+}
+
+// One orbit, one areal velocity: the default orbit's, with its three boxes or its whole period
+// cut into areas, is πab over its period of 1.0052 T, the T its boxes count.
+TEST_F(OrbitChoiceTest, TheDefaultOrbitHasOneArealVelocity)
+{
+    const double expected = std::numbers::pi * std::sqrt(1.0 - 0.75 * 0.75) / DefaultPeriodInT();
+    Click(frmMain->btnStart);
+    Ticks(100);
+    EXPECT_NEAR(frmMain->Model().Orbit().Live().arealVelocity, expected, 1e-6 * expected);
+    frmMain->ChooseOrbit({0, 0.75, 5});
+    Click(frmMain->btnStart);
+    Ticks(kTicksPerRevolution);
+    EXPECT_NEAR(frmMain->Model().Orbit().Live().arealVelocity, expected, 1e-6 * expected);
+    for (const AreaRow& row : frmMain->Model().Orbit().Areas()) {
+        EXPECT_NEAR(row.time, DefaultPeriodInT() / 5, 1e-12);
+        EXPECT_NEAR(row.size, expected * row.time, 1e-6 * row.size);
+    }
 }
 
 // The sun keeps the layout's size unless the perihelion would lie under it; then it is made

@@ -44,7 +44,7 @@ TEST(DefaultOrbit, StepsExactlyAsTheIntegratorAndTheSectors)
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(orbit.SectorSteps()[i], kSectorSteps);
     for (const AreaRow& row : orbit.Areas()) {
         EXPECT_TRUE(row.complete);
-        EXPECT_DOUBLE_EQ(row.periods, 0.1);
+        EXPECT_DOUBLE_EQ(row.time, 0.1);
     }
 }
 

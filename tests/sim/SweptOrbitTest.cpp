@@ -137,10 +137,9 @@ TEST(SweptOrbit, LiveValuesOfTheEarthAndHalley)
         for (int t = 0; t < kTicksPerRevolution; ++t) {
             StepSweptOrbit(s);
             const LiveValues live = LiveValuesOf(s);
-            ASSERT_TRUE(live.speedKmS);
             nearest = std::min(nearest, live.distance);
             farthest = std::max(farthest, live.distance);
-            fastest = std::max(fastest, *live.speedKmS);
+            fastest = std::max(fastest, live.speed);
             leastAreal = std::min(leastAreal, live.arealVelocity);
             mostAreal = std::max(mostAreal, live.arealVelocity);
         }
