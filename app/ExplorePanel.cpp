@@ -49,8 +49,8 @@ std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
         return "a = " + Significant(body.semiMajorAu, 5, separator) + " au, T = " +
                Years(body.periodYears, PlacesFor(body.periodYears, 5), separator);
     }
-    if (choice.body == 0) return "T = 540 kroků, oběh trvá " + Decimal(DefaultPeriodInT(), 4, separator) + " T";
-    return "a = velká poloosa, T = oběžná doba";
+    if (choice.body == 0) return "T = 540 kroků, oběh " + Decimal(DefaultPeriodInT(), 4, separator) + " T";
+    return "a: velká poloosa, T: oběžná doba";
 }
 
 // Sets what changed only: a label or a shape that is set composes its area again, and the panel
@@ -296,10 +296,8 @@ void ExplorePanel::Update()
 {
     if (rows_.empty()) return;
     const std::vector<AreaRow> areas = lesson_.Orbit().Areas();
-    const OrbitChoice& choice = lesson_.Choice();
     const OrbitUnits units = lesson_.Orbit().Units();
     const std::string& separator = separator_;
-    const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
     const double full = FullArea();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];

@@ -106,14 +106,14 @@ def case(key, a, e, period_years, period_t, real, areas, days_per_period=None, s
     """The panel's texts: a, e and the period in the orbit's units, the time of the last tick."""
     units = ("au", "au²", "km/s", "au²/rok") if real else ("a", "a²", "a/T", "a²/T")
     period = period_years if real else period_t
-    texts = {"lblVystrednost": "Výstřednost " + decimal(e, 3)}
+    texts = {"lblVystrednost": "Výstřednost: " + decimal(e, 3)}
     if real:
         texts["lblDoba"] = f"a = {significant(a, 5)} au, T = " + czech(
             decimal(period_years, places_for(period_years, 5)), "rok", "roky", "let", "roku")
     elif key == "vychozi":
-        texts["lblDoba"] = f"Oběh {decimal(period_t, 4)} T; rámečky mají T = 540 kroků"
+        texts["lblDoba"] = f"T = 540 kroků, oběh {decimal(period_t, 4)} T"
     else:
-        texts["lblDoba"] = "Oběh 1 T = 540 kroků"
+        texts["lblDoba"] = "a: velká poloosa, T: oběžná doba"
     spans = shown_areas or [(k / areas * period, (k + 1) / areas * period) for k in range(areas)]
     full = math.pi * a * a * math.sqrt(1 - e * e) * (spans[0][1] - spans[0][0]) / period
     places = places_for(full, 4)

@@ -152,7 +152,7 @@ TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
 TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
 {
     Click(Panel().btnProzkoumat);
-    EXPECT_EQ(Text("lblDoba"), "T = 540 kroků, oběh trvá 1,0052 T") << "the default orbit";
+    EXPECT_EQ(Text("lblDoba"), "T = 540 kroků, oběh 1,0052 T") << "the default orbit";
     EXPECT_EQ(Text("lblRychlostPlanety").rfind("Rychlost ", 0), 0u);
     EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" a/T")) << Text("lblRychlostPlanety");
     Key(TKey::End);
@@ -161,7 +161,7 @@ TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
     Panel().trbVystrednost->SetFocus();
     Key(TKey::Left);
     EXPECT_EQ(frmMain->Model().Choice().body, -1);
-    EXPECT_EQ(Text("lblDoba"), "a = velká poloosa, T = oběžná doba") << "an orbit of the slider's eccentricity";
+    EXPECT_EQ(Text("lblDoba"), "a: velká poloosa, T: oběžná doba") << "an orbit of the slider's eccentricity";
     EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" a/T")) << Text("lblRychlostPlanety");
     Click(Panel().btnProzkoumat);
     EXPECT_EQ(Text("lblDoba"), "(not described)") << "the closed panel";

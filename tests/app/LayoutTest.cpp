@@ -64,6 +64,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().btnProzkoumat, MainLayout::btnProzkoumat, true},
         {frmMain->Explore().shpPanel, MainLayout::shpPanel, false},   // the closed panel
         {frmMain->Explore().lblDraha, MainLayout::lblDraha, false},
+        {frmMain->Explore().lblDoba, MainLayout::lblDoba, false},
         {frmMain->Explore().lstDraha, MainLayout::lstDraha, false},
         {frmMain->Explore().lblVystrednost, MainLayout::lblVystrednost, false},
         {frmMain->Explore().trbVystrednost, MainLayout::trbVystrednost, false},
@@ -77,7 +78,6 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {Named("lblVelikost1"), MainLayout::lblVelikost1, false},
         {Named("shpSloupec1"), MainLayout::shpSloupec1, false},
         {frmMain->Explore().lblRozdil, MainLayout::lblRozdil, false},
-        {frmMain->Explore().lblDoba, MainLayout::lblDoba, false},
         {frmMain->Explore().lblVzdalenost, MainLayout::lblVzdalenost, false},
         {frmMain->Explore().lblRychlostPlanety, MainLayout::lblRychlostPlanety, false},
         {frmMain->Explore().lblPlosnaRychlost, MainLayout::lblPlosnaRychlost, false},

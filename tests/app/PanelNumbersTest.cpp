@@ -38,8 +38,8 @@ protected:
     {
         const TAccessible* node = backend.Node(Main(), id);
         if (!node) return "(not shown)";
-        const std::size_t comma = node->name.find(", ");
-        return id.starts_with("lblCas") || id.starts_with("lblVelikost") ? node->name.substr(comma + 2) : node->name;
+        const std::size_t colon = node->name.find(": ");
+        return id.starts_with("lblCas") || id.starts_with("lblVelikost") ? node->name.substr(colon + 2) : node->name;
     }
     // One whole revolution at the fast speed from Start, paused where it closes.
     void RunRevolution()
