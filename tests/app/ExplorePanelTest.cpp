@@ -6,6 +6,7 @@
 #include "app/ExplorePanel.h"
 #include "lesson/Lesson.h"
 #include "platform/forms/ListBox.h"
+#include "platform/text/Text.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -232,6 +233,30 @@ TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
     EXPECT_FALSE((frmMain->Model().Question() == QuestionStage::Asking));
     EXPECT_EQ(frmMain->lblVyklad->Caption(), "");
     EXPECT_TRUE(Panel().chbOtazka->Checked());
+}
+
+// Every orbit in two and in twelve areas after a revolution: each text of the panel fits its
+// place in the layout, the table's rows the longest times and sizes among them.
+TEST_F(ExplorePanelTest, EveryTextFitsItsPlace)
+{
+    Click(Panel().btnProzkoumat);
+    Click(Panel().chbCelaDraha);
+    for (std::size_t body = 0; body < kBodies.size(); ++body) {
+        for (const int areas : {2, 12}) {
+            SCOPED_TRACE(std::string(kBodies[body].key) + " in " + std::to_string(areas));
+            Panel().lstDraha->SetItemIndex(int(body));
+            Panel().trbPlochy->SetPosition(areas);
+            RunRevolution();
+            for (const TControl* c : frmMain->Controls()) {
+                const auto* label = dynamic_cast<const TLabel*>(c);
+                if (label && label->Visible() && label->Left() >= 800) {
+                    EXPECT_LE(TextWidth(label->Caption(), label->Font()), label->Width())
+                        << label->Name() << ": " << label->Caption();
+                }
+            }
+            Click(frmMain->btnReset);
+        }
+    }
 }
 
 // Every list of the window, open, lies inside it and shows each of its items: all at once, or
