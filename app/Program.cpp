@@ -16,6 +16,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     Application->Icon().LoadFromResource("MAINICON");
     backend.SetEndedTexts("Program byl ukončen.", "Spustit znovu");
     backend.SetFullScreenTexts("Celá obrazovka", "Ukončit celou obrazovku");
+    backend.SetTurnText("Otočte telefon na šířku, obraz bude větší.");
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);

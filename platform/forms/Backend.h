@@ -155,6 +155,10 @@ public:
     // the program's words: to enter full screen, and to leave it.
     virtual void SetFullScreenTexts(const std::string& /*enter*/, const std::string& /*leave*/) {}
 
+    // What a host on a screen the user may turn (a page on a phone held upright) says where
+    // turning it would show the windows larger, in the program's words.
+    virtual void SetTurnText(const std::string& /*text*/) {}
+
     // The keys the host itself gives the windows, for a list of keys to name: on a desktop
     // Alt+F4 closes a window (CloseRequested); in a page it closes the browser's, and F may put
     // the page in full screen.

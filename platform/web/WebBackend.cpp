@@ -21,6 +21,7 @@
 //    announcements in live regions
 //  - errors shown on the page
 //  - full screen: a control on the page, and the F key, which the program does not use
+//  - on a touch screen held upright, a line under the picture: turned, it would be larger
 //  - the end of the program: the picture goes and the page, in the program's words, offers to
 //    start it again
 #include "platform/web/WebBackend.h"
@@ -59,6 +60,7 @@ void zakon_page_set_full_screen_texts(const char* enter, const char* leave);
 void zakon_page_create_full_screen_control();
 int zakon_page_takes_key(const char* key);
 int zakon_page_can_full_screen();
+void zakon_page_set_turn_text(const char* text);
 void zakon_page_ended();
 void zakon_page_when_loaded(void (*callback)(void*), void* arg);
 void zakon_twin_create();
@@ -281,6 +283,8 @@ public:
     {
         zakon_page_set_full_screen_texts(enter.c_str(), leave.c_str());
     }
+
+    void SetTurnText(const std::string& text) override { zakon_page_set_turn_text(text.c_str()); }
 
     // Alt+F4 closes the browser's window, not the page; F is the page's full screen where it has one.
     bool AltF4Closes() const override { return false; }

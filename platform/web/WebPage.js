@@ -1,6 +1,6 @@
 // The page side of the browser backend (WebBackend.cpp): the canvas and its place, the title and
-// icon, full screen, errors and the ended page. The twin over the canvas is WebTwin.js, the
-// sound WebAudio.js. Linked with --js-library.
+// icon, full screen, the line that asks to turn a phone, errors and the ended page. The twin over
+// the canvas is WebTwin.js, the sound WebAudio.js. Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $zakonPage: {
     main: null,     // the page's main landmark: the title, the canvas and its twin
@@ -10,6 +10,9 @@ mergeInto(LibraryManager.library, {
     overlays: [],   // what lies over the canvas, placed with it (the twin)
     // What the ended page says, in the program's words (zakon_page_set_ended_texts).
     ended: {message: '', restart: ''},
+    // The line that says turning the screen gives a larger picture, and its text in the program's
+    // words (zakon_page_set_turn_text).
+    turn: {line: null, text: ''},
     // The full-screen control and its names, in the program's words (zakon_page_set_full_screen_texts).
     fullScreen: {control: null, enter: '', leave: ''},
     // The viewport in device pixels: the screen the program fits its window to. The layout
@@ -33,6 +36,19 @@ mergeInto(LibraryManager.library, {
         s.height = canvas.height / ratio + 'px';
       });
       zakonPage.placeFullScreen();
+      zakonPage.placeTurn();
+    },
+    // A 4:3 picture on a screen taller than wide is larger with the screen turned: on a touch
+    // screen, which can be turned, a line in the margin under the picture says so, where that
+    // margin has room for it.
+    placeTurn: function () {
+      var line = zakonPage.turn.line, root = document.documentElement;
+      if (!line) return;
+      var bottom = zakonPage.canvas.getBoundingClientRect().bottom, room = root.clientHeight - bottom;
+      var upright = root.clientHeight > root.clientWidth && navigator.maxTouchPoints > 0;
+      var shown = upright && room >= 2 * line.offsetHeight;
+      line.style.visibility = shown ? 'visible' : 'hidden';
+      line.style.top = bottom + (room - line.offsetHeight) / 2 + 'px';
     },
     // The full-screen control sits in the page's bottom left corner, in the black margin beside
     // or below the picture. Where the picture leaves no room for it there, it lies over the
@@ -99,10 +115,21 @@ mergeInto(LibraryManager.library, {
     canvas.style.visibility = 'hidden';
     canvas.setAttribute('aria-hidden', 'true');
     main.appendChild(canvas);
+    if (zakonPage.turn.text) {
+      var turn = zakonPage.turn.line = document.createElement('p');
+      turn.className = 'zakon-turn';
+      turn.textContent = zakonPage.turn.text;
+      main.appendChild(turn);
+    }
     document.body.appendChild(main);
     zakonPage.main = main;
     zakonPage.canvas = canvas;
     zakonPage.context = canvas.getContext('2d', {alpha: false});
+  },
+
+  zakon_page_set_turn_text__deps: ['$zakonPage'],
+  zakon_page_set_turn_text: function (text) {
+    zakonPage.turn.text = UTF8ToString(text);
   },
 
   zakon_page_set_full_screen_texts__deps: ['$zakonPage'],
@@ -209,7 +236,7 @@ mergeInto(LibraryManager.library, {
   zakon_page_remove_canvas__deps: ['$zakonPage'],
   zakon_page_remove_canvas: function () {
     zakonPage.main.remove();
-    zakonPage.main = zakonPage.canvas = zakonPage.context = zakonPage.image = null;
+    zakonPage.main = zakonPage.canvas = zakonPage.context = zakonPage.image = zakonPage.turn.line = null;
   },
 
   // Puts the rectangle x, y, w × h of the canvas's opaque RGBA pixels, width × height at

@@ -994,6 +994,38 @@ const scenarios = {
     await close(browser);
   },
 
+  // A phone held upright shows the 4:3 window across its width, less than half its height: a
+  // line under the picture says that turned it would be larger. Turned, it is gone, and so it is
+  // in a tall window with no touch screen, which cannot be turned.
+  async phoneUpright() {
+    const browser = await launch();
+    const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+    const {page, errors} = await open(browser, phone);
+    const line = () => page.$eval('.zakon-turn', e => {
+      const r = e.getBoundingClientRect();
+      return {shown: getComputedStyle(e).visibility === 'visible', text: e.textContent, top: r.top, bottom: r.bottom,
+              left: r.left, right: r.right};
+    });
+    const upright = await line(), box = await canvasBox(page);
+    assert.equal(upright.text, 'Otočte telefon na šířku, obraz bude větší.');
+    assert.ok(upright.shown, 'the line shows');
+    assert.ok(upright.top >= box.css[1] + box.css[3] && upright.bottom <= phone.height && upright.left >= 0 &&
+              upright.right <= phone.width, `under the picture, on the screen: ${JSON.stringify(upright)}`);
+    const control = await page.$('.zakon-full-screen');
+    if (control) {
+      const r = await control.boundingBox();
+      assert.ok(r.y >= upright.bottom, 'above the full-screen control');
+    }
+    await page.setViewport({...phone, width: 844, height: 390});
+    await refitted(page, 1560);
+    assert.equal((await line()).shown, false, 'turned, the picture is larger and the line gone');
+    await page.setViewport({width: 600, height: 900});
+    await refitted(page, 600);
+    assert.equal((await line()).shown, false, 'a tall window with no touch screen has none');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // A viewport of 20000 × 15000 device pixels, more than a canvas holds: the window is drawn
   // at the largest size there is room for, and at a usual size again the program works as if
   // nothing happened.
