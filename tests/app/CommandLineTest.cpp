@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "sim/Bodies.h"
 
 #include <cstdio>
 #include <fstream>
@@ -152,7 +153,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
     const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5"};
     const CommandLineAnswer answer = AnswerCommandLine(lesson, OptionSource::PageAddress);
     ASSERT_TRUE(answer.run && answer.orbit && answer.scale) << answer.error;
-    EXPECT_EQ(answer.orbit->body, 10);
+    EXPECT_EQ(answer.orbit->body, *FindBody("halley"));
     EXPECT_EQ(answer.orbit->areas, 6);
     EXPECT_TRUE(answer.question);
     EXPECT_DOUBLE_EQ(*answer.scale, 1.5);
@@ -169,8 +170,8 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         int areas;
     };
     const std::vector<Case> cases = {
-        {{"--orbit", "halley", "--areas", "6"}, 10, 0.75, 6},   // a body's eccentricity is its own
-        {{"--orbit=zeme"}, 3, 0.75, 0},
+        {{"--orbit", "halley", "--areas", "6"}, *FindBody("halley"), 0.75, 6},   // a body's eccentricity is its own
+        {{"--orbit=zeme"}, *FindBody("zeme"), 0.75, 0},
         {{"--areas=12"}, 0, 0.75, 12},
         {{"--eccentricity", "0.5"}, -1, 0.5, 0},
         {{"--eccentricity=0", "--areas", "2"}, -1, 0.0, 2},

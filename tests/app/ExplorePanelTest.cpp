@@ -27,11 +27,24 @@ protected:
     {
         Click(Panel().btnProzkoumat);
         ASSERT_TRUE(Panel().lstDraha->Focused()) << "opening puts the focus on the list";
-        Key(TKey::End);
+        ChooseByTap("halley");
         Click(Panel().chbCelaDraha);
         frmMain->Explore().trbPlochy->SetFocus();
         for (int i = Panel().trbPlochy->Position(); i > 6; --i) Key(TKey::Left);
         for (int i = Panel().trbPlochy->Position(); i < 6; ++i) Key(TKey::Right);
+    }
+    // The body of that key chosen as a finger does: the list opened, and the body's row in it.
+    void ChooseByTap(std::string_view key)
+    {
+        Click(Panel().lstDraha);
+        ASSERT_TRUE(Panel().lstDraha->DroppedDown());
+        const TListBox* open = Panel().lstDraha->DropList();
+        const int row = *FindBody(key) - open->TopIndex();
+        const TRect rows = frmMain->Scale().Rect(open->BoundsRect());
+        backend.Click(Main(), rows.Left + 30,
+                      rows.Top + frmMain->Scale().Px(2 + row * open->ItemHeight() + open->ItemHeight() / 2));
+        Application->ProcessMessages();
+        ASSERT_FALSE(Panel().lstDraha->DroppedDown());
     }
     // Start at the fast speed, and a whole revolution.
     void RunRevolution()
@@ -93,7 +106,7 @@ TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
 TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
 {
     ChooseHalleyInSix();
-    EXPECT_EQ(frmMain->Model().Choice().body, 10);
+    EXPECT_EQ(frmMain->Model().Choice().body, int(*FindBody("halley")));
     EXPECT_EQ(frmMain->Model().Choice().areas, 6);
     EXPECT_EQ(Text("lblVystrednost"), "Výstřednost: 0,968");
     // What a screen reader hears of the choice: the list's row and the slider's value in words.
@@ -156,7 +169,7 @@ TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
     EXPECT_EQ(Text("lblDoba"), "T = 540 kroků, oběh 1,0052 T") << "the default orbit";
     EXPECT_EQ(Text("lblRychlostPlanety").rfind("Rychlost ", 0), 0u);
     EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" a/T")) << Text("lblRychlostPlanety");
-    Key(TKey::End);
+    ChooseByTap("halley");
     EXPECT_EQ(Text("lblDoba"), "a = 17,930 au, T = 75,924 roku") << "Halley's comet";
     EXPECT_TRUE(Text("lblRychlostPlanety").ends_with(" km/s")) << Text("lblRychlostPlanety");
     Panel().trbVystrednost->SetFocus();
@@ -388,7 +401,8 @@ TEST(ExplorePanelLesson, TheLinksWindowIsTheOneOpenedByHand)
         };
         if (!byLink) {
             key(TKey::E);
-            key(TKey::End);   // the list, which has the focus: its last orbit
+            key(TKey::Home);   // the list, which has the focus: its first orbit, then Halley's comet
+            for (int row = 0; row < *FindBody("halley"); ++row) key(TKey::Down);
             panel.chbCelaDraha->SetFocus();
             key(TKey::Space);
         }
