@@ -37,6 +37,12 @@ public:
     // The screen changes size (a projector plugged in, a new resolution): one ScreenChanged.
     void ChangeScreen(int width, int height);
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // The keys the host gives, a desktop's by default: a page's has no Alt+F4 and may have F.
+    void SetHostKeys(bool altF4Closes, bool fKeyFullScreen)
+    {
+        altF4Closes_ = altF4Closes;
+        fKeyFullScreen_ = fKeyFullScreen;
+    }
 
     // Moves the clock on.
     void Advance(std::uint64_t ms) { now_ += ms; }
@@ -96,6 +102,8 @@ public:
     // moves the clock by the time-out. Waiting for ever with nothing queued throws.
     std::optional<BackendEvent> WaitEvent(int timeoutMs) override;
     void ShowError(const std::string& title, const std::string& message) override;
+    bool AltF4Closes() const override { return altF4Closes_; }
+    bool FKeyFullScreen() const override { return fKeyFullScreen_; }
     std::string DecimalSeparator() const override
     {
         return decimalSeparator_.empty() ? Backend::DecimalSeparator() : decimalSeparator_;
@@ -110,6 +118,8 @@ private:
 
     TRect screen_{0, 0, 1280, 800};
     std::string decimalSeparator_;   // empty: the C locale's
+    bool altF4Closes_ = true;
+    bool fKeyFullScreen_ = false;
     std::uint64_t now_ = 0;
     std::deque<Queued> queue_;   // in due order, posting order among equals
     std::map<WindowId, Window> windows_;
