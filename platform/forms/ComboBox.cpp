@@ -76,6 +76,7 @@ void TComboBox::SetDroppedDown(bool dropped)
 {
     if (dropped == DroppedDown()) return;
     if (!dropped) {
+        Parent()->SetPopup(nullptr, nullptr, nullptr);
         list_->SetVisible(false);
         Invalidate();
         return;
@@ -95,6 +96,7 @@ void TComboBox::SetDroppedDown(bool dropped)
     PlaceList();
     list_->SetItemIndex(itemIndex_);
     list_->SetVisible(true);
+    Parent()->SetPopup(list_, this, [this] { SetDroppedDown(false); });
     Invalidate();
 }
 

@@ -43,6 +43,7 @@ void TControl::SetVisible(bool visible)
     visible_ = visible;
     if (visible) Invalidate();
     if (parent_) parent_->ControlChanged(this);
+    if (parent_ && visible) parent_->ControlShown(this);
 }
 
 void TControl::SetEnabled(bool enabled)

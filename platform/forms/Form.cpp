@@ -211,6 +211,32 @@ void TForm::RemoveControl(TControl* control)
     if (activeControl_ == control) activeControl_ = nullptr;
 }
 
+void TForm::SetPopup(TControl* popup, TControl* owner, std::function<void()> close)
+{
+    popup_ = {popup, owner, std::move(close)};
+}
+
+void TForm::ClosePopup()
+{
+    if (!popup_.shown) return;
+    const std::function<void()> close = std::move(popup_.close);
+    popup_ = {};
+    close();
+}
+
+void TForm::ControlShown(TControl* control)
+{
+    if (control != popup_.shown && control->Windowed()) ClosePopup();
+}
+
+void TForm::PressAt(TPoint point)
+{
+    if (!popup_.shown) return;
+    for (const TControl* c : {popup_.shown, popup_.owner})
+        if (c->BoundsRect().Contains(point)) return;
+    ClosePopup();
+}
+
 void TForm::ControlChanged(TControl* control)
 {
     const bool usable = control->Visible() && control->Enabled();

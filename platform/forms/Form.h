@@ -5,6 +5,7 @@
 //   LoadLayout("TfrmMain");
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -159,6 +160,13 @@ public:
     void RemoveControl(TControl* control);
     // A control was hidden, disabled, shown or enabled: focus, capture and hover follow.
     void ControlChanged(TControl* control);
+    // A control shown over all the others for a while, as a drop-down's list, by the control it
+    // belongs to: `close` hides it when another windowed control is shown (a card, a blank
+    // screen over it) and when a press falls outside both. Null: none.
+    void SetPopup(TControl* popup, TControl* owner, std::function<void()> close);
+    // A control was shown; a press at a point of the form (units), before it goes anywhere.
+    void ControlShown(TControl* control);
+    void PressAt(TPoint point);
     void TrackLeave(TControl* control);
     // Composes the damaged areas straight into the window's surface and presents them.
     void Compose();
@@ -210,6 +218,12 @@ private:
 
     std::vector<TControl*> controls_;
     TWinControl* activeControl_ = nullptr;
+    struct Popup {
+        TControl* shown = nullptr;
+        TControl* owner = nullptr;
+        std::function<void()> close;
+    } popup_;
+    void ClosePopup();
     FormPointer pointer_{*this};
     mutable std::optional<TDeviceScale> scale_;
 

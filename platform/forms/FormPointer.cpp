@@ -28,6 +28,7 @@ void FormPointer::Event(const BackendEvent& event)
             SendMouse(target, WM_MOUSEMOVE, pos, captured_ != nullptr);
         break;
     case BackendEvent::Kind::MouseDown:
+        form_.PressAt(pos);
         if (!form_.Active()) {
             // A click activates the window, as a window manager would.
             form_.BringToFront();

@@ -272,6 +272,25 @@ TEST_F(ExplorePanelTest, EveryTextFitsItsPlace)
     }
 }
 
+// The open list of orbits gives way to the blanked picture and to the help card, which are drawn
+// over the whole window; E closes it with the panel.
+TEST_F(ExplorePanelTest, TheOpenListGoesUnderTheBlankAndTheHelpCard)
+{
+    Click(Panel().btnProzkoumat);
+    for (const TKey key : {TKey::B, TKey::F1, TKey::E}) {
+        SCOPED_TRACE(int(key));
+        Panel().lstDraha->SetFocus();
+        Panel().lstDraha->SetDroppedDown(true);
+        ASSERT_TRUE(Panel().lstDraha->DroppedDown());
+        Key(key);
+        EXPECT_FALSE(Panel().lstDraha->DroppedDown());
+        EXPECT_FALSE(Panel().lstDraha->DropList()->Visible());
+        Key(key);   // and back
+        EXPECT_TRUE(Panel().Opened());
+        EXPECT_FALSE(frmMain->pnlZatemneni->Visible() || frmMain->pnlNapoveda->Visible());
+    }
+}
+
 // Every list of the window, open, lies inside it and shows each of its items: all at once, or
 // scrolled to with its scroll bar, the wheel or the keys.
 TEST_F(ExplorePanelTest, EveryListShowsAllItsItems)

@@ -140,6 +140,26 @@ TEST_F(ComboBoxTest, TheOpenListScrollsToEveryRow)
     EXPECT_FALSE(box->DroppedDown());
 }
 
+// The open list closes unchanged when another windowed control is shown over the form (a card,
+// a blank screen), and when a press falls outside the list and its box, wherever it falls.
+TEST_F(ComboBoxTest, TheOpenListClosesForAControlShownAndAPressElsewhere)
+{
+    box->SetDroppedDown(true);
+    form->btnUnder->SetVisible(false);
+    Process();
+    ASSERT_TRUE(box->DroppedDown()) << "a control hidden changes nothing";
+    form->btnUnder->SetVisible(true);
+    Process();
+    EXPECT_FALSE(box->DroppedDown()) << "a control shown";
+    box->SetDroppedDown(true);
+    Process();
+    ASSERT_TRUE(box->DroppedDown());
+    backend.Click(id, 180, 20);   // the form's ground, beside the box
+    Process();
+    EXPECT_FALSE(box->DroppedDown()) << "a press elsewhere";
+    EXPECT_TRUE(form->log.empty());
+}
+
 // Where there is more room above the box than below, the list opens above it.
 TEST_F(ComboBoxTest, TheListOpensAboveWhereThereIsMoreRoom)
 {
