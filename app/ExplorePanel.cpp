@@ -149,6 +149,10 @@ void ExplorePanel::Loaded(const std::string& separator)
         rows_[i].time->SetAccessibleName("plocha " + n);
         rows_[i].size->SetAccessibleName("obsah plochy " + n);
     }
+    // Read after the whole window, not among its controls.
+    for (TControl* c : Controls()) c->SetReadingGroup(1);
+    for (const Row& row : rows_)
+        for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar}) c->SetReadingGroup(1);
 }
 
 std::vector<TControl*> ExplorePanel::Controls() const

@@ -34,6 +34,7 @@ struct TAccessible {
     bool live = false;          // text read out whenever it changes
     bool focused = false;
     TRect bounds;               // in the form's client pixels
+    int group = 0;              // the control's reading group: read after those of lower ones
 
     bool operator==(const TAccessible&) const = default;
 };

@@ -88,6 +88,10 @@ public:
     void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
     bool AccessibleLive() const { return accessibleLive_; }
     void SetAccessibleLive(bool live) { accessibleLive_ = live; }
+    // Screen readers read the groups in turn, the lowest first, each in tab order and then its
+    // pictures and texts: a panel beside the window can be read after all of the window.
+    int ReadingGroup() const { return readingGroup_; }
+    void SetReadingGroup(int group) { readingGroup_ = group; }
     // The control as a screen reader should know it, nullopt for one it need not hear of (a
     // picture without a name, a shape); the form fills in the id, the focus and the bounds. By
     // default a control with an accessible name is an image button if it has a click handler,
@@ -137,4 +141,5 @@ private:
     bool parentFont_ = true;
     std::string accessibleName_;
     bool accessibleLive_ = false;
+    int readingGroup_ = 0;
 };

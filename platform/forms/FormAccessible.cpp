@@ -17,6 +17,7 @@ std::vector<TAccessible> TForm::Describe() const
     };
     std::vector<TControl*> order = controls_;
     std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) {
+        if (a->ReadingGroup() != b->ReadingGroup()) return a->ReadingGroup() < b->ReadingGroup();
         const std::optional<int> pa = tabPlace(a), pb = tabPlace(b);
         if (pa && pb) return *pa < *pb;
         return pa.has_value() && !pb.has_value();
@@ -30,6 +31,7 @@ std::vector<TAccessible> TForm::Describe() const
         node->enabled = control->Enabled();
         node->focused = control == activeControl_;
         node->bounds = Scale().Rect(control->BoundsRect());
+        node->group = control->ReadingGroup();
         nodes.push_back(std::move(*node));
     }
     return nodes;

@@ -68,7 +68,7 @@ void zakon_twin_remove();
 void zakon_twin_begin();
 void zakon_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
                      int max, const char* valueText, const char* options, int live, int focused, int x, int y,
-                     int w, int h);
+                     int w, int h, int group);
 void zakon_twin_change(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
                        int max, const char* valueText, const char* options, int live, int focused, int x, int y,
                        int w, int h);
@@ -233,10 +233,15 @@ public:
             // A list's rows, one a line.
             std::string options;
             for (const std::string& option : n.options) options += (options.empty() ? "" : "\n") + option;
-            (sameControls ? zakon_twin_change : zakon_twin_node)(
-                n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min, n.max,
-                n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left, n.bounds.Top,
-                n.bounds.Width(), n.bounds.Height());
+            // The same controls keep their groups: only a new description tells them.
+            if (sameControls)
+                zakon_twin_change(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
+                                  n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
+                                  n.bounds.Top, n.bounds.Width(), n.bounds.Height());
+            else
+                zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
+                                n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
+                                n.bounds.Top, n.bounds.Width(), n.bounds.Height(), n.group);
         }
         if (sameControls) zakon_twin_settle();
         else zakon_twin_end();

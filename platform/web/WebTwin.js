@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     elements: {},          // by the control's id
     order: [],             // the ids as last described: the window's Tab order
     bounds: {},            // by the control's id: its top and left, for the reading order
+    groups: {},            // by the control's id: its reading group, read in turn
     syncing: false,        // the page is moving the focus itself
     focused: null,         // the id of the control with the program's focus
     position: 0,           // where the next element described goes
@@ -156,12 +157,13 @@ mergeInto(LibraryManager.library, {
       if (value === null) element.removeAttribute(name);
       else if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
     },
-    // The elements in the order a reader goes through the picture, top to bottom and on each
-    // line left to right, where the page's order (and so Tab's) is the window's own.
+    // The elements in the order a reader goes through the picture: group by group (the window,
+    // then a panel beside it), in each top to bottom and on each line left to right, where the
+    // page's order (and so Tab's) is the window's own.
     readingOrder: function () {
-      var bounds = zakonTwin.bounds;
+      var bounds = zakonTwin.bounds, groups = zakonTwin.groups;
       return zakonTwin.order.slice().sort(function (a, b) {
-        return bounds[a][1] - bounds[b][1] || bounds[a][0] - bounds[b][0];
+        return groups[a] - groups[b] || bounds[a][1] - bounds[b][1] || bounds[a][0] - bounds[b][0];
       }).map(function (id) { return zakonTwin.elements[id].id; }).join(' ');
     },
     // Whether the focused element answers the key itself.
@@ -201,6 +203,7 @@ mergeInto(LibraryManager.library, {
     zakonTwin.root = zakonTwin.grip = zakonTwin.announcer = null;
     zakonTwin.elements = {};
     zakonTwin.bounds = {};
+    zakonTwin.groups = {};
     zakonTwin.order = [];
     zakonTwin.focused = null;
   },
@@ -215,7 +218,7 @@ mergeInto(LibraryManager.library, {
   // One control, as TAccessible describes it, next in the order; roles in TAccessRole's order.
   zakon_twin_node__deps: ['$zakonTwin'],
   zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
-                             focused, x, y, w, h) {
+                             focused, x, y, w, h, group) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
     role = twin.roles[role];
@@ -223,6 +226,7 @@ mergeInto(LibraryManager.library, {
     if (!element || element.dataset.role !== role) element = twin.elements[id] = twin.make(id, role);
     twin.order.push(id);
     twin.bounds[id] = [x, y];
+    twin.groups[id] = group;
     twin.next(element);   // in the order described: the Tab order
     if (role === 'slider') twin.next(twin.grip);
     twin.update(element, role, UTF8ToString(name), enabled, checked, value, min, max, UTF8ToString(valueText),
@@ -239,6 +243,7 @@ mergeInto(LibraryManager.library, {
       twin.elements[id].remove();
       delete twin.elements[id];
       delete twin.bounds[id];
+      delete twin.groups[id];
     });
     twin.settle();
   },

@@ -192,6 +192,28 @@ TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
 
 // E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
 // the three boxes, which time only the default's three, are not shown, and they come back with it.
+// Open, the panel is read after the whole window: first every control and text of the window
+// in its own order, then every one of the panel's, its table's rows among them.
+TEST_F(ExplorePanelTest, ScreenReadersReadTheWindowThenThePanel)
+{
+    ChooseHalleyInSix();
+    const std::vector<TAccessible> nodes = backend.Described(Main());
+    const std::int32_t panelLeft = frmMain->Scale().Rect(Panel().shpPanel->BoundsRect()).Left;
+    std::vector<std::string> window, panel;
+    bool inPanel = false;
+    for (const TAccessible& node : nodes) {
+        const bool panelNode = node.bounds.Left >= panelLeft;
+        EXPECT_TRUE(panelNode || !inPanel) << node.id << " of the window is read among the panel's";
+        inPanel = inPanel || panelNode;
+        (panelNode ? panel : window).push_back(node.id);
+    }
+    EXPECT_NE(std::find(panel.begin(), panel.end(), "lblCas6"), panel.end()) << "the table is read";
+    Click(Panel().btnProzkoumat);
+    std::vector<std::string> closed;
+    for (const TAccessible& node : backend.Described(Main())) closed.push_back(node.id);
+    EXPECT_EQ(window, closed) << "the window reads as it does with the panel closed";
+}
+
 TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)
 {
     frmMain->btnReset->SetFocus();

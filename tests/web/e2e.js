@@ -922,6 +922,12 @@ const scenarios = {
     assert.equal((await canvasBox(page)).width, 1067, 'the window is widened by the panel');
     assert.equal(await page.$eval(twin('lstDraha'), e => e.querySelector('[aria-selected="true"]').textContent),
                  'Halleyova kometa');
+    // A reader goes through the whole window first, then the panel beside it.
+    const owned = (await page.$eval('#zakon-twin', e => e.getAttribute('aria-owns'))).split(' ');
+    const readAt = id => owned.indexOf('zakon-twin-' + id);
+    const lastOfWindow = Math.max(...['btnStart', 'btnProzkoumat', 'trbRychlost', 'chbRychlost', 'Image1', 'imgPaint'].map(readAt));
+    const firstOfPanel = Math.min(...['lstDraha', 'trbVystrednost', 'chbCelaDraha', 'trbPlochy', 'lblCas1', 'chbOtazka'].map(readAt));
+    assert.ok(firstOfPanel > 0 && lastOfWindow < firstOfPanel, `the window, then the panel: ${owned.join(' ')}`);
     // The table: its heading, twelve rows at most and the largest difference under them.
     const [left] = controls.shpBarva1, [, top] = controls.lblCas, [rl, rt, rw, rh] = controls.lblRozdil;
     for (const [what, rect] of [['picture', orbit], ['table', [left, top, rl + rw - left, rt + rh - top]]]) {
