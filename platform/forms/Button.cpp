@@ -65,6 +65,12 @@ void TButton::DoExit()
     TWinControl::DoExit();
 }
 
+namespace {
+
+constexpr int kCaptionRoom = 2;   // units free at either end of a caption enlarged
+
+}  // namespace
+
 void TButton::PaintTo(const TPaintTarget& target)
 {
     const TRect bounds = BoundsRect();
@@ -86,7 +92,8 @@ void TButton::PaintTo(const TPaintTarget& target)
     const int shift = down_ ? 1 : 0;
     const TRect text{bounds.Left + inset + shift, bounds.Top + inset + shift, bounds.Right - inset + shift,
                      bounds.Bottom - inset + shift};
-    DrawCaption(target, text, caption_, Font(), TAlignment::Center, Enabled(), true);
+    // Enlarged, hinting makes a caption that just fits at 1× touch the bevel: it keeps a margin.
+    DrawCaption(target, text, caption_, Font(), TAlignment::Center, Enabled(), true, kCaptionRoom);
     if (focus) DrawFocusRect(target, Inset(bounds, 4));
 }
 

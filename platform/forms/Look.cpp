@@ -78,10 +78,11 @@ TFont ScaledCaptionFont(std::string_view text, const TFont& font, int unitsWide,
 }
 
 void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view text, const TFont& font,
-                 TAlignment align, bool enabled, bool middle)
+                 TAlignment align, bool enabled, bool middle, int roomUnits)
 {
     TRect line = target.Rect(box);
-    const TFont scaled = ScaledCaptionFont(text, font, box.Width(), target.scale.factor, line.Width());
+    const int room = 2 * target.scale.Px(roomUnits);
+    const TFont scaled = ScaledCaptionFont(text, font, box.Width(), target.scale.factor, line.Width() - room);
     if (middle) line.Top += (line.Height() - TextHeight(scaled)) / 2;
     if (enabled) {
         DrawText(target.pixels, line, text, scaled, align);

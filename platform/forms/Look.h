@@ -36,6 +36,7 @@ void DrawPicture(const TPixels& target, TPoint at, const TBitmap& picture, const
 // off: a line that fits its box in units is set a pixel smaller at a time until it fits.
 TFont ScaledCaptionFont(std::string_view text, const TFont& font, int unitsWide, double factor, int pixelsWide);
 // A caption within the box (units), vertically centred when `middle`, else at its top, in the
-// font enlarged by the scale; disabled captions are embossed grey.
+// font enlarged by the scale; disabled captions are embossed grey. Enlarged, a caption that fits
+// its box at 1× is set smaller where needed to leave `roomUnits` free at either end.
 void DrawCaption(const TPaintTarget& target, const TRect& box, std::string_view text, const TFont& font,
-                 TAlignment align, bool enabled, bool middle);
+                 TAlignment align, bool enabled, bool middle, int roomUnits = 0);

@@ -1,6 +1,8 @@
 // The program on the screens classrooms have: the window fills the largest scale that fits,
 // a click lands on the control under the pointer, and a revolution comes out as at the designed
 // size, without residue.
+#include "app/ExplorePanel.h"
+#include "platform/forms/Look.h"
 #include "platform/graphics/PngFile.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -29,6 +31,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaleTest,
                                            ScreenCase{1600, 1200, Bounds(0, 0, 1600, 1200)},
                                            ScreenCase{3840, 2160, Bounds(480, 0, 2880, 2160)}),
                          [](const auto& test) { return std::to_string(test.param.width) + "x" + std::to_string(test.param.height); });
+
+// Enlarged, every button's caption leaves room inside the bevel: two units at either end (a
+// pixel less where centring falls between pixels), however hinting widens the lettering;
+// Prozkoumat just fits its button at 1×.
+TEST_P(ScaleTest, ButtonCaptionsHaveRoomInsideTheBevel)
+{
+    const TDeviceScale scale = frmMain->Scale();
+    if (scale.factor <= 1.0) GTEST_SKIP() << "the designed size is the layout's own";
+    frmMain->trbRychlost->SetFocus();   // no button's focus rectangle in the way
+    Application->ProcessMessages();
+    const TBitmap& frame = Frame();
+    for (const TControl* button : std::initializer_list<const TControl*>{
+             frmMain->btnStart, frmMain->btnPauza, frmMain->btnKrok, frmMain->btnReset, frmMain->btnNapoveda,
+             frmMain->Explore().btnProzkoumat}) {
+        SCOPED_TRACE(button->Name());
+        const TRect r = scale.Rect(button->BoundsRect());
+        const int bevel = 2 * scale.Pen(1), room = scale.Px(2) - 1;   // a pixel to the centring
+        int first = r.Right, last = r.Left;
+        for (int y = r.Top + bevel; y < r.Bottom - bevel; ++y)
+            for (int x = r.Left + bevel; x < r.Right - bevel; ++x)
+                if (frame.Pixel(x, y) != clBtnFace) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_LT(first, last) << "a caption";
+        EXPECT_GE(first - (r.Left + bevel), room);
+        EXPECT_GE(r.Right - bevel - 1 - last, room);
+    }
+}
 
 TEST_P(ScaleTest, ARevolutionAtTheFittedScale)
 {
