@@ -1,11 +1,14 @@
 // Opens the program on the off-screen backend as a lesson link opens it, runs one revolution at
 // the fast speed until every area is complete, pauses, and writes the window's picture and what
 // its labels, list, check boxes and sliders say: the worksheets' pictures and expected values.
-// Usage: lesson_picture <file.png> [OPTION…]   the program's own options (--orbit halley --areas 6,
-//        lesson_picture <file.png> '#orbit=…'  or the page's address keys), --scale for the size.
+// Usage: lesson_picture <file.png> [--then=P|A] [OPTION… | '#KEY=VALUE&…']
+// with the program's own options (--orbit halley --areas 6, --scale for the size) or the page's
+// address keys; --then=P or --then=A runs on to the perihelion or the aphelion, as those keys do,
+// instead of pausing where the revolution ends.
 // The texts go to the standard output, one "name=text" line a control, in the window's order.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +46,7 @@ std::vector<std::string> PageOptions(const std::string& fragment)
 }
 
 // Whether every area was complete when it paused.
-bool Run(OffscreenBackend& backend)
+bool Run(OffscreenBackend& backend, std::optional<TKey> then)
 {
     const auto pass = [&](int ms) {
         for (int i = 0; i < ms; ++i) {
@@ -61,10 +64,16 @@ bool Run(OffscreenBackend& backend)
     backend.Click(frmMain->Handle(), start.Left + start.Width() / 2, start.Top + start.Height() / 2);
     Application->ProcessMessages();
     for (int ms = 0; ms < kMostRevolution && !complete(); ms += 10) pass(10);
+    if (then) {
+        backend.KeyPress(frmMain->Handle(), *then);
+        Application->ProcessMessages();
+        pass(kMostRevolution);
+    } else {
+        const TRect pause = frmMain->Scale().Rect(frmMain->btnPauza->BoundsRect());
+        backend.Click(frmMain->Handle(), pause.Left + pause.Width() / 2, pause.Top + pause.Height() / 2);
+        Application->ProcessMessages();
+    }
     frmMain->trbRychlost->SetPosition(speed);
-    const TRect pause = frmMain->Scale().Rect(frmMain->btnPauza->BoundsRect());
-    backend.Click(frmMain->Handle(), pause.Left + pause.Width() / 2, pause.Top + pause.Height() / 2);
-    Application->ProcessMessages();
     pass(20);
     return complete();
 }
@@ -90,10 +99,15 @@ void PrintTexts()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <file.png> [OPTION… | '#KEY=VALUE&…']\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <file.png> [--then=P|A] [OPTION… | '#KEY=VALUE&…']\n", argv[0]);
         return 2;
     }
     std::vector<std::string> options(argv + 2, argv + argc);
+    std::optional<TKey> then;
+    if (!options.empty() && (options[0] == "--then=P" || options[0] == "--then=A")) {
+        then = options[0].back() == 'P' ? TKey::P : TKey::A;
+        options.erase(options.begin());
+    }
     const bool page = options.size() == 1 && options[0].starts_with('#');
     if (page) options = PageOptions(options[0]);
     std::vector<const char*> arguments;
@@ -111,7 +125,7 @@ int main(int argc, char** argv)
     StartProgram(backend, answer.scale.value_or(1.0), answer.orbit, answer.question);
     Application->MainForm()->Show();
     Application->ProcessMessages();
-    if (!Run(backend)) {
+    if (!Run(backend, then)) {
         std::fputs("the revolution did not complete every area\n", stderr);
         Application->DestroyForms();
         return 1;

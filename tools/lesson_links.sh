@@ -99,3 +99,26 @@ lesson_fill() { # DIR sheet.md
     END { exit failed }
   ' "$sheet"
 }
+
+# Opens each link of the sheets with lesson_picture as a pupil would open it, at the print scale:
+# DIR/NAME.png and DIR/NAME.txt for a link with a picture, DIR/odkaz-K.* for the K-th without;
+# DIR/NAME@P.* and DIR/NAME@A.* for the values the sheets read at an apsis; DIR/links lists
+# them as lesson_links does. Fails when a sheet's link is malformed or the program refuses one.
+lesson_draw() { # lesson_picture DIR sheet.md…
+  local tool=$1 dir=$2 links name options fragment state words id k=0 status=0
+  shift 2
+  links=$(lesson_links "$@") || status=1
+  while IFS='|' read -r name options fragment state; do
+    if [ "$name" = - ]; then k=$((k + 1)); name=odkaz-$k; fi
+    read -ra words <<<"$options"
+    "$tool" "$dir/$name.png" "${words[@]}" --scale "$lesson_print_scale" >"$dir/$name.txt" || status=1
+    printf '%s|%s|%s|%s\n' "$name" "$options" "$fragment" "$state" >>"$dir/links"
+  done <<<"$links"
+  for id in $(lesson_value_ids "$@"); do
+    case $id in */P | */A) ;; *) continue ;; esac
+    options=$(awk -F'|' -v name="${id%/*}" '$1 == name { print $2; exit }' "$dir/links")
+    read -ra words <<<"$options"
+    "$tool" "$dir/${id%/*}@${id#*/}.png" "--then=${id#*/}" "${words[@]}" >"$dir/${id%/*}@${id#*/}.txt" || status=1
+  done
+  return $status
+}

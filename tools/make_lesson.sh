@@ -32,19 +32,8 @@ rm -rf "$work"
 mkdir -p "$work/obrazky"
 
 # The pictures, and what the program says in each of them.
-links=$(lesson_links "${sheets[@]}")
-while IFS='|' read -r name options _ _; do
-  [ "$name" = - ] && continue
-  read -ra words <<<"$options"
-  "$build/tools/lesson_picture" "$work/obrazky/$name.png" "${words[@]}" --scale "$lesson_print_scale" >"$work/$name.txt"
-done <<<"$links"
-# The same links run on to an apsis, for the values read there.
-for id in $(lesson_value_ids "${sheets[@]}"); do
-  case $id in */P | */A) ;; *) continue ;; esac
-  options=$(awk -F'|' -v name="${id%/*}" '$1 == name { print $2; exit }' <<<"$links")
-  read -ra words <<<"$options"
-  "$build/tools/lesson_picture" "$work/${id%/*}@${id#*/}.png" "--then=${id#*/}" "${words[@]}" >"$work/${id%/*}@${id#*/}.txt"
-done
+lesson_draw "$build/tools/lesson_picture" "$work" "${sheets[@]}"
+mv "$work"/*.png "$work/obrazky/"
 
 cp docs/lesson/sheet.css "$work/"
 mkdir -p "$out"
