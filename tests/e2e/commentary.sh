@@ -10,13 +10,15 @@ shots=$3
 source "$(dirname "$0")/common.sh"
 rm -f "$shots"/audio.raw
 # Pixels of a colour in the loudspeaker button (client 624, 13, up to 32 × 32) in a screenshot:
-# red under the pointer, blue while the commentary plays.
+# red under the pointer while silent, blue while the commentary plays (a lighter blue under the
+# pointer).
 in_speaker() { # screenshot colour
   convert "$shots/$1.png" -crop "32x32+$((ox + 624))+$((oy + 13))" +repage -fill white -opaque "$2" \
     -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
 red_in_speaker() { in_speaker "$1" '#FF0000'; }
 blue_in_speaker() { in_speaker "$1" '#0050D0'; }
+light_blue_in_speaker() { in_speaker "$1" '#3C8CFF'; }
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$shots/audio.raw"
 "$program" --scale 1 2>"$shots/stderr.txt" &
@@ -32,6 +34,9 @@ check "and black again when the pointer leaves" test "$(red_in_speaker 2-away)" 
 
 xdotool mousemove $(at imgVyklad) click 1
 sleep 1.5
+shot 3-clicked
+check "right after the click, under the pointer, it shows that it plays" \
+  test "$(light_blue_in_speaker 3-clicked)" -gt 30 -a "$(red_in_speaker 3-clicked)" -eq 0
 xdotool mousemove $((ox + 300)) $((oy + 300)); sleep 0.5
 shot 3-playing
 check "it turns blue while the commentary plays, the pointer away" \
