@@ -26,31 +26,6 @@ int AreaCount(const PictureState& state)
     return state.areas == 0 ? int(kSectors.size()) : state.areas;
 }
 
-// The areas done after this many ticks of the first revolution. The whole period's area k
-// (from 0) takes the ticks from k·T/N to (k + 1)·T/N, a bound inside a tick when N does not
-// divide the period's ticks.
-int DoneAfter(const PictureState& state)
-{
-    if (state.revolutionClosed) return AreaCount(state);
-    if (state.areas != 0) return state.stepCount * state.areas / kTicksPerRevolution;
-    int done = 0;
-    for (const Sector& sector : kSectors) done += state.stepCount >= sector.lower + kSectorSteps;
-    return done;
-}
-
-// The area being coloured after this tick, or -1; one whose last tick it was is done.
-int Colouring(const PictureState& state)
-{
-    if (state.revolutionClosed) return -1;
-    if (state.areas != 0)
-        return state.stepCount * state.areas % kTicksPerRevolution != 0 ? DoneAfter(state) : -1;
-    for (int i = 0; i < int(kSectors.size()); ++i) {
-        const Sector& sector = kSectors[std::size_t(i)];
-        if (SectorContains(sector, state.stepCount) && state.stepCount < sector.lower + kSectorSteps) return i;
-    }
-    return -1;
-}
-
 // As the boxes name the three areas by their colours, and the panel's table the whole period's
 // by their numbers.
 std::string AreaName(const PictureState& state, int area)
@@ -63,7 +38,7 @@ std::string AreaName(const PictureState& state, int area)
 std::string Done(const PictureState& state)
 {
     const int all = AreaCount(state);
-    const int done = DoneAfter(state);
+    const int done = state.done;
     const std::string of = " " + std::string(OutOfWord(all)) + " ploch";
     if (done == 0) return "zatím není hotová žádná" + of;
     if (done == 1) return "hotová je jedna" + of;
@@ -98,7 +73,7 @@ std::string DescribePicture(const PictureState& state)
     case Motion::Paused: sentence = "Pozastaveno: planeta stojí" + where; break;
     default: sentence = "Zastaveno: planeta stojí" + where; break;
     }
-    const int colouring = Colouring(state);
+    const int colouring = state.colouring;
     if (colouring >= 0) {
         const std::string name = AreaName(state, colouring);
         sentence += state.motion == Motion::Running ? " a právě se vybarvuje " + name : " a " + name + " je vybarvená zčásti";

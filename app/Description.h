@@ -15,9 +15,10 @@ inline constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "z
 struct PictureState {
     Motion motion = Motion::Idle;
     std::int32_t stepCount = 0;     // ticks into the revolution drawn, from the aphelion
-    bool revolutionClosed = false;   // a whole revolution is drawn, all its areas with it
     int areas = 0;                   // 0: the three areas of kSectors; else the whole period cut
                                      // into that many equal times from the aphelion on
+    int done = 0;                    // areas done, all of them once a whole revolution is drawn
+    int colouring = -1;              // the area being coloured, -1 for none
     bool circle = false;             // the orbit has no aphelion or perihelion to be near
     std::int32_t perihelionStep = kTicksPerRevolution / 2;   // where the orbit's revolution comes
     std::int32_t aphelionStep = kTicksPerRevolution;         // nearest the sun and farthest again

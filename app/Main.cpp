@@ -430,7 +430,9 @@ void TfrmMain::DescribePicture()
     PictureState shown;
     shown.motion = lesson_.CurrentMotion();
     shown.stepCount = lesson_.Orbit().Tick();
-    shown.revolutionClosed = lesson_.RevolutionClosed();
+    const AreaProgress progress = lesson_.Progress();
+    shown.done = progress.done;
+    shown.colouring = progress.colouring;
     shown.areas = lesson_.Choice().areas;
     shown.circle = lesson_.Choice().eccentricity == 0.0;
     shown.perihelionStep = lesson_.Orbit().ApsisTick(Apsis::Perihelion);

@@ -1,8 +1,6 @@
 // A chosen orbit, a tick at a time.
 #include "lesson/ChosenOrbit.h"
 
-#include "lesson/DefaultOrbit.h"
-
 ChosenOrbit::ChosenOrbit(const OrbitChoice& choice) : RunningOrbit(choice), swept_(MakeSweptOrbit(choice))
 {
     choice_ = swept_.choice;
@@ -23,10 +21,4 @@ OrbitTickOutcome ChosenOrbit::Step()
 int ChosenOrbit::ApsisTick(Apsis apsis) const
 {
     return apsis == Apsis::Perihelion ? swept_.perihelionTick : swept_.aphelionTick;
-}
-
-std::unique_ptr<RunningOrbit> MakeRunningOrbit(const OrbitChoice& choice)
-{
-    if (IsDefault(choice)) return std::make_unique<DefaultOrbit>();
-    return std::make_unique<ChosenOrbit>(choice);
 }

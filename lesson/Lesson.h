@@ -57,6 +57,7 @@ public:
     bool Begun() const;
     // Since Start the picture holds a whole revolution.
     bool RevolutionClosed() const { return revolutionClosed_; }
+    AreaProgress Progress() const { return ProgressOf(orbit_->Areas(), revolutionClosed_); }
     // The tick count a run to an apsis pauses at.
     std::optional<int> Target() const { return target_; }
 

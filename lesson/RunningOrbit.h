@@ -51,3 +51,10 @@ protected:
 
 // The default screen's orbit for the default choice, else the chosen orbit integrated.
 std::unique_ptr<RunningOrbit> MakeRunningOrbit(const OrbitChoice& choice);
+
+// How far the areas are, from the orbit's own rows: those done, and the one being swept.
+struct AreaProgress {
+    int done = 0;
+    int colouring = -1;   // none
+};
+AreaProgress ProgressOf(const std::vector<AreaRow>& rows, bool revolutionClosed);

@@ -7,17 +7,44 @@
 #include <vector>
 
 #include "app/Description.h"
+#include "lesson/RunningOrbit.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
+
+// A picture as the cases give it: the areas' progress comes from an orbit of its kind run to
+// the step, as the window has it from the lesson.
+struct Shown {
+    Motion motion;
+    std::int32_t stepCount;
+    bool revolutionClosed;
+    int areas = 0;
+    bool circle = false;
+};
+
+PictureState Picture(const Shown& shown)
+{
+    const OrbitChoice choice = shown.circle ? OrbitChoice{-1, 0.0, shown.areas} : OrbitChoice{0, 0.75, shown.areas};
+    std::unique_ptr<RunningOrbit> orbit = MakeRunningOrbit(choice);
+    for (int i = 0; i < shown.stepCount; ++i) orbit->Step();
+    const AreaProgress progress = ProgressOf(orbit->Areas(), shown.revolutionClosed);
+    PictureState state;
+    state.motion = shown.motion;
+    state.stepCount = shown.stepCount;
+    state.areas = shown.areas;
+    state.circle = shown.circle;
+    state.done = progress.done;
+    state.colouring = progress.colouring;
+    return state;
+}
 
 // Each motion at the apsides, between them and inside the areas: the sentence says the motion,
 // where the planet is, the area being coloured, and how many are done.
 TEST(Description, SaysWhatThePictureShows)
 {
     const struct {
-        PictureState state;
+        Shown state;
         std::string want;
     } cases[] = {
         {{Motion::Idle, 0, false},
@@ -47,7 +74,7 @@ TEST(Description, SaysWhatThePictureShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state.stepCount);
-        EXPECT_EQ(DescribePicture(c.state), c.want);
+        EXPECT_EQ(DescribePicture(Picture(c.state)), c.want);
     }
 }
 
@@ -57,7 +84,7 @@ TEST(Description, SaysWhatThePictureShows)
 TEST(Description, SpeaksOfTheChosenAreas)
 {
     const struct {
-        PictureState state;
+        Shown state;
         std::string want;
     } cases[] = {
         {{Motion::Idle, 0, false, 2},
@@ -121,7 +148,7 @@ TEST(Description, SpeaksOfTheChosenAreas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.state.areas) + " areas, step " + std::to_string(c.state.stepCount));
-        EXPECT_EQ(DescribePicture(c.state), c.want);
+        EXPECT_EQ(DescribePicture(Picture(c.state)), c.want);
     }
 }
 

@@ -98,3 +98,28 @@ TEST(RunningOrbit, TheDefaultChoiceRunsTheDefaultOrbit)
 }
 
 }  // namespace
+
+// How far the areas are, from the orbit's rows: the one begun is being swept until its last
+// tick, then done; a closed revolution has all done, also while the next sweeps them again.
+TEST(RunningOrbit, ProgressFollowsTheRows)
+{
+    struct Case {
+        OrbitChoice choice;
+        int ticks;
+        bool closed;
+        int done;
+        int colouring;
+    };
+    const Case cases[] = {
+        {{}, 150, false, 0, -1},   {{}, 151, false, 0, 0},  {{}, 204, false, 1, -1},
+        {{}, 250, false, 1, 1},    {{}, 543 + 160, true, 3, -1},
+        {{0, 0.75, 4}, 135, false, 1, -1}, {{0, 0.75, 4}, 136, false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<RunningOrbit> orbit = MakeRunningOrbit(c.choice);
+        for (int i = 0; i < c.ticks; ++i) orbit->Step();
+        const AreaProgress progress = ProgressOf(orbit->Areas(), c.closed);
+        EXPECT_EQ(progress.done, c.done) << c.choice.areas << " areas, " << c.ticks << " ticks";
+        EXPECT_EQ(progress.colouring, c.colouring) << c.choice.areas << " areas, " << c.ticks << " ticks";
+    }
+}
