@@ -51,7 +51,8 @@ struct Spelling {
     std::string end;
 };
 
-// The keys a page's address may hold, from #scale to #otazka.
+// The keys a page's address may hold, from #scale to #otazka. The page (WebPage.html) knows
+// them too, to tell its own anchors (#top) from them.
 std::string AddressKeys()
 {
     std::string keys;
