@@ -71,6 +71,9 @@ public:
     // Draws the control into the target, a part of the form's frame: only within the control's
     // own bounds there (its BoundsRect in the target's pixels), clipped to the target.
     virtual void PaintTo(const TPaintTarget& target) = 0;
+    // Whether PaintTo sets every pixel of the control's bounds, so that nothing beneath it need
+    // be painted there. Asked after PrepareCompose.
+    virtual bool Opaque() const { return false; }
     // The form's scale changed: whatever the control keeps at device pixels is made anew.
     virtual void ScaleChanged() {}
     // The scale the control is drawn at: its form's.

@@ -17,6 +17,7 @@ public:
     // Paint runs again before the next compose.
     void Invalidate() override;
     void PaintTo(const TPaintTarget& target) override;
+    bool Opaque() const override { return true; }   // its surface is its size, in full
     void PrepareCompose() override;
     // What Paint draws may depend on the scale beyond the control's size in pixels (a picture
     // larger than the control, a pen's width): a new scale paints it anew.

@@ -2,6 +2,8 @@
 // presented.
 #include "platform/forms/Form.h"
 
+#include <vector>
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 
@@ -35,15 +37,21 @@ void TForm::Compose()
     const std::vector<TRect> rects =
         damage_.Take(Intersect(surface.BoundsRect(), {0, 0, PixelWidth(), PixelHeight()}));
     const TDeviceScale scale = Scale();
+    std::vector<TControl*> order;   // the order they are painted in: windowed ones last
+    for (bool windowed : {false, true})
+        for (TControl* control : controls_)
+            if (control->Visible() && control->Windowed() == windowed) order.push_back(control);
     for (const TRect& r : rects) {
         const TPaintTarget target{surface.Part(r), scale, {r.Left, r.Top}};
-        FillPixels(target.pixels, target.pixels.BoundsRect(), color_);
-        for (bool windowed : {false, true})
-            for (TControl* control : controls_) {
-                if (control->Visible() && control->Windowed() == windowed
-                    && !Intersect(scale.Rect(control->BoundsRect()), r).IsEmpty())
-                    control->PaintTo(target);
-            }
+        // Painting starts at the topmost control that covers the whole part: nothing beneath it
+        // shows. Without one, the form's colour is the ground.
+        auto covers = [&](const TControl* c) { return c->Opaque() && Intersect(scale.Rect(c->BoundsRect()), r) == r; };
+        std::size_t start = order.size();
+        while (start > 0 && !covers(order[start - 1])) --start;
+        if (start == 0) FillPixels(target.pixels, target.pixels.BoundsRect(), color_);
+        else --start;
+        for (std::size_t i = start; i < order.size(); ++i)
+            if (!Intersect(scale.Rect(order[i]->BoundsRect()), r).IsEmpty()) order[i]->PaintTo(target);
     }
     backend.Present(handle_, rects);
 }

@@ -132,6 +132,15 @@ std::vector<TRect> TImage::OpaqueRects() const
     return rects;
 }
 
+// A picture without transparency that reaches the control's edges.
+bool TImage::Opaque() const
+{
+    if (transparent_ || picture_.Empty()) return false;
+    const TBitmap& shown = Shown();
+    const TRect own = DeviceScale().Rect(BoundsRect());
+    return shown.Width() >= own.Width() && shown.Height() >= own.Height();
+}
+
 void TImage::PaintTo(const TPaintTarget& target)
 {
     if (picture_.Empty()) return;

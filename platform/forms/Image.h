@@ -32,6 +32,7 @@ public:
     void SetAutoSize(bool autoSize);
 
     void PaintTo(const TPaintTarget& target) override;
+    bool Opaque() const override;
     void PrepareCompose() override;
     void ScaleChanged() override;
     // A transparent image that moves recomposes only where its opaque pixels were and go.

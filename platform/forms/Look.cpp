@@ -59,12 +59,7 @@ void DrawPicture(const TPixels& target, TPoint at, const TBitmap& picture, const
     for (int y = r.Top; y < r.Bottom; ++y) {
         const TColor* from = picture.Row(y - at.Y) + (r.Left - at.X);
         std::uint32_t* to = target.Row(y) + r.Left;
-        if (!transparent) {
-            CopyPixels(from, to, r.Width(), target);
-            continue;
-        }
-        for (int i = 0; i < r.Width(); ++i)
-            if (from[i] != *transparent) to[i] = target.Native(from[i]);
+        CopyPixels(from, to, r.Width(), target, transparent);
     }
 }
 

@@ -75,9 +75,27 @@ private:
     TPixelOrder order_ = TPixelOrder::Color;
 };
 
-// Copies `count` pixels of a picture (TColor) into a row of `to`'s order.
-inline void CopyPixels(const TColor* from, std::uint32_t* to, int count, const TPixels& order)
+// Copies `count` pixels of a picture (TColor) into a row of `to`'s order; with `transparent`,
+// those of that colour are left out. Plain loops, one for each order, that the compiler
+// vectorizes: the bulk of every frame passes through them.
+inline void CopyPixels(const TColor* from, std::uint32_t* to, int count, const TPixels& order,
+                       const TColor* transparent = nullptr)
 {
+    const auto argb = [](TColor c) { return 0xFF000000 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); };
+    if (transparent) {
+        const TColor key = *transparent;
+        switch (order.Order()) {
+        case TPixelOrder::Color:
+            for (int i = 0; i < count; ++i) to[i] = from[i] != key ? from[i] : to[i];
+            return;
+        case TPixelOrder::Rgba:
+            for (int i = 0; i < count; ++i) to[i] = from[i] != key ? from[i] | 0xFF000000 : to[i];
+            return;
+        case TPixelOrder::Argb:
+            for (int i = 0; i < count; ++i) to[i] = from[i] != key ? argb(from[i]) : to[i];
+            return;
+        }
+    }
     switch (order.Order()) {
     case TPixelOrder::Color:
         for (int i = 0; i < count; ++i) to[i] = from[i];
@@ -86,9 +104,7 @@ inline void CopyPixels(const TColor* from, std::uint32_t* to, int count, const T
         for (int i = 0; i < count; ++i) to[i] = from[i] | 0xFF000000;
         return;
     case TPixelOrder::Argb:
-        // One plain loop the compiler vectorizes: the bulk of every frame passes through it.
-        for (int i = 0; i < count; ++i)
-            to[i] = 0xFF000000 | (from[i] & 0xFF) << 16 | (from[i] & 0xFF00) | (from[i] >> 16 & 0xFF);
+        for (int i = 0; i < count; ++i) to[i] = argb(from[i]);
         return;
     }
 }
