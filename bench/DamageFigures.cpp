@@ -2,10 +2,12 @@
 // off-screen backend, on screens where the window is drawn at 1, 1.8, 3.6 and 5.4 device pixels
 // a unit (and at 1.8 with the panel "Prozkoumat" open), counting for each frame the pixels that
 // differ from the frame before and the pixels and rectangles presented.
-// Run: build/bench/damage_figures [--frames]; with --frames it prints, instead of the table, each
-// frame's presented pixels and rectangles at each scale (what bench/bare_window replays).
+// Run: build/bench/damage_figures, or build/bench/damage_figures --frames <width> <height>: the
+// rectangles presented in each frame of a revolution on a screen of that size, a line a frame,
+// "x y w h" a rectangle (what bench/bare_window replays).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct Screen {
 struct Frame {
     std::int64_t changed = 0;
     std::int64_t presented = 0;
-    std::size_t rects = 0;
+    std::vector<TRect> rects;
 };
 
 std::int64_t Differing(const TBitmap& a, const TBitmap& b)
@@ -73,7 +75,7 @@ std::vector<Frame> Revolution(const Screen& screen)
         if (window.presents == presents) continue;
         Frame f;
         f.changed = Differing(before, window.frame);
-        f.rects = window.lastDamage.size();
+        f.rects = window.lastDamage;
         for (const TRect& r : window.lastDamage) f.presented += std::int64_t(r.Width()) * r.Height();
         frames.push_back(f);
         before = window.frame;
@@ -86,7 +88,13 @@ std::vector<Frame> Revolution(const Screen& screen)
 
 int main(int argc, char** argv)
 {
-    const bool perFrame = argc > 1 && std::strcmp(argv[1], "--frames") == 0;
+    if (argc == 4 && std::strcmp(argv[1], "--frames") == 0) {
+        for (const Frame& f : Revolution({"", std::atoi(argv[2]), std::atoi(argv[3]), false})) {
+            for (const TRect& r : f.rects) std::printf("%d %d %d %d ", r.Left, r.Top, r.Width(), r.Height());
+            std::printf("\n");
+        }
+        return 0;
+    }
     const Screen screens[] = {
         {"1 (800 × 600)", 800, 600, false},
         {"1.8 (1920 × 1080)", 1920, 1080, false},
@@ -94,28 +102,19 @@ int main(int argc, char** argv)
         {"3.6 (3840 × 2160)", 3840, 2160, false},
         {"5.4 (5760 × 3240)", 5760, 3240, false},
     };
-    if (!perFrame) {
-        std::printf("| scale | frames | presented ÷ changed pixels | rectangles a frame, mean | most | frames at the bound (%zu) |\n",
-                    Damage::kMostRects);
-        std::printf("| --- | --- | --- | --- | --- | --- |\n");
-    }
+    std::printf("| scale | frames | presented ÷ changed pixels | rectangles a frame, mean | most | frames at the bound (%zu) |\n",
+                Damage::kMostRects);
+    std::printf("| --- | --- | --- | --- | --- | --- |\n");
     for (const Screen& screen : screens) {
         const std::vector<Frame> frames = Revolution(screen);
-        if (perFrame) {
-            if (screen.panel) continue;
-            std::printf("%d %d", screen.width, screen.height);
-            for (const Frame& f : frames) std::printf(" %lld:%zu", static_cast<long long>(f.presented), f.rects);
-            std::printf("\n");
-            continue;
-        }
         std::int64_t changed = 0, presented = 0;
         std::size_t rects = 0, most = 0, atBound = 0;
         for (const Frame& f : frames) {
             changed += f.changed;
             presented += f.presented;
-            rects += f.rects;
-            most = std::max(most, f.rects);
-            atBound += f.rects >= Damage::kMostRects;
+            rects += f.rects.size();
+            most = std::max(most, f.rects.size());
+            atBound += f.rects.size() >= Damage::kMostRects;
         }
         std::printf("| %s | %zu | %.2f | %.1f | %zu | %zu |\n", screen.name, frames.size(),
                     changed ? double(presented) / double(changed) : 0.0, double(rects) / double(frames.size()), most,
