@@ -22,6 +22,8 @@ while (($#)); do
   shift 2
 done
 
+# The fonts embedded in the PDFs carry a date: the last commit's, so two runs give the same bytes.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
 tools/install-packages.sh packages.txt packages-lesson.txt
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" >/dev/null
 cmake --build "$build" -j2 --target lesson_picture >/dev/null

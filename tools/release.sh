@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a release into dist/: the Debian package, the Windows program and its installer, the
-# browser page and the installable page (a folder for a web site), each named with the project's
-# version (CMakeLists.txt), and their SHA256SUMS.
+# browser page and the installable page (a folder for a web site), the lesson's worksheet and
+# teacher's notes (PDF), each named with the project's version (CMakeLists.txt), and their
+# SHA256SUMS.
 # A release is the last commit (or the one given), built from scratch: changes not committed are
 # left out. Two runs from the same commit give the same bytes (tools/check_reproducible.sh
 # compares them).
@@ -35,9 +36,9 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct "$commit
 umask 022
 echo "== the release of commit $commit =="
 
-tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt
+tools/install-packages.sh packages.txt packages-windows.txt packages-web.txt packages-lesson.txt
 source=$build/source
-rm -rf "$source" "$build/linux" "$build/win" "$build/web"
+rm -rf "$source" "$build/linux" "$build/win" "$build/web" "$build/lesson"
 mkdir -p "$source"
 git archive "$commit" | tar -x -C "$source"
 # Each build maps its own folder and the source folder out of what it makes (ZAKON_REPRODUCIBLE).
@@ -50,6 +51,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/linux/CMakeCache.
 rm -rf "$build/linux/package"
 cpack --config "$build/linux/CPackConfig.cmake" -G DEB -B "$build/linux/package" >/dev/null
 deb=zakon2_${version}_$(dpkg --print-architecture).deb
+
+echo "== the lesson's sheets =="
+"$source/tools/make_lesson.sh" --build "$build/linux" --out "$build/lesson" --prefix "zakon2-$version-" >/dev/null
 
 echo "== Windows: the program and its installer =="
 if [ -z "$win_prefix" ]; then
@@ -86,11 +90,13 @@ grep -q "'$version-[0-9a-f]\{12\}'" "$build/web/zakon2-app/sw.js" || fail "the s
 
 rm -rf "$dist"
 mkdir -p "$dist"
-files=("$deb" "zakon2-$version-setup.exe" "zakon2-$version.exe" "zakon2-$version.html")
+files=("$deb" "zakon2-$version-setup.exe" "zakon2-$version.exe" "zakon2-$version.html"
+       "zakon2-$version-pracovni-list.pdf" "zakon2-$version-poznamky-pro-ucitele.pdf")
 cp "$build/linux/package/$deb" "$dist/${files[0]}"
 cp "$build/win/zakon2-setup.exe" "$dist/${files[1]}"
 cp "$build/win/zakon2.exe" "$dist/${files[2]}"
 cp "$build/web/zakon2.html" "$dist/${files[3]}"
+cp "$build/lesson/${files[4]}" "$build/lesson/${files[5]}" "$dist/"
 app=zakon2-$version-web
 cp -r "$build/web/zakon2-app" "$dist/$app"
 (cd "$dist" && sha256sum "${files[@]}" $(find "$app" -type f | sort) >SHA256SUMS)
