@@ -42,7 +42,9 @@ mkdir -p "$out"
 for sheet in "${sheets[@]}"; do
   base=$(basename "$sheet" .md)
   lesson_fill "$work" "$sheet" >"$work/$base.md"
-  pandoc --standalone --from markdown --to html5 --css sheet.css --output "$work/$base.html" "$work/$base.md"
+  # Pictures inside the page: the PDF names each by its address, which would name the folder.
+  pandoc --self-contained --from markdown --to html5 --css sheet.css --resource-path "$work" \
+    --output "$work/$base.html" "$work/$base.md"
   weasyprint "$work/$base.html" "$out/$prefix$base.pdf" 2> >(grep -v '^WARNING: Ignored' >&2)
   echo "wrote $out/$prefix$base.pdf"
 done
