@@ -48,8 +48,8 @@ lesson_value_ids() { # sheet.md…
 #   {{ID:CONTROL}}          the control's text as it stands;
 #   {{ratio X:C Y:D}}       the first number of X's C over that of Y's D, a whole number;
 #   {{years ID}}            an area's time in years (the second number of its first row);
-#   {{T ID}}, {{a ID}}      the period as all the areas' years together, and the semi-major axis
-#                           the third law gives for it (a³ = T², in au and years).
+#   {{T ID}}                the period as all the areas' years together;
+#   {{third ID}}            a³/T² of the orbit's a and T as the panel gives them (lblDoba).
 # Fails naming a value the program did not give.
 lesson_fill() { # DIR sheet.md
   local dir=$1 sheet=$2
@@ -76,14 +76,14 @@ lesson_fill() { # DIR sheet.md
       sub(/,/, ".", found); return found + 0
     }
     function comma(x, decimals,  s) { s = sprintf("%." decimals "f", x); sub(/\./, ",", s); return s }
-    function value(spec,  w, n, p, q, T) {
+    function value(spec,  w, n, p, q, T, s) {
       n = split(spec, w, " ")
       if (n == 1) { split(w[1], p, ":"); return text(p[1], p[2]) }
       if (w[1] == "ratio") { split(w[2], p, ":"); split(w[3], q, ":"); return comma(number(text(p[1], p[2]), 1) / number(text(q[1], q[2]), 1), 0) }
       T = rows(w[2]) * number(text(w[2], "lblCas1"), 2)
       if (w[1] == "years") return comma(number(text(w[2], "lblCas1"), 2), 1)
       if (w[1] == "T") return comma(T, 1)
-      if (w[1] == "a") return comma(exp(log(T) * 2 / 3), 1)
+      if (w[1] == "third") { s = text(w[2], "lblDoba"); return comma(number(s, 1) ^ 3 / number(s, 2) ^ 2, 3) }
       printf "%s:%d: no value is called %s\n", FILENAME, FNR, w[1] > "/dev/stderr"; failed = 1; return "?"
     }
     {
