@@ -18,7 +18,7 @@ constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
 
 // A line is a command of the keyboard's table, or what the controls, the window system or the
-// mouse do.
+// mouse do; the last says where the lesson's printed sheets are.
 struct HelpLine {
     std::optional<KeyCommand> command;
     const char* keys = nullptr;
@@ -44,6 +44,7 @@ constexpr HelpLine kLines[] = {
     {{}, "×", kEnds, Where::NoAltF4},
     {{}, "kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
     {{}, "tažení posuvníku", "změní rychlost animace"},
+    {{}, "pracovní list", "a poznámky pro učitele: PDF ve vydání programu"},
 };
 
 bool Given(Where where, const Backend& backend)
