@@ -31,8 +31,9 @@ constexpr int kScreenHeight = 5000;
 // Milliseconds the fast speed needs at most for a revolution of any orbit.
 constexpr int kMostRevolution = 8000;
 
-// The options a page's address hands the program, as the page decodes them (WebPage.html):
-// "#orbit=halley&otazka" is --orbit=halley --otazka.
+// The options a page's address hands the program, as the page splits them (WebPage.html):
+// "#orbit=halley&otazka" is --orbit=halley --otazka. The page also undoes %-escapes, which a
+// lesson link has no need of.
 std::vector<std::string> PageOptions(const std::string& fragment)
 {
     std::vector<std::string> options;
