@@ -104,13 +104,15 @@ cp -r "$build/web/zakon2-app" "$dist/$app"
 # The sizes as the README's table of the release's files shows them.
 echo "| file | size |"
 echo "| --- | --- |"
+# A size in MB, or in kB below a tenth of one (the teacher's notes), and in grouped bytes.
+size() { # bytes
+  local grouped
+  grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$1")
+  awk -v b="$1" -v g="$grouped" 'BEGIN { if (b < 1e5) printf "%.0f kB (%s bytes)", b / 1e3, g; else printf "%.1f MB (%s bytes)", b / 1e6, g }'
+}
 for file in "${files[@]}"; do
-  bytes=$(stat -c %s "$dist/$file")
-  grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$bytes")
-  echo "| \`$file\` | $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB ($grouped bytes) |"
+  echo "| \`$file\` | $(size "$(stat -c %s "$dist/$file")") |"
 done
-bytes=$(du -sb "$dist/$app" | cut -f1)
-grouped=$(sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$bytes")
-echo "| \`$app/\` | $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB ($grouped bytes) |"
+echo "| \`$app/\` | $(size "$(du -sb "$dist/$app" | cut -f1)") |"
 echo "$(realpath "$dist"):"
 cat "$dist/SHA256SUMS"
