@@ -12,11 +12,12 @@
 #include "platform/graphics/DeviceScale.h"
 #include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
+#include "sim/Force.h"
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N] [--otazka]\n"
+    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N] [--force F] [--otazka]\n"
     "       zakon2 --version | --help\n"
     "A classroom demonstration of the second law of planetary motion.\n"
     "Without options it opens its window as large as the screen allows.\n"
@@ -29,6 +30,9 @@ constexpr std::string_view kHelp =
     "  --eccentricity E  an orbit of eccentricity E, 0 to 0.97 in hundredths,\n"
     "                  with a point or a comma (0.5 or 0,5), the program's own period\n"
     "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
+    "  --force F       what pulls the planet: gravitace (the sun's gravity, 1/r^2),\n"
+    "                  umerna-r (a central force growing with the distance) or\n"
+    "                  nestredova (gravity and a push that does not point to the sun)\n"
     "                  (each also as --option=VALUE)\n"
     "  --otazka        before the first Start ask the class which coloured area\n"
     "                  will be the largest\n"
@@ -56,7 +60,7 @@ struct Spelling {
 std::string AddressKeys()
 {
     std::string keys;
-    for (const char* key : {"scale", "orbit", "eccentricity", "areas", "otazka"})
+    for (const char* key : {"scale", "orbit", "eccentricity", "areas", "force", "otazka"})
         keys += (keys.empty() ? "#" : ", #") + std::string(key);
     return keys;
 }
@@ -106,6 +110,21 @@ std::optional<int> Areas(const std::string& text)
     const int n = std::stoi(text);
     if (n < kLeastAreas || n > kMostAreas) return std::nullopt;
     return n;
+}
+
+std::optional<Force> FindForce(std::string_view key)
+{
+    for (const ForceInfo& f : kForces)
+        if (f.key == key) return f.force;
+    return std::nullopt;
+}
+
+// The keys of the forces, as a link names them: "gravitace, umerna-r, nestredova".
+std::string ForceKeys()
+{
+    std::string keys;
+    for (const ForceInfo& f : kForces) keys += (keys.empty() ? "" : ", ") + std::string(f.key);
+    return keys;
 }
 
 // The keys of the bodies, as a link names them: "vychozi, merkur, …, halley".
@@ -163,6 +182,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     std::optional<int> body;
     std::optional<double> eccentricity;
     std::optional<int> areas;
+    std::optional<Force> force;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // An option with a value takes it as --name=VALUE or, on a command line, --name VALUE.
@@ -170,7 +190,8 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         const std::string_view name = argument.substr(0, equals);
         std::optional<std::string> value;
         if (equals != std::string_view::npos) value = std::string(argument.substr(equals + 1));
-        const bool valued = name == "--orbit" || name == "--eccentricity" || name == "--areas" || name == "--scale";
+        const bool valued = name == "--orbit" || name == "--eccentricity" || name == "--areas" || name == "--scale" ||
+                            name == "--force";
         if (valued && !value) {
             if (page || i + 1 == arguments.size()) {
                 if (name == "--scale" && !page) return Refuse("--scale needs a factor");
@@ -187,6 +208,9 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         } else if (name == "--areas") {
             areas = Areas(*value);
             if (!areas) return RefuseValue(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo od 2 do 12");
+        } else if (name == "--force") {
+            force = FindForce(*value);
+            if (!force) return RefuseValue(spelling, "neznámá síla " + QuotedWord(*value) + "; známé síly: " + ForceKeys());
         } else if (name == "--scale") {
             scale = ScaleFactor(*value);
             if (!scale && page) return RefuseValue(spelling, "měřítko " + QuotedWord(*value) + " není číslo od 0.25 do 8");
@@ -210,7 +234,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt, false};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt, false};
     std::optional<OrbitChoice> orbit;
-    if (body || eccentricity || areas) {
+    if (body || eccentricity || areas || force) {
         orbit.emplace();
         if (body) orbit->body = *body;
         if (eccentricity) {
@@ -218,6 +242,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
             orbit->eccentricity = *eccentricity;
         }
         if (areas) orbit->areas = *areas;
+        if (force) orbit->force = *force;
     }
     return {true, 0, "", "", scale, orbit, question};
 }

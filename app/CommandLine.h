@@ -17,7 +17,7 @@ struct CommandLineAnswer {
     std::string output;    // for the standard output
     std::string error;     // for the error output, one line
     std::optional<double> scale;   // --scale: device pixels a unit instead of the fitted scale
-    std::optional<OrbitChoice> orbit;   // --orbit, --eccentricity, --areas: what the picture shows
+    std::optional<OrbitChoice> orbit;   // --orbit, --eccentricity, --areas, --force: what the picture shows
     bool question = false;   // --otazka: a question to the class before the first Start
 };
 
@@ -28,7 +28,7 @@ enum class OptionSource { CommandLine, PageAddress };
 
 // The answer to the arguments after the program's name. Every argument must be an option the
 // program knows: --version, --help, --scale with a factor from 0.25 to 8, --orbit with a body's
-// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --otazka (of each the last one
+// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --force with a force's key, --otazka (of each the last one
 // given counts; --orbit and --eccentricity not together); the first that is not is refused with
 // exit status 2. Then --help answers, else --version, else the program runs, at the scale and
 // with the orbit given. From a page's address the refusals are Czech and name the address's

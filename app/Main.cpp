@@ -475,7 +475,7 @@ void TfrmMain::PlaceOrbit()
         // The title and the caption stay readable over every orbit.
         const PathClearance clearance{lblVyklad->BoundsRect().Bottom + kBandGap, ArrowReach(imgVektor->BoundsRect()),
                                       markerLayout_.Height() / 2.0};
-        sweptFrame_ = FitSweptOrbit(chosen->Swept().eccentricity, imgPaint->BoundsRect(), clearance);
+        sweptFrame_ = FitSweptOrbit(chosen->Swept(), imgPaint->BoundsRect(), clearance);
         const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
         const int marker = MarkerDiameter(sun.Width(), sunLayout_, markerLayout_);

@@ -70,7 +70,21 @@ SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const Pa
                                  LargestBelow(eccentricity, paintBounds.Top + kCentreY - clearance.top, clearance)});
     // The ellipse's centre in the middle of the room; the sun c = ae right of it.
     const double centreX = kLeft + width / 2.0;
-    return {{static_cast<std::int32_t>(std::lround(centreX + eccentricity * ppu)), kCentreY}, ppu, eccentricity};
+    return {{static_cast<std::int32_t>(std::lround(centreX + eccentricity * ppu)), kCentreY}, ppu, eccentricity,
+            1.0 - eccentricity};
+}
+
+SweptFrame FitSweptOrbit(const SweptOrbit& s, const TRect& paintBounds, const PathClearance& clearance)
+{
+    if (s.choice.force == Force::Gravity) return FitSweptOrbit(s.eccentricity, paintBounds, clearance);
+    // World +x is to the left and −y up on the canvas.
+    const double width = paintBounds.Width() - kLeft - kRightMargin;
+    const double above = std::max(clearance.markerRadius, kArrowHeadRadius + clearance.arrowReach);
+    const double room = paintBounds.Top + kCentreY - clearance.top - above;
+    const double ppu = std::min({width / (s.most.x - s.least.x), kHalfHeight / std::max(s.most.y, -s.least.y),
+                                 room / -s.least.y});
+    const double sunX = kLeft + (width - (s.most.x - s.least.x) * ppu) / 2.0 + s.most.x * ppu;
+    return {{static_cast<std::int32_t>(std::lround(sunX)), kCentreY}, ppu, s.eccentricity, s.nearest, false};
 }
 
 TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale)
@@ -81,7 +95,7 @@ TPoint ToCanvas(const SweptFrame& frame, Vec2 v, TDeviceScale scale)
 
 TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter)
 {
-    const double perihelion = (1.0 - frame.eccentricity) * frame.pixelsPerUnit;
+    const double perihelion = frame.nearest * frame.pixelsPerUnit;
     const int clear = static_cast<int>(2.0 * (perihelion - kSunClearance));
     const int size = std::max(kSmallestSun, std::min(diameter, clear));
     const std::int32_t left = paintBounds.Left + frame.sun.X - size / 2;
@@ -97,7 +111,7 @@ int MarkerDiameter(int sunDiameter, const TRect& layoutSun, const TRect& layoutM
 std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect& paintBounds, TPoint aSize,
                                             TPoint pSize)
 {
-    if (frame.eccentricity == 0.0) return std::nullopt;
+    if (frame.eccentricity == 0.0 || !frame.focal) return std::nullopt;
     const double e = frame.eccentricity;
     const TPoint aphelion = ToCanvas(frame, {1.0 + e, 0.0});
     const TPoint perihelion = ToCanvas(frame, {-(1.0 - e), 0.0});

@@ -11,6 +11,8 @@ struct SweptFrame {
     TPoint sun;               // the sun's centre: the ellipse's focus
     double pixelsPerUnit;     // units a semi-major axis
     double eccentricity;
+    double nearest;           // the path's nearest distance to the sun, in semi-major axes
+    bool focal = true;        // gravity's ellipse, its apsides on the axis through the sun
 };
 
 // What rides on the path and must stay below the window's top band (title and caption), in
@@ -27,6 +29,10 @@ struct PathClearance {
 // the planet or its arrow would rise above the clearance's top: a near circle's arrow is long
 // all the way round and points up on its way over the top.
 SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const PathClearance& clearance);
+// The orbit's frame: under gravity its ellipse's, as above; under another force the largest
+// that keeps the box round its revolution within the same margins, the marker and the whole
+// arrow below the clearance's top.
+SweptFrame FitSweptOrbit(const SweptOrbit& s, const TRect& paintBounds, const PathClearance& clearance);
 
 // An orbit point (world +x to the left, +y down, as the default) on the canvas at the scale,
 // truncated toward zero.
@@ -42,7 +48,8 @@ TRect SunBounds(const SweptFrame& frame, const TRect& paintBounds, int diameter)
 int MarkerDiameter(int sunDiameter, const TRect& layoutSun, const TRect& layoutMarker);
 
 // The top-left corners, in the window's units, of the A and P letters beside the apsides for
-// letters of the given sizes; none on a circle, which has no apsides.
+// letters of the given sizes; none on a circle, which has no apsides, nor on a path that is not
+// gravity's ellipse.
 struct ApsisLabels {
     TPoint aphelion;
     TPoint perihelion;

@@ -1,6 +1,8 @@
 // Which orbit the picture shows and how its period is cut into areas.
 #pragma once
 
+#include "sim/Force.h"
+
 inline constexpr int kLeastAreas = 2;
 inline constexpr int kMostAreas = 12;
 inline constexpr double kMostEccentricity = 0.97;
@@ -11,7 +13,8 @@ struct OrbitChoice {
     double eccentricity = 0.75;    // a body's own while body ≥ 0; 0 … kMostEccentricity
     int areas = 0;                 // 0: the default screen's three areas; else kLeastAreas …
                                    // kMostAreas equal times that tile the whole period
+    Force force = Force::Gravity;  // what pulls the planet
 };
 
 // The program's own orbit with its three areas: the default screen, drawn as it always was.
-constexpr bool IsDefault(const OrbitChoice& c) { return c.body == 0 && c.areas == 0; }
+constexpr bool IsDefault(const OrbitChoice& c) { return c.body == 0 && c.areas == 0 && c.force == Force::Gravity; }

@@ -61,23 +61,30 @@ std::vector<AreaSpan> SpansFor(const OrbitChoice& choice)
     return spans;
 }
 
-// The ticks where the orbit's own revolution comes nearest the sun and farthest from it. The
-// start, the aphelion, is tick 0 of one revolution and the last tick of the one before. A
-// circle has no apsis: the half period and the end stand for them.
+// The ticks where the orbit's own revolution comes nearest the sun and farthest from it, and
+// the box round its path. The start, the aphelion, is tick 0 of one revolution and the last
+// tick of the one before. A circle has no apsis: the half period and the end stand for them.
 void FindApsides(SweptOrbit& s)
 {
     s.perihelionTick = kTicksPerRevolution / 2;
     s.aphelionTick = kTicksPerRevolution;
-    if (s.eccentricity == 0.0) return;
     SweptOrbit run = s;
     run.spans.clear();
     double least = Length(run.pos), most = least;
+    int nearestTick = s.perihelionTick, farthestTick = s.aphelionTick;
+    s.least = s.most = run.pos;
     for (int tick = 1; tick <= kTicksPerRevolution; ++tick) {
         StepSweptOrbit(run);
         const double r = Length(run.pos);
-        if (r < least) least = r, s.perihelionTick = tick;
-        if (r > most) most = r, s.aphelionTick = tick;
+        if (r < least) least = r, nearestTick = tick;
+        if (r > most) most = r, farthestTick = tick;
+        s.least = {std::min(s.least.x, run.pos.x), std::min(s.least.y, run.pos.y)};
+        s.most = {std::max(s.most.x, run.pos.x), std::max(s.most.y, run.pos.y)};
     }
+    s.nearest = least;
+    if (s.eccentricity == 0.0) return;
+    s.perihelionTick = nearestTick;
+    s.aphelionTick = farthestTick;
 }
 
 }  // namespace
@@ -115,11 +122,13 @@ void RestartRevolution(SweptOrbit& s)
     // At the aphelion, vis-viva gives the speed v² = 2/(1 + e) − 1. The step before it is
     // where the motion was to second order, x − h·v + ½h²·a, so that the first step is as
     // accurate as the others; the acceleration being radial, r × (r − r_prev) is still h times
-    // the true angular momentum.
+    // the true angular momentum. Every force starts with gravity's speed there: a spring's
+    // orbit then has the same angular momentum, area and period.
     const double e = s.eccentricity;
     s.pos = {1.0 + e, 0.0};
     const Vec2 velocity{0.0, std::sqrt((1.0 - e) / (1.0 + e))};
-    const Vec2 accel = s.pos * (-1.0 / std::pow(1.0 + e, 3.0));
+    const Vec2 accel = s.choice.force == Force::Gravity ? s.pos * (-1.0 / std::pow(1.0 + e, 3.0))
+                                                         : AccelerationOf(s.choice.force, s.pos, velocity);
     s.prevPos = (s.pos - s.h * velocity) + (0.5 * s.h * s.h) * accel;
     s.tick = 0;
     s.fills.clear();
@@ -134,10 +143,10 @@ void StepSweptOrbit(SweptOrbit& s)
     const double total = static_cast<double>(kTicksPerRevolution) * s.substeps;   // steps a revolution
     std::size_t first = 0;
     for (int j = 0; j < s.substeps; ++j) {
-        // Verlet: x(n+1) = 2x(n) − x(n−1) + a·h², a = −r/|r|³. It keeps x(n−1) × x(n)
-        // constant, so every step sweeps the same triangle.
-        const double r = Length(s.pos);
-        const Vec2 accel = s.pos * (-1.0 / (r * r * r));
+        // Verlet: x(n+1) = 2x(n) − x(n−1) + a·h². With a along x(n), as every central force's
+        // is, it keeps x(n−1) × x(n) constant, so every step sweeps the same triangle. A force
+        // that depends on the motion takes the last step's velocity.
+        const Vec2 accel = AccelerationOf(s.choice.force, s.pos, (s.pos - s.prevPos) * (1.0 / s.h));
         const Vec2 next = ((2.0 * s.pos) - s.prevPos) + (s.h * s.h) * accel;
         s.prevPos = s.pos;
         s.pos = next;

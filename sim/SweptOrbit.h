@@ -43,10 +43,12 @@ struct SweptOrbit {
     std::vector<Vec2> trace;       // the last tick's path, from its start point on
     int perihelionTick = 0;        // the tick of the revolution nearest the sun …
     int aphelionTick = 0;          // … and farthest from it, kTicksPerRevolution for the start
+    Vec2 least, most;              // the corners of the box round the revolution's ticks
+    double nearest = 0.0;          // the revolution's nearest distance to the sun
 };
 
-// The orbit of the choice, at the aphelion, nothing swept; its apsides found by running one
-// revolution.
+// The orbit of the choice, at the aphelion, nothing swept; its apsides and its extent found by
+// running one revolution.
 SweptOrbit MakeSweptOrbit(const OrbitChoice& choice);
 
 // Back at the aphelion; the areas keep their sizes until they are swept again.

@@ -51,7 +51,7 @@ TEST(CommandLine, HelpListsEveryOption)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--otazka", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(answer.error, "");
 }
@@ -99,7 +99,8 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", ",5"}, ",5"}, {{"--eccentricity", "0,"}, "0,"},
         {{"--eccentricity", "0,5.1"}, "0,5.1"}, {{"--eccentricity", "0,,5"}, "0,,5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
         {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"},
-        {{"--otazka=ano"}, "--otazka=ano"}};
+        {{"--otazka=ano"}, "--otazka=ano"}, {{"--force", "gravity"}, "gravity"}, {{"--force=Gravitace"}, "Gravitace"},
+        {{"--force"}, "--force"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_FALSE(answer.run) << c.arguments[0];
@@ -128,7 +129,7 @@ TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeE
 // one; a value follows '=' only, and the command line's --version and --help are no keys there.
 TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
 {
-    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #otazka)\n";
+    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka)\n";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--aeras=6"}, "neznámý klíč '#aeras'"},
         {{"--Otazka"}, "neznámý klíč '#Otazka'"},
@@ -141,6 +142,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         {{"--scale=20"}, "měřítko '20' není číslo od 0.25 do 8"},
         {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
         {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
+        {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: gravitace, umerna-r, nestredova"},
         {{"--orbit=zeme", "--eccentricity=0.5"},
          "#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost"},
     };
@@ -150,11 +152,12 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         EXPECT_EQ(answer.exitCode, 2) << problem;
         EXPECT_EQ(answer.error, problem + keys);
     }
-    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5"};
+    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5", "--force=nestredova"};
     const CommandLineAnswer answer = AnswerCommandLine(lesson, OptionSource::PageAddress);
     ASSERT_TRUE(answer.run && answer.orbit && answer.scale) << answer.error;
     EXPECT_EQ(answer.orbit->body, *FindBody("halley"));
     EXPECT_EQ(answer.orbit->areas, 6);
+    EXPECT_EQ(answer.orbit->force, Force::Sideways);
     EXPECT_TRUE(answer.question);
     EXPECT_DOUBLE_EQ(*answer.scale, 1.5);
 }
@@ -168,6 +171,7 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         int body;
         double eccentricity;
         int areas;
+        Force force = Force::Gravity;
     };
     const std::vector<Case> cases = {
         {{"--orbit", "halley", "--areas", "6"}, *FindBody("halley"), 0.75, 6},   // a body's eccentricity is its own
@@ -181,6 +185,10 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         {{"--eccentricity=0,97"}, -1, 0.97, 0},
         {{"--orbit", "merkur", "--scale", "2", "--orbit", "mars"}, 4, 0.75, 0},
         {{"--orbit", "vychozi"}, 0, 0.75, 0},
+        // The force alone: the default orbit and its three areas under it.
+        {{"--force", "umerna-r"}, 0, 0.75, 0, Force::Linear},
+        {{"--force=nestredova", "--orbit", "zeme", "--areas=6"}, *FindBody("zeme"), 0.75, 6, Force::Sideways},
+        {{"--force=nestredova", "--force", "gravitace"}, 0, 0.75, 0, Force::Gravity},
     };
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
@@ -191,6 +199,7 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         EXPECT_EQ(answer.orbit->body, c.body);
         EXPECT_DOUBLE_EQ(answer.orbit->eccentricity, c.eccentricity);
         EXPECT_EQ(answer.orbit->areas, c.areas);
+        EXPECT_EQ(answer.orbit->force, c.force);
     }
     EXPECT_FALSE(Answer({"--scale", "2"}).orbit.has_value()) << "without them the default screen";
     EXPECT_FALSE(Answer({"--orbit=zeme"}).question) << "the question is asked only when asked for";

@@ -95,6 +95,12 @@ TEST(RunningOrbit, TheDefaultChoiceRunsTheDefaultOrbit)
     EXPECT_NE(MakeRunningOrbit(OrbitChoice{})->AsDefault(), nullptr);
     EXPECT_NE(MakeRunningOrbit({0, 0.75, 4})->AsChosen(), nullptr);
     EXPECT_NE(MakeRunningOrbit({-1, 0.75, 0})->AsChosen(), nullptr);
+    // The default orbit under another force is integrated, and its fresh copy keeps the force.
+    OrbitChoice pushed;
+    pushed.force = Force::Sideways;
+    const std::unique_ptr<RunningOrbit> orbit = MakeRunningOrbit(pushed);
+    ASSERT_NE(orbit->AsChosen(), nullptr);
+    EXPECT_EQ(orbit->Fresh()->Choice().force, Force::Sideways);
 }
 
 }  // namespace

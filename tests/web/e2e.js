@@ -881,7 +881,7 @@ const scenarios = {
       assert.deepEqual(more, []);
       await plain.close();
     }
-    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #otazka)';
+    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka)';
     for (const [fragment, line] of [
       ['#aeras=6', "neznámý klíč '#aeras'"],
       ['#otazka=1', '#otazka se píše bez hodnoty'],

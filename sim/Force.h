@@ -1,0 +1,34 @@
+// The force that pulls the planet, as the acceleration it gives in the orbit's units (the sun's
+// gravitational parameter and the semi-major axis 1). The second law holds for every force
+// that points to the sun, whatever its strength, and for no other: that is what the choice shows.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "sim/Vec2.h"
+
+enum class Force {
+    Gravity,    // 1/r², the sun's own: the orbits are ellipses with the sun in a focus
+    Linear,     // growing as r, a spring's: ellipses with the sun in the centre, the same period 2π
+    Sideways,   // gravity and a small push along the motion: it does not point to the sun
+};
+
+struct ForceInfo {
+    Force force;
+    std::string_view key;    // a lesson link's value: --force gravitace, #force=gravitace
+    std::string_view name;   // as the panel lists it
+};
+
+inline constexpr std::array<ForceInfo, 3> kForces{{
+    {Force::Gravity, "gravitace", "gravitace (1/r²)"},
+    {Force::Linear, "umerna-r", "jiná centrální síla (F ∝ r)"},
+    {Force::Sideways, "nestredova", "síla, která nemíří do Slunce"},
+}};
+
+// Whether the force points to the sun at every place: then the radius sweeps equal areas in
+// equal times.
+constexpr bool IsCentral(Force force) { return force != Force::Sideways; }
+
+// The acceleration at `position` moving with `velocity`.
+Vec2 AccelerationOf(Force force, Vec2 position, Vec2 velocity);
