@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "app/CzechNumbers.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
+#include "sim/Force.h"
 #include "sim/SweptOrbit.h"
 
 namespace {
@@ -53,6 +55,14 @@ std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
     return "a: velká poloosa, T: oběžná doba";
 }
 
+// What the measured areas say of a force other than gravity, once two are complete: equal
+// within the tenth of a per cent that every central force keeps them, or not.
+std::string ForceSentence(Force force, std::optional<double> largestDifference)
+{
+    if (force == Force::Gravity || !largestDifference) return "";
+    return *largestDifference < 0.1 ? "Plochy jsou stejné: síla míří do Slunce." : "Plochy se liší: síla nemíří do Slunce.";
+}
+
 // Sets what changed only: a label or a shape that is set composes its area again, and the panel
 // is updated at every tick.
 void SetText(TLabel* label, const std::string& text)
@@ -91,6 +101,8 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("lblRychlostPlanety", lblRychlostPlanety);
     form.Bind("lblPlosnaRychlost", lblPlosnaRychlost);
     form.Bind("chbOtazka", chbOtazka);
+    form.Bind("lblSila", lblSila);
+    form.Bind("lstSila", lstSila);
     auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
         form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
     };
@@ -100,6 +112,7 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     on("chbCelaDrahaClick", &ExplorePanel::chbCelaDrahaClick);
     on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
     on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
+    on("lstSilaChange", &ExplorePanel::lstSilaChange);
 }
 
 void ExplorePanel::Loaded(const std::string& separator)
@@ -109,6 +122,10 @@ void ExplorePanel::Loaded(const std::string& separator)
     for (const Body& body : kBodies) names.emplace_back(body.name);
     lstDraha->SetItems(std::move(names));
     lstDraha->SetAccessibleName("Dráha");
+    std::vector<std::string> forces;
+    for (const ForceInfo& force : kForces) forces.emplace_back(force.name);
+    lstSila->SetItems(std::move(forces));
+    lstSila->SetAccessibleName("Síla");
     trbVystrednost->SetAccessibleName("Výstřednost");
     trbPlochy->SetAccessibleName("Počet ploch");
     std::vector<std::string> eccentricities;
@@ -159,7 +176,7 @@ std::vector<TControl*> ExplorePanel::Controls() const
 {
     return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
             trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblDoba,        lblVzdalenost,      lblRychlostPlanety,
-            lblPlosnaRychlost, chbOtazka};
+            lblPlosnaRychlost, lblSila, lstSila, chbOtazka};
 }
 
 void ExplorePanel::SetOpened(bool opened)
@@ -205,6 +222,8 @@ void ExplorePanel::Choose(int body, double eccentricity)
     choice.body = body;
     choice.eccentricity = eccentricity;
     choice.areas = ChosenAreas();
+    const int force = lstSila->ItemIndex();
+    if (force >= 0) choice.force = kForces[std::size_t(force)].force;
     requests_.choose(choice);
 }
 
@@ -238,6 +257,12 @@ void ExplorePanel::trbPlochyChange()
     Choose(now.body, now.eccentricity);
 }
 
+void ExplorePanel::lstSilaChange()
+{
+    const OrbitChoice& now = lesson_.Choice();
+    Choose(now.body, now.eccentricity);
+}
+
 void ExplorePanel::Show()
 {
     if (rows_.empty()) return;   // before the layout is loaded
@@ -255,6 +280,8 @@ void ExplorePanel::ShowChoice()
     chbCelaDraha->SetChecked(choice.areas != 0);
     if (choice.areas != 0) trbPlochy->SetPosition(choice.areas);
     trbPlochy->SetEnabled(choice.areas != 0);
+    for (std::size_t i = 0; i < kForces.size(); ++i)
+        if (kForces[i].force == choice.force) lstSila->SetItemIndex(int(i));
     if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
     showing_ = false;
     SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 3, separator_));
@@ -322,6 +349,7 @@ void ExplorePanel::Update()
     if (!opened_) return;
     const std::optional<double> difference = LargestDifferencePercent(areas);
     SetText(lblRozdil, difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
+    SetText(lblSila, ForceSentence(lesson_.Choice().force, difference));
     const LiveValues live = lesson_.Orbit().Live();
     SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
                               std::string(units.length));

@@ -1,6 +1,7 @@
 // The "Prozkoumat" panel beside the picture: the choice of orbit and of its eccentricity, how
 // the period is cut into areas, each area's time and size with a bar as it is swept, the largest
-// difference between them, and the planet's distance, speed and areal velocity. Open, it widens
+// difference between them and what it shows of the force, the planet's distance, speed and
+// areal velocity, and the choice of force. Open, it widens
 // the main window to the right; closed, the window is as it always was.
 #pragma once
 
@@ -66,6 +67,8 @@ public:
     TLabel* lblVzdalenost = nullptr;
     TLabel* lblRychlostPlanety = nullptr;
     TLabel* lblPlosnaRychlost = nullptr;
+    TLabel* lblSila = nullptr;          // what the areas show of the force
+    TComboBox* lstSila = nullptr;       // the force that pulls the planet
 
 private:
     struct Row {
@@ -80,6 +83,7 @@ private:
     void chbCelaDrahaClick();
     void chbOtazkaClick();
     void trbPlochyChange();
+    void lstSilaChange();
     // The choice the controls make now, shown in the picture.
     void Choose(int body, double eccentricity);
     int ChosenAreas() const;

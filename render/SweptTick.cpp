@@ -77,13 +77,17 @@ SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const Pa
 SweptFrame FitSweptOrbit(const SweptOrbit& s, const TRect& paintBounds, const PathClearance& clearance)
 {
     if (s.choice.force == Force::Gravity) return FitSweptOrbit(s.eccentricity, paintBounds, clearance);
-    // World +x is to the left and −y up on the canvas.
-    const double width = paintBounds.Width() - kLeft - kRightMargin;
-    const double above = std::max(clearance.markerRadius, kArrowHeadRadius + clearance.arrowReach);
-    const double room = paintBounds.Top + kCentreY - clearance.top - above;
-    const double ppu = std::min({width / (s.most.x - s.least.x), kHalfHeight / std::max(s.most.y, -s.least.y),
-                                 room / -s.least.y});
-    const double sunX = kLeft + (width - (s.most.x - s.least.x) * ppu) / 2.0 + s.most.x * ppu;
+    // The box round the path stands in the place of gravity's ellipse of the same proportions,
+    // whose margins and clearance the fit above keeps: its half width A and half height B
+    // (from the sun's line) in the orbit's units, its middle cx from the sun.
+    const double halfWidth = (s.most.x - s.least.x) / 2.0;
+    const double halfHeight = std::max(s.most.y, -s.least.y);
+    const double minor = std::min(1.0, halfHeight / halfWidth);
+    const double shape = std::sqrt(1.0 - minor * minor);
+    const SweptFrame ellipse = FitSweptOrbit(shape, paintBounds, clearance);
+    const double ppu = ellipse.pixelsPerUnit / std::max(halfWidth, halfHeight / std::max(minor, 1e-9));
+    const double middle = ellipse.sun.X - shape * ellipse.pixelsPerUnit;   // on the canvas
+    const double sunX = middle + (s.most.x + s.least.x) / 2.0 * ppu;
     return {{static_cast<std::int32_t>(std::lround(sunX)), kCentreY}, ppu, s.eccentricity, s.nearest, false};
 }
 

@@ -29,9 +29,8 @@ struct PathClearance {
 // the planet or its arrow would rise above the clearance's top: a near circle's arrow is long
 // all the way round and points up on its way over the top.
 SweptFrame FitSweptOrbit(double eccentricity, const TRect& paintBounds, const PathClearance& clearance);
-// The orbit's frame: under gravity its ellipse's, as above; under another force the largest
-// that keeps the box round its revolution within the same margins, the marker and the whole
-// arrow below the clearance's top.
+// The orbit's frame: under gravity its ellipse's, as above; under another force the box round
+// its revolution fitted as gravity's ellipse of the box's proportions is.
 SweptFrame FitSweptOrbit(const SweptOrbit& s, const TRect& paintBounds, const PathClearance& clearance);
 
 // An orbit point (world +x to the left, +y down, as the default) on the canvas at the scale,

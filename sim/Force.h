@@ -22,7 +22,7 @@ struct ForceInfo {
 
 inline constexpr std::array<ForceInfo, 3> kForces{{
     {Force::Gravity, "gravitace", "gravitace (1/r²)"},
-    {Force::Linear, "umerna-r", "jiná centrální síla (F ∝ r)"},
+    {Force::Linear, "umerna-r", "jiná centrální síla (úměrná r)"},
     {Force::Sideways, "nestredova", "síla, která nemíří do Slunce"},
 }};
 

@@ -135,6 +135,59 @@ TEST_F(ExplorePanelTest, HalleyInSixAreasShowsSixEqualSizesAndSaysEachOnce)
     EXPECT_EQ(said, 6);
 }
 
+// The force chosen with its list, as a finger does, and a revolution run under it: the push
+// along the motion makes the areas differ and the panel says so; a central force other than
+// gravity keeps them equal, and says that; gravity, as ever, says nothing more than its 0,000 %.
+TEST_F(ExplorePanelTest, TheForceListSaysWhetherTheAreasStayEqual)
+{
+    ChooseHalleyInSix();
+    const auto chooseForce = [&](Force force) {
+        Click(Panel().lstSila);
+        ASSERT_TRUE(Panel().lstSila->DroppedDown());
+        const TListBox* open = Panel().lstSila->DropList();
+        int row = 0;
+        while (kForces[std::size_t(row)].force != force) ++row;
+        row -= open->TopIndex();
+        const TRect rows = frmMain->Scale().Rect(open->BoundsRect());
+        backend.Click(Main(), rows.Left + 30,
+                      rows.Top + frmMain->Scale().Px(2 + row * open->ItemHeight() + open->ItemHeight() / 2));
+        Application->ProcessMessages();
+        ASSERT_FALSE(Panel().lstSila->DroppedDown());
+    };
+    struct Case {
+        Force force;
+        const char* listed;
+        const char* sentence;
+        bool equal;
+    };
+    for (const Case& c : {Case{Force::Sideways, "síla, která nemíří do Slunce", "Plochy se liší: síla nemíří do Slunce.", false},
+                          Case{Force::Linear, "jiná centrální síla (úměrná r)", "Plochy jsou stejné: síla míří do Slunce.", true},
+                          Case{Force::Gravity, "gravitace (1/r²)", "", true}}) {
+        SCOPED_TRACE(c.listed);
+        chooseForce(c.force);
+        EXPECT_EQ(frmMain->Model().Choice().force, c.force);
+        EXPECT_EQ(frmMain->Model().Choice().body, int(*FindBody("halley"))) << "the orbit stays";
+        EXPECT_EQ(frmMain->Model().Choice().areas, 6);
+        const TAccessible* list = backend.Node(Main(), "lstSila");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->name, "Síla");
+        EXPECT_EQ(list->valueText, c.listed);
+        RunRevolution();
+        EXPECT_EQ(Panel().lblSila->Caption(), c.sentence);
+        if (*c.sentence) {
+            EXPECT_EQ(Text("lblSila"), c.sentence) << "read out too";
+        }
+        // The largest difference as the table writes it: "Největší rozdíl 10,386 %".
+        const std::string difference = Text("lblRozdil");
+        ASSERT_EQ(difference.rfind("Největší rozdíl ", 0), 0u) << difference;
+        const double percent = std::stod(difference.substr(std::string("Největší rozdíl ").size()).replace(
+            difference.find(',') - std::string("Největší rozdíl ").size(), 1, "."));
+        if (c.equal) EXPECT_LT(percent, 0.1) << difference;
+        else EXPECT_GT(percent, 5.0) << difference;
+        Click(frmMain->btnReset);
+    }
+}
+
 // The eccentricity slider, or a link's eccentricity, makes an orbit of no body: the list marks
 // none, and a click on "Výchozí dráha" then brings back the default screen.
 TEST_F(ExplorePanelTest, AnOrbitOfNoBodyMarksNoRowAndTheFirstRowGoesBack)
@@ -374,7 +427,7 @@ TEST(ExplorePanelSizes, TheTextIsReadableAndEveryControlTappable)
         std::vector<const TControl*> fingered;
         for (const TControl* c : frmMain->Controls())
             if (c->Visible() && c->Windowed() && c->Left() >= 800) fingered.push_back(c);
-        EXPECT_EQ(fingered.size(), 5u) << "the list, two sliders and two check boxes";
+        EXPECT_EQ(fingered.size(), 6u) << "the lists of orbits and of forces, two sliders and two check boxes";
         for (const TControl* c : fingered)
             EXPECT_GE(px(std::min(c->Width(), c->Height())), 40.0) << c->Name();
         for (const TTrackBar* slider : {panel.trbVystrednost, panel.trbPlochy})
@@ -419,6 +472,16 @@ TEST(ExplorePanelLesson, ALessonLinkOpensThePanelWithItsChoice)
     Application->MainForm()->Show();
     Application->ProcessMessages();
     EXPECT_EQ(frmMain->Explore().lstDraha->ItemIndex(), -1) << "an orbit of no body marks no row";
+    EXPECT_EQ(frmMain->Explore().lstSila->ItemIndex(), 0) << "a link that names no force: gravity";
+    Application->DestroyForms();
+
+    OrbitChoice pushed;
+    pushed.force = Force::Linear;
+    StartProgram(backend, std::nullopt, pushed);
+    Application->MainForm()->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(frmMain->Explore().lstSila->ItemIndex(), 1) << "the link's force";
+    EXPECT_EQ(frmMain->Explore().lstDraha->ItemIndex(), 0);
     Application->DestroyForms();
 }
 

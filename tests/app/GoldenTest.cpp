@@ -100,15 +100,19 @@ TEST_F(ScaledGoldenTest, FirstFrameAt1Point8MatchesItsGolden)
 // Halley's comet cut into six areas after one, at a scale of 1 and on a 1920 × 1080 screen.
 class PanelGoldenTest : public CzechProgramTest {
 protected:
-    void OpenAndRun(bool halley)
+    // Halley's comet or the default orbit; under another force than gravity the default orbit's
+    // whole period in six.
+    void OpenAndRun(bool halley, Force force = Force::Gravity)
     {
         ExplorePanel& panel = frmMain->Explore();
         Click(panel.btnProzkoumat);
-        if (halley) {
-            panel.lstDraha->SetItemIndex(*FindBody("halley"));
+        if (halley) panel.lstDraha->SetItemIndex(*FindBody("halley"));
+        if (force != Force::Gravity) panel.lstSila->SetItemIndex(int(force));
+        if (halley || force != Force::Gravity) {
             Click(panel.chbCelaDraha);
             panel.trbPlochy->SetPosition(6);
         }
+        ASSERT_EQ(frmMain->Model().Choice().force, force);
         frmMain->trbRychlost->SetPosition(2);
         Click(frmMain->btnStart);
         // At the fast speed until every area is complete, then a pause.
@@ -163,6 +167,32 @@ TEST_F(PanelGoldenAt1Point8Test, HalleyInSixMatchesItsGolden)
 {
     OpenAndRun(true);
     ExpectGolden(Frame(), "panel-halley-6-1.8.png");
+}
+
+// The default orbit in six under a spring's force, an ellipse round the sun at its centre, and
+// under gravity with a push along the motion, a path that does not close, at both scales.
+TEST_F(PanelGoldenAt1Test, TheSpringsForceMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Linear);
+    ExpectGolden(Frame(), "panel-umerna-r-6.png");
+}
+
+TEST_F(PanelGoldenAt1Test, ThePushMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Sideways);
+    ExpectGolden(Frame(), "panel-nestredova-6.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, TheSpringsForceMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Linear);
+    ExpectGolden(Frame(), "panel-umerna-r-6-1.8.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, ThePushMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Sideways);
+    ExpectGolden(Frame(), "panel-nestredova-6-1.8.png");
 }
 
 // The help card over the picture, its letters at the screen's pixels at both scales.
