@@ -114,8 +114,9 @@ bool Lesson::Choose(const OrbitChoice& choice)
     target_.reset();
     revolutionClosed_ = false;
     // The whole period's areas take the question back: its answer would be about three areas
-    // that are not shown. The three again before the first Start ask it anew.
-    if (Choice().areas == 0) Ask();
+    // that are not shown; so does a force that makes them unequal. The three again under a
+    // central force before the first Start ask it anew.
+    if (QuestionFits()) Ask();
     else if (question_ == QuestionStage::Asking || question_ == QuestionStage::Waiting) TakeBack();
     return true;
 }
@@ -132,9 +133,14 @@ bool Lesson::SetQuestion(bool on)
     return true;
 }
 
+bool Lesson::QuestionFits() const
+{
+    return Choice().areas == 0 && IsCentral(Choice().force);
+}
+
 void Lesson::Ask()
 {
-    if (!questionOn_ || question_ != QuestionStage::Off || motion_ != Motion::Idle || Choice().areas != 0) return;
+    if (!questionOn_ || question_ != QuestionStage::Off || motion_ != Motion::Idle || !QuestionFits()) return;
     question_ = QuestionStage::Asking;
     caption_ = CaptionOwner::Question;
 }

@@ -109,6 +109,9 @@ public:
 private:
     // The step both the tick and Step make.
     LessonTick Advance();
+    // The question is about the three areas, and its answer says they are equal: it is asked
+    // over them only, and only under a force towards the sun.
+    bool QuestionFits() const;
     void Ask();
     void TakeBack();
 

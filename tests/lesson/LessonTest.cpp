@@ -198,6 +198,18 @@ TEST(Lesson, TheQuestionFollowsTheChoiceOfAreas)
     EXPECT_EQ(lesson.Question(), QuestionStage::Off);
     EXPECT_EQ(lesson.Caption(), CaptionOwner::None);
     EXPECT_FALSE(lesson.Chosen().has_value());
+    // Under the push the three areas differ, and the answer would say they are equal: no
+    // question; under the spring's force they stay equal, and it is asked.
+    OrbitChoice three;
+    three.force = Force::Sideways;
+    lesson.Choose(three);
+    EXPECT_EQ(lesson.Question(), QuestionStage::Off);
+    three.force = Force::Linear;
+    lesson.Choose(three);
+    EXPECT_EQ(lesson.Question(), QuestionStage::Asking);
+    three.force = Force::Sideways;
+    lesson.Choose(three);
+    EXPECT_EQ(lesson.Question(), QuestionStage::Off) << "taken back";
     lesson.Choose({});
     EXPECT_EQ(lesson.Question(), QuestionStage::Asking);
     lesson.SetQuestion(false);
