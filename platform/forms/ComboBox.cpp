@@ -37,33 +37,18 @@ private:
     TComboBox& box_;
 };
 
-TComboBox::TComboBox(TComponent* owner) : TWinControl(owner)
+TComboBox::TComboBox(TComponent* owner) : TCustomListControl(owner, 16)
 {
-    SetTabStop(true);
     SetBounds(0, 0, 145, 21);
 }
 
-void TComboBox::SetItems(std::vector<std::string> items)
+void TComboBox::ItemIndexChanged()
 {
-    items_ = std::move(items);
-    if (itemIndex_ >= int(items_.size())) itemIndex_ = -1;
-    SetDroppedDown(false);
-    Invalidate();
+    if (list_) list_->SetItemIndex(ItemIndex());
 }
 
-void TComboBox::SetItemIndex(int index)
+void TComboBox::ItemHeightChanged()
 {
-    index = index < 0 || items_.empty() ? -1 : std::min(index, int(items_.size()) - 1);
-    if (list_) list_->SetItemIndex(index);
-    if (index == itemIndex_) return;
-    itemIndex_ = index;
-    Invalidate();
-    if (!Loading() && OnChange) OnChange(this);
-}
-
-void TComboBox::SetItemHeight(int height)
-{
-    itemHeight_ = std::max(height, 1);
     if (DroppedDown()) PlaceList();
 }
 
@@ -82,7 +67,7 @@ void TComboBox::SetDroppedDown(bool dropped)
         return;
     }
     SetFocus();
-    if (!Focused() || items_.empty()) return;
+    if (!Focused() || Items().empty()) return;
     if (!list_) {
         list_ = new TDropList(*this);
         list_->SetVisible(false);
@@ -91,10 +76,10 @@ void TComboBox::SetDroppedDown(bool dropped)
     list_->SetParent(nullptr);
     list_->SetParent(Parent());
     list_->SetFont(Font());
-    list_->SetItems(items_);
-    list_->SetItemHeight(itemHeight_);
+    list_->SetItems(Items());
+    list_->SetItemHeight(ItemHeight());
     PlaceList();
-    list_->SetItemIndex(itemIndex_);
+    list_->SetItemIndex(ItemIndex());
     list_->SetVisible(true);
     Parent()->SetPopup(list_, this, [this] { SetDroppedDown(false); });
     Invalidate();
@@ -104,12 +89,12 @@ void TComboBox::SetDroppedDown(bool dropped)
 TComboBox::ListPlace TComboBox::Place() const
 {
     const int formHeight = Parent() ? Parent()->ClientHeight() : 0;
-    const int whole = int(items_.size()) * itemHeight_ + 2 * ListBorder;
+    const int whole = int(Items().size()) * ItemHeight() + 2 * ListBorder;
     const int below = formHeight - (Top() + Height()), above = Top();
     const bool down = whole <= below || below >= above;
     const int room = down ? below : above;
-    const int rows = std::max(1, std::min(int(items_.size()), (room - 2 * ListBorder) / itemHeight_));
-    const int height = rows * itemHeight_ + 2 * ListBorder;
+    const int rows = std::max(1, std::min(int(Items().size()), (room - 2 * ListBorder) / ItemHeight()));
+    const int height = rows * ItemHeight() + 2 * ListBorder;
     return {rows, Bounds(Left(), down ? Top() + Height() : Top() - height, Width(), height)};
 }
 
@@ -133,7 +118,7 @@ void TComboBox::MouseDown(TPoint)
 
 void TComboBox::KeyDown(TKey key, TShiftState shift)
 {
-    if (items_.empty()) return;
+    if (Items().empty()) return;
     const bool toggle = key == TKey::F4 || key == TKey::Space || key == TKey::Enter
                         || (shift.Alt && (key == TKey::Down || key == TKey::Up));
     if (toggle) {
@@ -146,17 +131,17 @@ void TComboBox::KeyDown(TKey key, TShiftState shift)
     }
     // A page is a row less than the open list shows.
     const int page = std::max(1, Place().rows - 1);
-    const int from = std::max(itemIndex_, 0);
-    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(items_.size()) - 1)); };
+    const int from = std::max(ItemIndex(), 0);
+    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(Items().size()) - 1)); };
     switch (key) {
     case TKey::Up:
-    case TKey::Left: moveTo(itemIndex_ < 0 ? 0 : from - 1); break;
+    case TKey::Left: moveTo(ItemIndex() < 0 ? 0 : from - 1); break;
     case TKey::Down:
-    case TKey::Right: moveTo(itemIndex_ < 0 ? 0 : from + 1); break;
+    case TKey::Right: moveTo(ItemIndex() < 0 ? 0 : from + 1); break;
     case TKey::PageUp: moveTo(from - page); break;
     case TKey::PageDown: moveTo(from + page); break;
     case TKey::Home: moveTo(0); break;
-    case TKey::End: moveTo(int(items_.size()) - 1); break;
+    case TKey::End: moveTo(int(Items().size()) - 1); break;
     default: break;
     }
 }
@@ -201,35 +186,9 @@ void TComboBox::PaintTo(const TPaintTarget& target)
         FillArea(target, Inset(field, 1), clHighlight);
         font.Color = clHighlightText;
     }
-    if (itemIndex_ >= 0) {
+    if (ItemIndex() >= 0) {
         const TRect text{field.Left + TextIndent, field.Top, field.Right - TextIndent, field.Bottom};
-        DrawCaption(target, text, items_[std::size_t(itemIndex_)], font, TAlignment::LeftJustify, Enabled(), true);
+        DrawCaption(target, text, Items()[std::size_t(ItemIndex())], font, TAlignment::LeftJustify, Enabled(), true);
     }
     if (ShowsFocus()) DrawFocusRect(target, Inset(field, 1), clHighlightText);
-}
-
-bool TComboBox::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
-{
-    if (name == "ItemHeight") SetItemHeight(reader.Integer(value));
-    else if (name == "OnChange") OnChange = reader.NotifyHandler(value);
-    else return TWinControl::ReadProperty(name, value, reader);
-    return true;
-}
-
-std::optional<TAccessible> TComboBox::Describe() const
-{
-    TAccessible node;
-    node.role = TAccessRole::ListBox;
-    node.name = AccessibleName();
-    node.value = itemIndex_;
-    node.min = 0;
-    node.max = int(items_.size()) - 1;
-    node.options = items_;
-    if (itemIndex_ >= 0) node.valueText = items_[std::size_t(itemIndex_)];
-    return node;
-}
-
-void TComboBox::Act(TAccessAction action, int value)
-{
-    if (action == TAccessAction::SetValue) SetItemIndex(value);
 }

@@ -5,25 +5,14 @@
 // follows every change of ItemIndex. A screen reader knows it as a list of its rows.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/forms/WinControl.h"
+#include "platform/forms/CustomListControl.h"
 
 class TListBox;
 
-class TComboBox : public TWinControl {
+class TComboBox : public TCustomListControl {
 public:
     explicit TComboBox(TComponent* owner);
 
-    const std::vector<std::string>& Items() const { return items_; }
-    void SetItems(std::vector<std::string> items);
-    // The chosen row, -1 for none; a negative index chooses none, one past the rows the last.
-    int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int index);
-    // The height of a row of the open list, in units.
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int height);
     // The open list: shown over every other control, below the box where it fits there, else
     // above it; as many rows as fit in the form, and it scrolls to the others. It opens with
     // the focus on the box and closes when the focus leaves.
@@ -32,19 +21,15 @@ public:
     // The open list, null before it first opens.
     const TListBox* DropList() const { return list_; }
 
-    TNotifyEvent OnChange;
-
-    std::optional<TAccessible> Describe() const override;
-    // Setting a value chooses that row as the keys do, OnChange included.
-    void Act(TAccessAction action, int value) override;
-
     void KeyDown(TKey key, TShiftState shift) override;
     void DoExit() override;
     void PaintTo(const TPaintTarget& target) override;
-    bool ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader) override;
     std::string ClassName() const override { return "TComboBox"; }
 
 protected:
+    void ItemsChanged() override { SetDroppedDown(false); }
+    void ItemIndexChanged() override;
+    void ItemHeightChanged() override;
     void MouseDown(TPoint pos) override;
 
 private:
@@ -58,8 +43,5 @@ private:
     ListPlace Place() const;
     void PlaceList();
 
-    std::vector<std::string> items_;
-    int itemIndex_ = -1;
-    int itemHeight_ = 16;
     TListBox* list_ = nullptr;
 };

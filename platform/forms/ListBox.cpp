@@ -15,51 +15,36 @@ constexpr int ShortestThumb = 8;
 constexpr int WheelRows = 3;   // a notch of the wheel, as desktops scroll lists
 }
 
-TListBox::TListBox(TComponent* owner) : TWinControl(owner)
+TListBox::TListBox(TComponent* owner) : TCustomListControl(owner, 13)
 {
-    SetTabStop(true);
     SetBounds(0, 0, 121, 97);
 }
 
-void TListBox::SetItems(std::vector<std::string> items)
+void TListBox::ItemsChanged()
 {
-    items_ = std::move(items);
     topIndex_ = 0;
-    if (itemIndex_ >= int(items_.size())) itemIndex_ = -1;
     ScrollIntoView();
-    Invalidate();
 }
 
-void TListBox::SetItemIndex(int index)
+void TListBox::ItemHeightChanged()
 {
-    index = index < 0 || items_.empty() ? -1 : std::min(index, int(items_.size()) - 1);
-    if (index == itemIndex_) return;
-    itemIndex_ = index;
-    ScrollIntoView();
-    Invalidate();
-    if (!Loading() && OnChange) OnChange(this);
-}
-
-void TListBox::SetItemHeight(int height)
-{
-    itemHeight_ = std::max(height, 1);
     ScrollIntoView();
     Invalidate();
 }
 
 int TListBox::VisibleRows() const
 {
-    return std::max(1, (Height() - 2 * Border) / itemHeight_);
+    return std::max(1, (Height() - 2 * Border) / ItemHeight());
 }
 
 bool TListBox::ScrollBarShown() const
 {
-    return int(items_.size()) > VisibleRows();
+    return int(Items().size()) > VisibleRows();
 }
 
 void TListBox::SetTopIndex(int index)
 {
-    index = std::clamp(index, 0, std::max(0, int(items_.size()) - VisibleRows()));
+    index = std::clamp(index, 0, std::max(0, int(Items().size()) - VisibleRows()));
     if (index == topIndex_) return;
     topIndex_ = index;
     Invalidate();
@@ -74,7 +59,7 @@ TListBox::ScrollBarParts TListBox::ScrollBar() const
     parts.down = {left, bottom - arrow, left + ScrollBarWidth, bottom};
     parts.track = {left, parts.up.Bottom, left + ScrollBarWidth, parts.down.Top};
     // The thumb is to the track what the rows shown are to all of them, and stands where they do.
-    const int length = parts.track.Height(), rows = VisibleRows(), all = std::max(int(items_.size()), 1);
+    const int length = parts.track.Height(), rows = VisibleRows(), all = std::max(int(Items().size()), 1);
     const int thumb = std::min(length, std::max(ShortestThumb, length * rows / all));
     const int range = std::max(all - rows, 1);
     const int at = parts.track.Top + (length - thumb) * std::min(topIndex_, range) / range;
@@ -85,18 +70,18 @@ TListBox::ScrollBarParts TListBox::ScrollBar() const
 void TListBox::ScrollIntoView()
 {
     const int rows = VisibleRows();
-    topIndex_ = std::clamp(topIndex_, 0, std::max(0, int(items_.size()) - rows));
-    if (itemIndex_ < 0) return;
-    if (itemIndex_ < topIndex_) topIndex_ = itemIndex_;
-    if (itemIndex_ >= topIndex_ + rows) topIndex_ = itemIndex_ - rows + 1;
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, int(Items().size()) - rows));
+    if (ItemIndex() < 0) return;
+    if (ItemIndex() < topIndex_) topIndex_ = ItemIndex();
+    if (ItemIndex() >= topIndex_ + rows) topIndex_ = ItemIndex() - rows + 1;
 }
 
 int TListBox::ItemAt(TPoint pos) const
 {
     if (ScrollBarShown() && pos.X >= ScrollBar().track.Left) return -1;
-    if (pos.Y < Border) return items_.empty() ? -1 : topIndex_;
-    const int row = topIndex_ + (pos.Y - Border) / itemHeight_;
-    return row < int(items_.size()) && row < topIndex_ + VisibleRows() ? row : -1;
+    if (pos.Y < Border) return Items().empty() ? -1 : topIndex_;
+    const int row = topIndex_ + (pos.Y - Border) / ItemHeight();
+    return row < int(Items().size()) && row < topIndex_ + VisibleRows() ? row : -1;
 }
 
 void TListBox::MouseDown(TPoint pos)
@@ -130,7 +115,7 @@ void TListBox::MouseMove(TPoint pos)
     if (ThumbDragged()) {
         const ScrollBarParts bar = ScrollBar();
         const int travel = bar.track.Height() - bar.thumb.Height();
-        const int range = int(items_.size()) - VisibleRows();
+        const int range = int(Items().size()) - VisibleRows();
         if (travel > 0) SetTopIndex(dragTopIndex_ + (pos.Y - dragFrom_) * range / travel);
         return;
     }
@@ -150,20 +135,20 @@ void TListBox::MouseWheel(TPoint, int notches)
 
 void TListBox::KeyDown(TKey key, TShiftState)
 {
-    if (items_.empty()) return;
+    if (Items().empty()) return;
     const int page = VisibleRows() - 1;
-    const int from = std::max(itemIndex_, 0);
+    const int from = std::max(ItemIndex(), 0);
     // A key moves to a row, never off the first one to none.
-    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(items_.size()) - 1)); };
+    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(Items().size()) - 1)); };
     switch (key) {
     case TKey::Up:
-    case TKey::Left: moveTo(itemIndex_ < 0 ? 0 : from - 1); break;
+    case TKey::Left: moveTo(ItemIndex() < 0 ? 0 : from - 1); break;
     case TKey::Down:
-    case TKey::Right: moveTo(itemIndex_ < 0 ? 0 : from + 1); break;
+    case TKey::Right: moveTo(ItemIndex() < 0 ? 0 : from + 1); break;
     case TKey::PageUp: moveTo(from - std::max(page, 1)); break;
     case TKey::PageDown: moveTo(from + std::max(page, 1)); break;
     case TKey::Home: moveTo(0); break;
-    case TKey::End: moveTo(int(items_.size()) - 1); break;
+    case TKey::End: moveTo(int(Items().size()) - 1); break;
     default: break;
     }
 }
@@ -201,46 +186,20 @@ void TListBox::PaintTo(const TPaintTarget& target)
         inner.Right = bar.track.Left + Left();
     }
 
-    const int rows = std::min(VisibleRows(), int(items_.size()) - topIndex_);
+    const int rows = std::min(VisibleRows(), int(Items().size()) - topIndex_);
     for (int k = 0; k < rows; ++k) {
         const int i = topIndex_ + k;
-        const TRect row{inner.Left, inner.Top + k * itemHeight_, inner.Right, inner.Top + (k + 1) * itemHeight_};
+        const TRect row{inner.Left, inner.Top + k * ItemHeight(), inner.Right, inner.Top + (k + 1) * ItemHeight()};
         TFont font = Font();
-        if (i == itemIndex_) {
+        if (i == ItemIndex()) {
             FillArea(target, row, Enabled() ? clHighlight : clGrayText);
             font.Color = clHighlightText;
         }
         const TRect text{row.Left + TextIndent, row.Top, row.Right - TextIndent, row.Bottom};
-        DrawCaption(target, text, items_[std::size_t(i)], font, TAlignment::LeftJustify, Enabled(), true);
-        if (i == itemIndex_ && ShowsFocus()) DrawFocusRect(target, row, clHighlightText);
+        DrawCaption(target, text, Items()[std::size_t(i)], font, TAlignment::LeftJustify, Enabled(), true);
+        if (i == ItemIndex() && ShowsFocus()) DrawFocusRect(target, row, clHighlightText);
     }
     // No row chosen: the mark on the first row shows where the keys start.
-    if (ShowsFocus() && itemIndex_ < 0)
-        DrawFocusRect(target, {inner.Left, inner.Top, inner.Right, inner.Top + itemHeight_});
-}
-
-bool TListBox::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
-{
-    if (name == "ItemHeight") SetItemHeight(reader.Integer(value));
-    else if (name == "OnChange") OnChange = reader.NotifyHandler(value);
-    else return TWinControl::ReadProperty(name, value, reader);
-    return true;
-}
-
-std::optional<TAccessible> TListBox::Describe() const
-{
-    TAccessible node;
-    node.role = TAccessRole::ListBox;
-    node.name = AccessibleName();
-    node.value = itemIndex_;
-    node.min = 0;
-    node.max = int(items_.size()) - 1;
-    node.options = items_;
-    if (itemIndex_ >= 0) node.valueText = items_[std::size_t(itemIndex_)];
-    return node;
-}
-
-void TListBox::Act(TAccessAction action, int value)
-{
-    if (action == TAccessAction::SetValue) SetItemIndex(value);
+    if (ShowsFocus() && ItemIndex() < 0)
+        DrawFocusRect(target, {inner.Left, inner.Top, inner.Right, inner.Top + ItemHeight()});
 }
