@@ -12,41 +12,14 @@ program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
 needs_screen 3840x2160
+source "$(dirname "$0")/refit-steps.sh"
 
-# The screen pixel in the middle of the layout unit (x, y) at scale s, the window at ox, oy.
-unit_click() {
-  xdotool mousemove "$(awk -v u="$1" -v s="$s" -v o="$ox" 'BEGIN { printf "%d", o + (u + 0.5) * s }')" \
-    "$(awk -v u="$2" -v s="$s" -v o="$oy" 'BEGIN { printf "%d", o + (u + 0.5) * s }')"
-  sleep 0.1; xdotool click 1; sleep 0.3
-}
 # How many pixels of the orbit's trace the window shows (layout units 8, 60 to 640, 440).
 trace() {
   local crop
   crop=$(awk -v s="$s" -v x="$ox" -v y="$oy" 'BEGIN { printf "%dx%d+%d+%d", 632 * s, 380 * s, x + 8 * s, y + 60 * s }')
   convert "$shots/$1.png" -crop "$crop" +repage -fill white -opaque '#5B99F7' -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
-# Checks that the screen is now W × H and the main window fits it at scale s, at ox, oy. The
-# window manager reacts to the new screen too, and may move the windows for a moment: the state
-# counts once it has held for half a second, within ten seconds.
-fits() {
-  local w=$1 h=$2 size held=0 main= place= backdrop=
-  size=$(awk -v s="$s" 'BEGIN { printf "%dx%d", 800 * s, 600 * s }')
-  for _ in $(seq 40); do
-    main=$(window_sized "$size")
-    place=$([ -n "$main" ] && xdotool getwindowgeometry "$main" | awk '/Position:/ { print $2 }')
-    backdrop=$(window_sized "${w}x${h}")
-    if [ -n "$main" ] && [ "$place" = "$ox,$oy" ] && [ -n "$backdrop" ]; then
-      held=$((held + 1)); [ "$held" -ge 2 ] && break
-    else
-      held=0
-    fi
-    sleep 0.25
-  done
-  check "at $w × $h the main window fits the screen at $s times its size" test -n "$main"
-  check "at $w × $h it is centred, at ($ox, $oy), not at ($place)" test "$place" = "$ox,$oy"
-  check "at $w × $h the backdrop covers the screen" test -n "$backdrop"
-}
-
 resolution 2400 1800
 "$program" &
 pid=$!

@@ -12,11 +12,7 @@ set -uo pipefail
 source "$(dirname "$0")/wine-common.sh" "$@"
 needs_screen 1920x1080
 source "$(dirname "$0")/../e2e/panel.sh"
-HOME=$(mktemp -d)   # without ALSA settings: no sound device here
-export HOME
-wine_sh=$(dirname "$0")/../../tools/wine.sh
-"$wine_sh" "$prefix" --start-server
-trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
+own_wine_server
 
 "$wine_sh" "$prefix" "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
 status=$?

@@ -8,11 +8,7 @@ set -uo pipefail
 
 source "$(dirname "$0")/wine-common.sh" "$@"
 needs_screen 1920x1080
-HOME=$(mktemp -d)   # without ALSA settings: no sound device here
-export HOME
-wine_sh=$(dirname "$0")/../../tools/wine.sh
-"$wine_sh" "$prefix" --start-server
-trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
+own_wine_server
 s=1.8 ox=240 oy=0
 # The screen pixel in the middle of the layout unit u, the window's edge at o: device <u> <o>.
 device() { awk -v u="$1" -v s="$s" -v o="$2" 'BEGIN { printf "%d", o + (u + 0.5) * s }'; }

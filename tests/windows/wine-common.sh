@@ -1,5 +1,5 @@
 # Shared by the scripts that run the Windows program under Wine, with tests/e2e/common.sh:
-# their arguments, starting the program and waiting for its end.
+# their arguments, their own Wine server, starting the program and waiting for its end.
 # Usage: source wine-common.sh <zakon2.exe> <Wine prefix> <folder for screenshots>
 program=$1
 prefix=$2
@@ -17,6 +17,15 @@ start_program() {
   "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" "$@" >>"$shots/program-output.txt" 2>&1 &
   pid=$!
   wait_for_windows
+}
+# A Wine server of the script's own for its prefix, stopped at the script's end, and a HOME of its
+# own without ALSA settings: no sound device here. wine_sh runs the prefix's programs.
+own_wine_server() {
+  HOME=$(mktemp -d)
+  export HOME
+  wine_sh=$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh
+  "$wine_sh" "$prefix" --start-server
+  trap 'rm -rf "$HOME"; "$wine_sh" "$prefix" --stop-server' EXIT
 }
 # Wine ends a process more slowly than Linux.
 end_wait_seconds=5
