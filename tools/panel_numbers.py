@@ -7,7 +7,7 @@ The elements are typed in again from their sources, not read from the program: t
 Pluto's a and e from E. M. Standish, "Keplerian Elements for Approximate Positions of the Major
 Planets" (JPL), table 1 (1800 AD - 2050 AD), their sidereal periods as 360 degrees over that
 table's rate of the mean longitude; Halley's comet from JPL Horizons (1P/Halley, JPL#74). The
-motion: the mean anomaly M = 2 pi t / P from the perihelion, Kepler's equation E - e sin E = M
+motion: the mean anomaly M = 2 pi t / P from the perihelion, the equation E - e sin E = M
 solved by Newton's method, the position a(cos E - e), b sin E and its time derivative. The area
 swept between two times is the focal sector (ab/2)(dE - e d(sin E)). Every number is rounded as
 the panel rounds: written to twelve significant digits, then half away from zero.

@@ -1,7 +1,8 @@
 // The panel's numbers as a physics teacher checks them: after one revolution at the fast speed,
 // every text the panel shows for each body, and for orbits of no body with e 0, 0.5 and 0.97,
 // against values computed apart from the program, from the published elements and the exact
-// two-body motion (Kepler's equation solved by Newton's method), to the last digit shown.
+// two-body motion (the eccentric anomaly solved from the mean anomaly by Newton's method), to the
+// last digit shown.
 // tools/panel_numbers.py computes them and writes the table PanelNumbers.inc.
 #include <string>
 #include <utility>

@@ -62,7 +62,7 @@ TEST(SweptOrbit, EveryOrbitClosesInEqualAreasThatMakeTheEllipse)
 
 // The exact two-body motion at time t after the aphelion, in the orbit's units (a = GM = 1,
 // period 2π): the mean anomaly from the perihelion is π + t, the eccentric anomaly E solves
-// Kepler's equation E − e·sin E = M by Newton's method, and the aphelion lies on +x.
+// E − e·sin E = M by Newton's method, and the aphelion lies on +x.
 Vec2 ExactPosition(double e, double t)
 {
     const double mean = std::fmod(kPi + t, 2.0 * kPi);
