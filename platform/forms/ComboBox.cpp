@@ -130,20 +130,7 @@ void TComboBox::KeyDown(TKey key, TShiftState shift)
         return;
     }
     // A page is a row less than the open list shows.
-    const int page = std::max(1, Place().rows - 1);
-    const int from = std::max(ItemIndex(), 0);
-    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(Items().size()) - 1)); };
-    switch (key) {
-    case TKey::Up:
-    case TKey::Left: moveTo(ItemIndex() < 0 ? 0 : from - 1); break;
-    case TKey::Down:
-    case TKey::Right: moveTo(ItemIndex() < 0 ? 0 : from + 1); break;
-    case TKey::PageUp: moveTo(from - page); break;
-    case TKey::PageDown: moveTo(from + page); break;
-    case TKey::Home: moveTo(0); break;
-    case TKey::End: moveTo(int(Items().size()) - 1); break;
-    default: break;
-    }
+    MoveChoice(key, Place().rows - 1);
 }
 
 void TComboBox::DoExit()

@@ -19,6 +19,25 @@ void TCustomListControl::SetItems(std::vector<std::string> items)
     Invalidate();
 }
 
+void TCustomListControl::MoveChoice(TKey key, int pageRows)
+{
+    if (items_.empty()) return;
+    const int page = std::max(pageRows, 1);
+    const int from = std::max(itemIndex_, 0);
+    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(items_.size()) - 1)); };
+    switch (key) {
+    case TKey::Up:
+    case TKey::Left: moveTo(itemIndex_ < 0 ? 0 : from - 1); break;
+    case TKey::Down:
+    case TKey::Right: moveTo(itemIndex_ < 0 ? 0 : from + 1); break;
+    case TKey::PageUp: moveTo(from - page); break;
+    case TKey::PageDown: moveTo(from + page); break;
+    case TKey::Home: moveTo(0); break;
+    case TKey::End: moveTo(int(items_.size()) - 1); break;
+    default: break;
+    }
+}
+
 void TCustomListControl::SetItemIndex(int index)
 {
     index = index < 0 || items_.empty() ? -1 : std::min(index, int(items_.size()) - 1);

@@ -36,6 +36,10 @@ protected:
     virtual void ItemIndexChanged() {}
     virtual void ItemHeightChanged() {}
 
+    // Moves the choice as a list's keys do (the arrows a row, Page Up and Page Down pageRows
+    // rows, at least one, Home and End to the ends), never off the first row to none.
+    void MoveChoice(TKey key, int pageRows);
+
 private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;

@@ -135,22 +135,7 @@ void TListBox::MouseWheel(TPoint, int notches)
 
 void TListBox::KeyDown(TKey key, TShiftState)
 {
-    if (Items().empty()) return;
-    const int page = VisibleRows() - 1;
-    const int from = std::max(ItemIndex(), 0);
-    // A key moves to a row, never off the first one to none.
-    const auto moveTo = [this](int row) { SetItemIndex(std::clamp(row, 0, int(Items().size()) - 1)); };
-    switch (key) {
-    case TKey::Up:
-    case TKey::Left: moveTo(ItemIndex() < 0 ? 0 : from - 1); break;
-    case TKey::Down:
-    case TKey::Right: moveTo(ItemIndex() < 0 ? 0 : from + 1); break;
-    case TKey::PageUp: moveTo(from - std::max(page, 1)); break;
-    case TKey::PageDown: moveTo(from + std::max(page, 1)); break;
-    case TKey::Home: moveTo(0); break;
-    case TKey::End: moveTo(int(Items().size()) - 1); break;
-    default: break;
-    }
+    MoveChoice(key, VisibleRows() - 1);
 }
 
 void TListBox::PaintTo(const TPaintTarget& target)
