@@ -31,7 +31,8 @@ constexpr std::string_view kHelp =
     "                  with a point or a comma (0.5 or 0,5), the program's own period\n"
     "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
     "  --force F       what pulls the planet: gravitace (the sun's gravity, 1/r^2),\n"
-    "                  umerna-r (a central force growing with the distance) or\n"
+    "                  umerna-r (a central force growing with the distance),\n"
+    "                  ruzice (gravity and a spring, a path like a rosette) or\n"
     "                  nestredova (gravity and a push that does not point to the sun)\n"
     "                  (each also as --option=VALUE)\n"
     "  --otazka        before the first Start ask the class which coloured area\n"
@@ -119,7 +120,7 @@ std::optional<Force> FindForce(std::string_view key)
     return std::nullopt;
 }
 
-// The keys of the forces, as a link names them: "gravitace, umerna-r, nestredova".
+// The keys of the forces, as a link names them: "gravitace, umerna-r, ruzice, nestredova".
 std::string ForceKeys()
 {
     std::string keys;

@@ -11,6 +11,7 @@
 enum class Force {
     Gravity,    // 1/r², the sun's own: the orbits are ellipses with the sun in a focus
     Linear,     // growing as r, a spring's: ellipses with the sun in the centre, the same period 2π
+    Rosette,    // gravity and a spring together: a path that turns round the sun, a rosette
     Sideways,   // gravity and a small push along the motion: it does not point to the sun
 };
 
@@ -20,9 +21,10 @@ struct ForceInfo {
     std::string_view name;   // as the panel lists it
 };
 
-inline constexpr std::array<ForceInfo, 3> kForces{{
+inline constexpr std::array<ForceInfo, 4> kForces{{
     {Force::Gravity, "gravitace", "gravitace (1/r²)"},
     {Force::Linear, "umerna-r", "jiná centrální síla (úměrná r)"},
+    {Force::Rosette, "ruzice", "jiná centrální síla (růžice)"},
     {Force::Sideways, "nestredova", "síla, která nemíří do Slunce"},
 }};
 

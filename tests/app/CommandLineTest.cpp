@@ -142,7 +142,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         {{"--scale=20"}, "měřítko '20' není číslo od 0.25 do 8"},
         {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
         {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
-        {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: gravitace, umerna-r, nestredova"},
+        {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: gravitace, umerna-r, ruzice, nestredova"},
         {{"--orbit=zeme", "--eccentricity=0.5"},
          "#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost"},
     };
@@ -187,6 +187,7 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         {{"--orbit", "vychozi"}, 0, 0.75, 0},
         // The force alone: the default orbit and its three areas under it.
         {{"--force", "umerna-r"}, 0, 0.75, 0, Force::Linear},
+        {{"--force=ruzice", "--eccentricity", "0.5"}, -1, 0.5, 0, Force::Rosette},
         {{"--force=nestredova", "--orbit", "zeme", "--areas=6"}, *FindBody("zeme"), 0.75, 6, Force::Sideways},
         {{"--force=nestredova", "--force", "gravitace"}, 0, 0.75, 0, Force::Gravity},
     };

@@ -162,6 +162,7 @@ TEST_F(ExplorePanelTest, TheForceListSaysWhetherTheAreasStayEqual)
     };
     for (const Case& c : {Case{Force::Sideways, "síla, která nemíří do Slunce", "Plochy se liší: síla nemíří do Slunce.", false},
                           Case{Force::Linear, "jiná centrální síla (úměrná r)", "Plochy jsou stejné: síla míří do Slunce.", true},
+                          Case{Force::Rosette, "jiná centrální síla (růžice)", "Plochy jsou stejné: síla míří do Slunce.", true},
                           Case{Force::Gravity, "gravitace (1/r²)", "", true}}) {
         SCOPED_TRACE(c.listed);
         chooseForce(c.force);

@@ -169,12 +169,19 @@ TEST_F(PanelGoldenAt1Point8Test, HalleyInSixMatchesItsGolden)
     ExpectGolden(Frame(), "panel-halley-6-1.8.png");
 }
 
-// The default orbit in six under a spring's force, an ellipse round the sun at its centre, and
-// under gravity with a push along the motion, a path that does not close, at both scales.
+// The default orbit in six under a spring's force, an ellipse round the sun at its centre, under
+// gravity and a spring, a rosette, and under gravity with a push along the motion, a path that
+// does not close, at both scales.
 TEST_F(PanelGoldenAt1Test, TheSpringsForceMatchesItsGolden)
 {
     OpenAndRun(false, Force::Linear);
     ExpectGolden(Frame(), "panel-umerna-r-6.png");
+}
+
+TEST_F(PanelGoldenAt1Test, TheRosetteMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Rosette);
+    ExpectGolden(Frame(), "panel-ruzice-6.png");
 }
 
 TEST_F(PanelGoldenAt1Test, ThePushMatchesItsGolden)
@@ -187,6 +194,12 @@ TEST_F(PanelGoldenAt1Point8Test, TheSpringsForceMatchesItsGolden)
 {
     OpenAndRun(false, Force::Linear);
     ExpectGolden(Frame(), "panel-umerna-r-6-1.8.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, TheRosetteMatchesItsGolden)
+{
+    OpenAndRun(false, Force::Rosette);
+    ExpectGolden(Frame(), "panel-ruzice-6-1.8.png");
 }
 
 TEST_F(PanelGoldenAt1Point8Test, ThePushMatchesItsGolden)

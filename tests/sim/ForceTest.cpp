@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "sim/Areas.h"
 #include "sim/Bodies.h"
@@ -89,5 +90,35 @@ TEST(Force, TheLinearForceDrawsAnEllipseCentredOnTheSun)
         if (e > 0.0) {
             EXPECT_EQ(s.perihelionTick % (kTicksPerRevolution / 2), kTicksPerRevolution / 4);   // either end of the minor axis
         }
+    }
+}
+
+// Gravity and a spring together turn the path round the sun: in a revolution it comes nearest
+// three times, each at another angle, none where gravity's own ellipse has its perihelion; it
+// never goes farther than its start at the aphelion, nor into the sun.
+TEST(Force, TheRosetteComesNearThreeTimesEachTimeFurtherRound)
+{
+    for (const double e : {0.0, 0.5, 0.75, 0.97}) {
+        SCOPED_TRACE(::testing::Message() << "e " << e);
+        SweptOrbit s = Made({-1, e, 6}, Force::Rosette);
+        std::vector<double> r{std::hypot(s.pos.x, s.pos.y)};
+        std::vector<double> angle{0.0};
+        for (int t = 0; t < kTicksPerRevolution; ++t) {
+            StepSweptOrbit(s);
+            r.push_back(std::hypot(s.pos.x, s.pos.y));
+            angle.push_back(std::atan2(s.pos.y, s.pos.x));
+        }
+        std::vector<double> nearest;   // the angles of the revolution's nearest points
+        for (std::size_t i = 1; i + 1 < r.size(); ++i)
+            if (r[i] < r[i - 1] && r[i] <= r[i + 1]) nearest.push_back(angle[i]);
+        ASSERT_EQ(nearest.size(), 3u);
+        for (std::size_t i = 0; i < nearest.size(); ++i) {
+            EXPECT_GT(std::fabs(std::remainder(nearest[i] - 3.141592653589793, 6.283185307179586)), 0.2)
+                << "not at gravity's perihelion";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GT(std::fabs(std::remainder(nearest[i] - nearest[j], 6.283185307179586)), 0.2) << "each further round";
+        }
+        EXPECT_LE(*std::max_element(r.begin(), r.end()), (1.0 + e) * (1.0 + 1e-9));
+        EXPECT_GT(*std::min_element(r.begin(), r.end()), 0.0);
     }
 }
