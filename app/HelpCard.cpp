@@ -1,8 +1,6 @@
 // The help card: the keys and the mouse where the program runs, a line each, the key in bold and what it does beside it.
 #include "app/HelpCard.h"
 
-#include <optional>
-
 #include "app/KeyCommands.h"
 
 #include "platform/forms/Application.h"
@@ -17,34 +15,27 @@ constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 // Which platforms have a line: all, or those whose window system gives its key.
 enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
 
-// A line is a command of the keyboard's table, or what the controls, the window system or the
-// mouse do; the last says where the lesson's printed sheets are.
+// The card's own lines, besides the table of commands: what the controls, the window system
+// and the mouse do; the last says where the lesson's printed sheets are. The controls' keys
+// stand before the help's own line, the others after the table's lines.
 struct HelpLine {
-    std::optional<KeyCommand> command;
     const char* keys = nullptr;
     const char* action = nullptr;
     Where where = Where::Everywhere;
 };
+constexpr HelpLine kControlsLines[] = {
+    {"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
+    {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
+    {"šipky, Home, End", "posunou posuvník v rámečku"},
+};
 constexpr const char* kEnds = "ukončí program";
-constexpr HelpLine kLines[] = {
-    {KeyCommand::Next},
-    {KeyCommand::Start},
-    {KeyCommand::Step},
-    {KeyCommand::ToPerihelion},
-    {KeyCommand::Blank},
-    {KeyCommand::StopCommentary},
-    {{}, "Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
-    {{}, "Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
-    {{}, "šipky, Home, End", "posunou posuvník v rámečku"},
-    {KeyCommand::Help},
-    {KeyCommand::Explore},
-    {KeyCommand::Answer},
-    {{}, "F", "přepne na celou obrazovku a zpět", Where::FKeyFullScreen},
-    {{}, "Alt+F4, ×", kEnds, Where::AltF4Closes},
-    {{}, "×", kEnds, Where::NoAltF4},
-    {{}, "kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
-    {{}, "tažení posuvníku", "změní rychlost animace"},
-    {{}, "pracovní list", "a poznámky pro učitele: PDF ve vydání programu"},
+constexpr HelpLine kLastLines[] = {
+    {"F", "přepne na celou obrazovku a zpět", Where::FKeyFullScreen},
+    {"Alt+F4, ×", kEnds, Where::AltF4Closes},
+    {"×", kEnds, Where::NoAltF4},
+    {"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
+    {"tažení posuvníku", "změní rychlost animace"},
+    {"pracovní list", "a poznámky pro učitele: PDF ve vydání programu"},
 };
 
 bool Given(Where where, const Backend& backend)
@@ -66,15 +57,16 @@ constexpr int kKeysWidth = 168;  // the column of the keys
 void THelpCard::Loaded()
 {
     lines_.clear();
-    for (const HelpLine& help : kLines) {
-        if (!Given(help.where, Application->CurrentBackend())) continue;
-        if (!help.command) {
-            lines_.push_back({help.keys, help.action});
-            continue;
-        }
-        const KeyLine& keys = LineOf(*help.command);
+    const Backend& backend = Application->CurrentBackend();
+    auto add = [&](const auto& own) {
+        for (const HelpLine& help : own)
+            if (Given(help.where, backend)) lines_.push_back({help.keys, help.action});
+    };
+    for (const KeyLine& keys : kKeyLines) {
+        if (&keys == &LineOf(KeyCommand::Help)) add(kControlsLines);
         lines_.push_back({KeysText(keys), keys.action});
     }
+    add(kLastLines);
     // The title and the closing line, half a line after the title and before the closing one.
     const int line = TextHeight(Font());
     const int height = 2 * kMargin + line * (static_cast<int>(lines_.size()) + 2) + 2 * (line / 2);

@@ -5,25 +5,31 @@
 
 namespace {
 
-const char* KeyName(TKey key)
+std::string KeyName(TKey key)
 {
     switch (key) {
     case TKey::PageDown: return "Page Down";
     case TKey::PageUp: return "Page Up";
-    case TKey::F1: return "F1";
-    case TKey::F5: return "F5";
+    case TKey::Left: return "←";
     case TKey::Right: return "→";
+    case TKey::Up: return "↑";
+    case TKey::Down: return "↓";
     case TKey::Escape: return "Esc";
+    case TKey::Space: return "mezerník";
     case TKey::Period: return "tečka";
-    case TKey::A: return "A";
-    case TKey::B: return "B";
-    case TKey::E: return "E";
-    case TKey::P: return "P";
-    case TKey::Digit1: return "1";
-    case TKey::Digit2: return "2";
-    case TKey::Digit3: return "3";
-    default: throw std::logic_error("a key of the table without a name");
+    case TKey::Comma: return "čárka";
+    case TKey::Tab: return "Tab";
+    case TKey::Enter: return "Enter";
+    case TKey::Backspace: return "Backspace";
+    case TKey::Insert: return "Insert";
+    case TKey::Delete: return "Delete";
+    case TKey::Home: return "Home";
+    case TKey::End: return "End";
+    default: break;
     }
+    if (const int number = FunctionKeyNumber(key)) return "F" + std::to_string(number);
+    if (const char c = KeyCharacter(key)) return std::string(1, c);
+    throw std::logic_error("a key of the table without a name");
 }
 
 }  // namespace
@@ -42,6 +48,14 @@ const KeyBinding* BindingOf(TKey key)
         for (int i = 0; i < line.count; ++i)
             if (line.bindings[std::size_t(i)].key == key) return &line.bindings[std::size_t(i)];
     return nullptr;
+}
+
+std::vector<TKey> CommandKeys()
+{
+    std::vector<TKey> keys;
+    for (const KeyLine& line : kKeyLines)
+        for (int i = 0; i < line.count; ++i) keys.push_back(line.bindings[std::size_t(i)].key);
+    return keys;
 }
 
 std::string KeysText(const KeyLine& line)

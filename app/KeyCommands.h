@@ -1,9 +1,12 @@
 // The commands the keyboard gives, in one table: each with its keys, the button that does the
-// same, and what its line on the help card says. The window's keys and the help card read it.
+// same, and what its line on the help card says. The window's keys, the help card (its lines in
+// the table's order) and the keys a page leaves to the program read it. A new command is a value
+// of KeyCommand, a row here and its case in TfrmMain::Command; any key of TKey will do.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Backend.h"
 
@@ -58,5 +61,7 @@ inline constexpr KeyLine kKeyLines[] = {
 const KeyLine& LineOf(KeyCommand command);
 // The binding of a key, if the table has one.
 const KeyBinding* BindingOf(TKey key);
+// Every key of the table, for the host to leave to the program.
+std::vector<TKey> CommandKeys();
 // The keys as the help card names them: "F5, Page Up", "→, Krok".
 std::string KeysText(const KeyLine& line);

@@ -5,6 +5,7 @@
 
 #include "app/Back.h"
 #include "app/ExplorePanel.h"
+#include "app/KeyCommands.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
 
@@ -17,6 +18,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     backend.SetEndedTexts("Program byl ukončen.", "Spustit znovu");
     backend.SetFullScreenTexts("Celá obrazovka", "Ukončit celou obrazovku");
     backend.SetTurnText("Otočte telefon na šířku, obraz bude větší.");
+    backend.TakeKeys(CommandKeys());
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);

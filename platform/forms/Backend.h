@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/forms/Accessible.h"
+#include "platform/forms/Key.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Pixels.h"
 
@@ -18,12 +19,6 @@ using WindowId = std::uint32_t;
 
 enum class TCursor { Default, HandPoint };
 
-// None: no key, or one a handler has already used. Letters are the ones the layout types (P on
-// any layout).
-enum class TKey {
-    None, Other, Tab, Space, Enter, Escape, Left, Right, Up, Down, Home, End, PageUp, PageDown,
-    F1, F4, F5, A, B, E, P, Period, Digit1, Digit2, Digit3,
-};
 
 struct TShiftState {
     bool Shift = false;
@@ -164,6 +159,10 @@ public:
     // the page in full screen.
     virtual bool AltF4Closes() const { return true; }
     virtual bool FKeyFullScreen() const { return false; }
+
+    // The keys the windows' commands answer besides the controls' own (ControlsKey). A host
+    // that shares the keyboard with the program (a page) keeps every other key for itself.
+    virtual void TakeKeys(std::span<const TKey>) {}
 
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.

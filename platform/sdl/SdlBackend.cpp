@@ -54,15 +54,19 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 constexpr std::uint64_t kRaiseAnswerMs = 250;
 constexpr std::uint64_t kRaisePauseMs = 50;
 
-// Letters by what the layout types: see TKey.
+// Letters, digits and punctuation by what the layout types (SDL's key codes are the
+// characters): see TKey.
 TKey KeyOf(SDL_Keycode code)
 {
+    if (code >= SDLK_F1 && code <= SDLK_F12) return FunctionKey(int(code - SDLK_F1) + 1);
     switch (code) {
     case SDLK_TAB: return TKey::Tab;
-    case SDLK_SPACE: return TKey::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return TKey::Enter;
     case SDLK_ESCAPE: return TKey::Escape;
+    case SDLK_BACKSPACE: return TKey::Backspace;
+    case SDLK_INSERT: return TKey::Insert;
+    case SDLK_DELETE: return TKey::Delete;
     case SDLK_LEFT: return TKey::Left;
     case SDLK_RIGHT: return TKey::Right;
     case SDLK_UP: return TKey::Up;
@@ -71,18 +75,7 @@ TKey KeyOf(SDL_Keycode code)
     case SDLK_END: return TKey::End;
     case SDLK_PAGEUP: return TKey::PageUp;
     case SDLK_PAGEDOWN: return TKey::PageDown;
-    case SDLK_F1: return TKey::F1;
-    case SDLK_F4: return TKey::F4;
-    case SDLK_F5: return TKey::F5;
-    case SDLK_a: return TKey::A;
-    case SDLK_b: return TKey::B;
-    case SDLK_e: return TKey::E;
-    case SDLK_p: return TKey::P;
-    case SDLK_PERIOD: return TKey::Period;
-    case SDLK_1: return TKey::Digit1;
-    case SDLK_2: return TKey::Digit2;
-    case SDLK_3: return TKey::Digit3;
-    default: return TKey::Other;
+    default: return code > 0 && code < 0x80 ? KeyTyping(char32_t(code)) : TKey::Other;
     }
 }
 

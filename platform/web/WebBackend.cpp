@@ -295,6 +295,8 @@ public:
     bool AltF4Closes() const override { return false; }
     bool FKeyFullScreen() const override { return zakon_page_can_full_screen() != 0; }
 
+    void TakeKeys(std::span<const TKey> keys) override { commandKeys_.assign(keys.begin(), keys.end()); }
+
     // The first turn shows the first frame at once; only then does the page unpack the files
     // the program looks up late. The next turns wait until it has, so that no lookup finds them
     // missing; events that come meanwhile wait in the queue.
@@ -478,25 +480,31 @@ private:
         Post(event);
     }
 
-    // Letters by what the layout types: see TKey.
+    // The key by the name the page gives it: a named key, or the character it types (letters,
+    // digits and punctuation by what the layout types: see TKey).
     static TKey Key(const char* key)
     {
         static const struct {
             const char* name;
             TKey key;
-        } keys[] = {{"Tab", TKey::Tab},         {" ", TKey::Space},           {"Enter", TKey::Enter},
-                    {"Escape", TKey::Escape},   {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right},
-                    {"ArrowUp", TKey::Up},      {"ArrowDown", TKey::Down},    {"Home", TKey::Home},
-                    {"End", TKey::End},         {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown},
-                    {"F1", TKey::F1},           {"F4", TKey::F4},             {"F5", TKey::F5},
-                    {"a", TKey::A},             {"A", TKey::A},               {"b", TKey::B},
-                    {"B", TKey::B},             {"e", TKey::E},               {"E", TKey::E},
-                    {"p", TKey::P},               {"P", TKey::P},
-                    {".", TKey::Period},        {"1", TKey::Digit1},          {"2", TKey::Digit2},
-                    {"3", TKey::Digit3}};
+        } keys[] = {{"Tab", TKey::Tab},           {"Enter", TKey::Enter},         {"Escape", TKey::Escape},
+                    {"Backspace", TKey::Backspace}, {"Insert", TKey::Insert},     {"Delete", TKey::Delete},
+                    {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right},    {"ArrowUp", TKey::Up},
+                    {"ArrowDown", TKey::Down},    {"Home", TKey::Home},           {"End", TKey::End},
+                    {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown}};
         for (const auto& k : keys)
             if (std::strcmp(key, k.name) == 0) return k.key;
-        return TKey::Other;
+        if (key[0] == 'F' && key[1] != '\0') {
+            char* end = nullptr;
+            const long number = std::strtol(key + 1, &end, 10);
+            if (*end == '\0') return FunctionKey(int(number));
+        }
+        return key[0] != '\0' && key[1] == '\0' ? KeyTyping(char32_t(static_cast<unsigned char>(key[0]))) : TKey::Other;
+    }
+
+    bool Takes(TKey key) const
+    {
+        return ControlsKey(key) || std::find(commandKeys_.begin(), commandKeys_.end(), key) != commandKeys_.end();
     }
 
     // Keys go to the main window. The ones it uses do not also scroll the page or move focus.
@@ -514,11 +522,10 @@ private:
         event.key = Key(e->key);
         event.shift = {bool(e->shiftKey), bool(e->ctrlKey), bool(e->altKey)};
         event.repeat = e->repeat != 0;
-        if (event.key == TKey::Other || event.key == TKey::F4) return EM_FALSE;
-        // With Ctrl, Alt or the system key a letter is the browser's (Ctrl+P prints, Ctrl+F5 reloads).
-        const TKey typed[] = {TKey::F5,     TKey::A,      TKey::B,      TKey::E,
-                             TKey::P,      TKey::Period, TKey::Digit1, TKey::Digit2, TKey::Digit3};
-        if ((e->ctrlKey || e->altKey || e->metaKey) && std::find(std::begin(typed), std::end(typed), event.key) != std::end(typed))
+        if (event.key == TKey::Other || event.key == TKey::F4 || !backend->Takes(event.key)) return EM_FALSE;
+        // With Ctrl, Alt or the system key a character or a function key is the browser's
+        // (Ctrl+P prints, Ctrl+F5 reloads).
+        if ((e->ctrlKey || e->altKey || e->metaKey) && (KeyCharacter(event.key) > ' ' || FunctionKeyNumber(event.key) > 0))
             return EM_FALSE;
         backend->Post(event);
         return EM_TRUE;
@@ -532,6 +539,7 @@ private:
     WindowId nextId_ = 1;
     WindowId canvas_ = 0;
     WindowId backdrop_ = 0;
+    std::vector<TKey> commandKeys_;   // besides the controls' own, the keys the program takes
     std::vector<TAccessible> twin_;   // the controls of the twin's elements as last told, in its order
     std::pair<int, int> canvasSize_;       // width and height, device pixels
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them

@@ -484,6 +484,17 @@ TEST_F(SdlBackend, KeysArriveWithTheirModifiers)
         {"e", TKey::E, {}},
         {"2", TKey::Digit2, {}},
         {"period", TKey::Period, {}},
+        {"z", TKey::Z, {}},
+        {"o", TKey::O, {}},
+        {"0", TKey::Digit0, {}},
+        {"9", TKey::Digit9, {}},
+        {"F12", TKey::F12, {}},
+        {"minus", TKey::Minus, {}},
+        {"comma", TKey::Comma, {}},
+        {"bracketleft", TKey::LeftBracket, {}},
+        {"BackSpace", TKey::Backspace, {}},
+        {"Delete", TKey::Delete, {}},
+        {"Insert", TKey::Insert, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -671,6 +671,22 @@ const scenarios = {
     await page.keyboard.press('Escape');
     await frames(page, 3);
     assert.equal(await page.$('#zakon-twin [role="dialog"]'), null, 'Esc closed the help card');
+    // The page keeps the keys no command uses (F11 its full screen, F12 its tools) and, with
+    // Ctrl, the characters (Ctrl+P prints); the program's own letters are its.
+    await page.evaluate(() => {
+      window.zakonTaken = [];
+      window.addEventListener('keydown', e => window.zakonTaken.push([e.key, e.ctrlKey, e.defaultPrevented]));
+    });
+    await page.keyboard.press('F11');
+    await page.keyboard.press('F12');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('p');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('e');
+    await page.keyboard.press('e');
+    const taken = (await page.evaluate(() => window.zakonTaken)).filter(([key]) => key !== 'Control');
+    assert.deepEqual(taken, [['F11', false, false], ['F12', false, false], ['p', true, false], ['e', false, true],
+                             ['e', false, true]]);
     assert.deepEqual(errors, []);
     await close(browser);
   },
