@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The Windows program's own resources and its installer under Wine, in a fresh prefix: the
-# installer speaks Czech on a Czech system and English on another; a silent install puts the
-# program, its Start-menu entry and its desktop shortcut in place, the installed program starts
-# from that entry; while it runs or is starting, neither the installer nor the uninstaller
+# The Windows program's own resources and its installer under Wine, in a fresh prefix: the installer
+# speaks Czech on a Czech system, Slovak on a Slovak one and English on another; a silent install
+# puts the program, its Start-menu entry and its desktop shortcut in place, the installed program
+# starts from that entry; while it runs or is starting, neither the installer nor the uninstaller
 # changes a thing, silent or not, and the silent ones end with status 2; once it has ended, the
-# quiet uninstall that Windows' tools run leaves nothing of it (its own file and folder once
-# Windows starts again), and /NODESKTOP leaves the desktop alone. Its question names a button it
-# has, and its texts keep "2." with the word after it.
+# quiet uninstall that Windows' tools run leaves nothing of it (its own file and folder once Windows
+# starts again), and /NODESKTOP leaves the desktop alone. Its question names a button it has, and
+# its texts keep "2." with the word after it.
 # Run by CTest inside tools/with-xserver.sh --wm.
 # Usage: installer.sh <zakon2.exe> <zakon2-setup.exe> <run-command-line.exe> <window-texts.exe>
 #                     <Wine prefix, made anew> <folder for screenshots>
@@ -77,7 +77,8 @@ check "its quiet uninstall runs in place, so that its status is its own ($quiet)
 # The installer's pages in the system's language; Cancel ends it. A page's title ends in a
 # space (the place of a page's name in the title, left empty), a question's does not.
 page_title_cs="Instalace programu 2. tesvarův zákon "
-for language in "cs_CZ.UTF-8 $page_title_cs" "en_US.UTF-8 2. tesvarův zákon Setup "; do
+for language in "cs_CZ.UTF-8 $page_title_cs" "sk_SK.UTF-8 Inštalácia programu 2. tesvarův zákon " \
+                "en_US.UTF-8 2. tesvarův zákon Setup "; do
   LANG=${language%% *} LC_ALL=${language%% *} wine "$setup" &
   installing=$!
   page=$(window_named "${language#* }")
