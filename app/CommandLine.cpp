@@ -1,7 +1,9 @@
-// The program's few options. The version comes from the build (the project's VERSION).
+// The program's few options, in Czech like the rest of it. The version comes from the build (the
+// project's VERSION); the bodies, the forces and the ranges from their own tables.
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -16,42 +18,129 @@
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "Usage: zakon2 [--scale FACTOR] [--orbit BODY | --eccentricity E] [--areas N] [--force F] [--otazka]\n"
-    "       zakon2 --version | --help\n"
-    "A classroom demonstration of the second law of planetary motion.\n"
-    "Without options it opens its window as large as the screen allows.\n"
-    "\n"
-    "  --scale FACTOR  show the window FACTOR times its designed 800 x 600 size,\n"
-    "                  0.25 to 8 (--scale 1: the designed size); also --scale=FACTOR;\n"
-    "                  a window that would not fit the screen is shown as large as fits\n"
-    "  --orbit BODY    show that body's orbit: vychozi (the program's own), merkur,\n"
-    "                  venuse, zeme, mars, jupiter, saturn, uran, neptun, pluto, halley\n"
-    "  --eccentricity E  an orbit of eccentricity E, 0 to 0.97 in hundredths,\n"
-    "                  with a point or a comma (0.5 or 0,5), the program's own period\n"
-    "  --areas N       the whole period in N areas of equal time, 2 to 12\n"
-    "  --force F       what pulls the planet: gravitace (the sun's gravity, 1/r^2),\n"
-    "                  umerna-r (a central force growing with the distance),\n"
-    "                  ruzice (gravity and a spring, a path like a rosette) or\n"
-    "                  nestredova (gravity and a push that does not point to the sun)\n"
-    "                  (each also as --option=VALUE)\n"
-    "  --otazka        before the first Start ask the class which coloured area\n"
-    "                  will be the largest\n"
-    "  --version       print the program's version and end\n"
-    "  --help          print this list of options and end\n";
+// The options, in the order the help lists them. `value` names an option's value in the help
+// (none: the option takes none); a page's address knows those `inAddress` as its keys.
+enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Question, Version, Help };
+struct Option {
+    Name id;
+    std::string_view name;    // after "--", or "#" in a page's address
+    std::string_view value;
+    bool inAddress;
+};
+constexpr std::array<Option, 8> kOptions{{
+    {Name::Scale, "scale", "FAKTOR", true},
+    {Name::Orbit, "orbit", "TĚLESO", true},
+    {Name::Eccentricity, "eccentricity", "E", true},
+    {Name::Areas, "areas", "N", true},
+    {Name::Force, "force", "SÍLA", true},
+    {Name::Question, "otazka", "", true},
+    {Name::Version, "version", "", false},
+    {Name::Help, "help", "", false},
+}};
 
 // The most characters of a refused word the message repeats; a longer one is cut short.
 constexpr int kQuotedLength = 40;
+// The help's lines: where the options' explanations begin, and how long a line may be.
+constexpr std::size_t kHelpColumn = 22;
+constexpr std::size_t kHelpWidth = 79;
 
-CommandLineAnswer Refuse(const std::string& problem)
+// A range's end as the command line takes it, with a point whatever the locale: "0.25", "8".
+// The ends are in hundredths.
+std::string Number(double value)
 {
-    return {false, 2, "", "zakon2: " + problem + " (zakon2 --help lists the options)\n", std::nullopt, std::nullopt, false};
+    const long hundredths = std::lround(value * 100.0);
+    std::string text = std::to_string(hundredths / 100);
+    if (const long rest = hundredths % 100) {
+        text += '.';
+        text += char('0' + rest / 10);
+        if (rest % 10) text += char('0' + rest % 10);
+    }
+    return text;
 }
 
-// How a Czech refusal names an option, begins and ends: the command line's --orbit and its
-// --help, or the page address's #orbit and the keys there are.
+std::string Range(double least, double most) { return "od " + Number(least) + " do " + Number(most); }
+
+// The keys of a table's rows, as a link names them: "gravitace, umerna-r, ruzice, nestredova".
+template <typename Rows>
+std::string KeysOf(const Rows& rows)
+{
+    std::string keys;
+    for (const auto& row : rows) keys += (keys.empty() ? "" : ", ") + std::string(row.key);
+    return keys;
+}
+
+// What an option does, for its line of the help.
+std::string Explanation(Name id)
+{
+    switch (id) {
+    case Name::Scale:
+        return "okno FAKTOR-krát větší než jeho navržených 800 × 600, " + Range(kLeastScale, kGreatestScale) +
+               " (--scale 1: navržená velikost); okno, které by se na obrazovku nevešlo, se ukáže tak velké, jak se vejde";
+    case Name::Orbit: return "dráha tělesa: " + KeysOf(kBodies);
+    case Name::Eccentricity:
+        return "dráha o výstřednosti E " + Range(0, kMostEccentricity) +
+               " nejvýš na setiny, s tečkou i s čárkou (0.5 i 0,5), s oběžnou dobou výchozí dráhy";
+    case Name::Areas:
+        return "celá oběžná doba v N plochách stejné doby, " + Range(kLeastAreas, kMostAreas);
+    case Name::Force: return "síla, která planetu táhne, jak ji nabízí panel Prozkoumat: " + KeysOf(kForces);
+    case Name::Question: return "před prvním Startem se zeptá třídy, která barevná plocha bude největší";
+    case Name::Version: return "vypíše verzi programu a skončí";
+    case Name::Help: return "vypíše tento seznam voleb a skončí";
+    }
+    return {};
+}
+
+std::size_t Characters(std::string_view text)
+{
+    std::size_t n = 0;
+    while (!text.empty()) {
+        PopCodePoint(text);
+        ++n;
+    }
+    return n;
+}
+
+// The help's line of an option: its name and value, then what it does, in lines of at most
+// kHelpWidth characters.
+std::string HelpLines(const Option& option)
+{
+    std::string line = "  --" + std::string(option.name) + (option.value.empty() ? "" : " ") + std::string(option.value);
+    std::string lines;
+    const std::string text = Explanation(option.id);
+    std::string_view words = text;
+    while (!words.empty()) {
+        const std::size_t space = words.find(' ');
+        const std::string_view word = words.substr(0, space);
+        words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+        const std::size_t used = Characters(line);
+        if (used >= kHelpColumn && used + 1 + Characters(word) > kHelpWidth) {
+            lines += line + "\n";
+            line.clear();
+        }
+        const std::size_t width = Characters(line);
+        line += width < kHelpColumn ? std::string(kHelpColumn - width, ' ') : std::string(" ");
+        line += word;
+    }
+    return lines + line + "\n";
+}
+
+std::string HelpText()
+{
+    std::string help = "Použití: zakon2 [--scale FAKTOR] [--orbit TĚLESO | --eccentricity E]\n"
+                       "                [--areas N] [--force SÍLA] [--otazka]\n"
+                       "         zakon2 --version | --help\n"
+                       "Názorná ukázka druhého Keplerova zákona pro výuku. Bez voleb otevře okno\n"
+                       "tak velké, jak obrazovka dovolí.\n"
+                       "\n";
+    for (const Option& option : kOptions) help += HelpLines(option);
+    return help + "Volbu s hodnotou lze psát i jako --volba=HODNOTA.\n";
+}
+
+// How a refusal names an option and an unknown word, and how it ends: the command line's
+// --orbit and its --help, or the page address's #orbit and the keys there are.
 struct Spelling {
     std::string_view option;   // written before an option's name
+    std::string_view unknown;  // what an unknown word is
     std::string start;
     std::string end;
 };
@@ -61,20 +150,18 @@ struct Spelling {
 std::string AddressKeys()
 {
     std::string keys;
-    for (const char* key : {"scale", "orbit", "eccentricity", "areas", "force", "otazka"})
-        keys += (keys.empty() ? "#" : ", #") + std::string(key);
+    for (const Option& option : kOptions)
+        if (option.inAddress) keys += (keys.empty() ? "#" : ", #") + std::string(option.name);
     return keys;
 }
 
 Spelling SpellingFor(OptionSource source)
 {
-    if (source == OptionSource::PageAddress) return {"#", "", " (klíče adresy stránky: " + AddressKeys() + ")"};
-    return {"--", "zakon2: ", " (zakon2 --help vypíše volby)"};
+    if (source == OptionSource::PageAddress) return {"#", "neznámý klíč", "", " (klíče adresy stránky: " + AddressKeys() + ")"};
+    return {"--", "neznámá volba", "zakon2: ", " (zakon2 --help vypíše volby)"};
 }
 
-// A line in Czech for an option's value that the program does not know, or for a key of a
-// page's address that it does not.
-CommandLineAnswer RefuseValue(const Spelling& spelling, const std::string& problem)
+CommandLineAnswer Refuse(const Spelling& spelling, const std::string& problem)
 {
     return {false, 2, "", spelling.start + problem + spelling.end + "\n", std::nullopt, std::nullopt, false};
 }
@@ -120,20 +207,12 @@ std::optional<Force> FindForce(std::string_view key)
     return std::nullopt;
 }
 
-// The keys of the forces, as a link names them: "gravitace, umerna-r, ruzice, nestredova".
-std::string ForceKeys()
+const Option* FindOption(std::string_view name, OptionSource source)
 {
-    std::string keys;
-    for (const ForceInfo& f : kForces) keys += (keys.empty() ? "" : ", ") + std::string(f.key);
-    return keys;
-}
-
-// The keys of the bodies, as a link names them: "vychozi, merkur, …, halley".
-std::string BodyKeys()
-{
-    std::string keys;
-    for (const Body& b : kBodies) keys += (keys.empty() ? "" : ", ") + std::string(b.key);
-    return keys;
+    if (!name.starts_with("--")) return nullptr;
+    for (const Option& option : kOptions)
+        if (option.name == name.substr(2) && (option.inAddress || source == OptionSource::CommandLine)) return &option;
+    return nullptr;
 }
 
 } // namespace
@@ -175,7 +254,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     const bool page = source == OptionSource::PageAddress;
     const Spelling spelling = SpellingFor(source);
     // An option's name as the user wrote it: --orbit, or #orbit in a page's address.
-    const auto written = [&](std::string_view name) { return std::string(spelling.option) + std::string(name.substr(2)); };
+    const auto written = [&](std::string_view name) { return std::string(spelling.option) + std::string(name); };
     bool version = false;
     bool help = false;
     bool question = false;
@@ -191,48 +270,50 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         const std::string_view name = argument.substr(0, equals);
         std::optional<std::string> value;
         if (equals != std::string_view::npos) value = std::string(argument.substr(equals + 1));
-        const bool valued = name == "--orbit" || name == "--eccentricity" || name == "--areas" || name == "--scale" ||
-                            name == "--force";
-        if (valued && !value) {
-            if (page || i + 1 == arguments.size()) {
-                if (name == "--scale" && !page) return Refuse("--scale needs a factor");
-                return RefuseValue(spelling, written(name) + " potřebuje hodnotu");
-            }
+        const Option* option = FindOption(name, source);
+        if (!option) {
+            const std::string word = page && name.starts_with("--") ? written(name.substr(2)) : std::string(argument);
+            return Refuse(spelling, std::string(spelling.unknown) + " " + QuotedWord(word));
+        }
+        if (option->value.empty() && value) return Refuse(spelling, written(option->name) + " se píše bez hodnoty");
+        if (!option->value.empty() && !value) {
+            if (page || i + 1 == arguments.size()) return Refuse(spelling, written(option->name) + " potřebuje hodnotu");
             value = arguments[++i];
         }
-        if (name == "--orbit") {
+        switch (option->id) {
+        case Name::Orbit:
             body = FindBody(*value);
-            if (!body) return RefuseValue(spelling, "neznámá dráha " + QuotedWord(*value) + "; známé dráhy: " + BodyKeys());
-        } else if (name == "--eccentricity") {
+            if (!body) return Refuse(spelling, "neznámá dráha " + QuotedWord(*value) + "; známé dráhy: " + KeysOf(kBodies));
+            break;
+        case Name::Eccentricity:
             eccentricity = Eccentricity(*value);
-            if (!eccentricity) return RefuseValue(spelling, "výstřednost " + QuotedWord(*value) + " není číslo od 0 do 0.97 nejvýš na setiny");
-        } else if (name == "--areas") {
+            if (!eccentricity)
+                return Refuse(spelling, "výstřednost " + QuotedWord(*value) + " není číslo " + Range(0, kMostEccentricity) +
+                                            " nejvýš na setiny");
+            break;
+        case Name::Areas:
             areas = Areas(*value);
-            if (!areas) return RefuseValue(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo od 2 do 12");
-        } else if (name == "--force") {
+            if (!areas)
+                return Refuse(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo " + Range(kLeastAreas, kMostAreas));
+            break;
+        case Name::Force:
             force = FindForce(*value);
-            if (!force) return RefuseValue(spelling, "neznámá síla " + QuotedWord(*value) + "; známé síly: " + ForceKeys());
-        } else if (name == "--scale") {
+            if (!force) return Refuse(spelling, "neznámá síla " + QuotedWord(*value) + "; známé síly: " + KeysOf(kForces));
+            break;
+        case Name::Scale:
             scale = ScaleFactor(*value);
-            if (!scale && page) return RefuseValue(spelling, "měřítko " + QuotedWord(*value) + " není číslo od 0.25 do 8");
-            if (!scale) return Refuse("bad scale " + QuotedWord(*value) + ", not a number from 0.25 to 8");
-        } else if (argument == "--otazka") {
-            question = true;
-        } else if (page && name == "--otazka") {
-            return RefuseValue(spelling, written(name) + " se píše bez hodnoty");
-        } else if (page) {
-            return RefuseValue(spelling, "neznámý klíč " + QuotedWord(written(name)));
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--help") {
-            help = true;
-        } else {
-            return Refuse("unknown option " + QuotedWord(argument));
+            if (!scale)
+                return Refuse(spelling, "měřítko " + QuotedWord(*value) + " není číslo " + Range(kLeastScale, kGreatestScale));
+            break;
+        case Name::Question: question = true; break;
+        case Name::Version: version = true; break;
+        case Name::Help: help = true; break;
         }
     }
     if (body && eccentricity)
-        return RefuseValue(spelling, written("--orbit") + " a " + written("--eccentricity") + " nelze zadat současně: dráha tělesa má vlastní výstřednost");
-    if (help) return {false, 0, std::string(kHelp), "", std::nullopt, std::nullopt, false};
+        return Refuse(spelling, written("orbit") + " a " + written("eccentricity") +
+                                    " nelze zadat současně: dráha tělesa má vlastní výstřednost");
+    if (help) return {false, 0, HelpText(), "", std::nullopt, std::nullopt, false};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt, false};
     std::optional<OrbitChoice> orbit;
     if (body || eccentricity || areas || force) {
@@ -253,8 +334,7 @@ int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)
     errno = 0;
     if (std::fputs(answer.output.c_str(), out) == EOF || std::fflush(out) != 0) {
         const int cause = errno;
-        std::fprintf(err, "zakon2: cannot write the answer: %s\n",
-                     cause != 0 ? std::strerror(cause) : "the output refused it");
+        std::fprintf(err, "zakon2: odpověď nelze vypsat: %s\n", cause != 0 ? std::strerror(cause) : "výstup ji nepřijal");
         return 1;
     }
     std::fputs(answer.error.c_str(), err);

@@ -33,7 +33,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     const double used = frmMain->Scale().factor;
     if (forcedScale && used < *forcedScale) {
         const TRect screen = backend.ScreenRect();
-        std::fprintf(stderr, "zakon2: --scale %g does not fit the %d x %d screen; the window is shown at scale %.3g\n",
+        std::fprintf(stderr, "zakon2: okno v měřítku --scale %g se na obrazovku %d × %d nevejde; ukáže se v měřítku %.3g\n",
                      *forcedScale, screen.Width(), screen.Height(), used);
     }
 }

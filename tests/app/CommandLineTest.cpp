@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
+#include "sim/Force.h"
+#include "sim/OrbitChoice.h"
 
 #include <cstdio>
 #include <fstream>
@@ -46,13 +50,38 @@ TEST(CommandLine, VersionIsOneLineWithTheTitleAndANumber)
     }
 }
 
-TEST(CommandLine, HelpListsEveryOption)
+// The keys of a table's rows as the help and the refusals list them.
+template <typename Rows>
+std::string KeysOf(const Rows& rows)
+{
+    std::string keys;
+    for (const auto& row : rows) keys += (keys.empty() ? "" : ", ") + std::string(row.key);
+    return keys;
+}
+
+// The help as one line: its words whatever the lines they were wrapped into.
+std::string Unwrapped(const std::string& text) { return std::regex_replace(text, std::regex("\n *"), " "); }
+
+// Every option, every body and force of their tables and the ranges of their constants, in
+// lines a terminal of 80 columns shows whole.
+TEST(CommandLine, HelpListsEveryOptionBodyAndForce)
 {
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
     for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    const std::string help = Unwrapped(answer.output);
+    EXPECT_NE(help.find(KeysOf(kBodies)), std::string::npos) << help;
+    EXPECT_NE(help.find(KeysOf(kForces)), std::string::npos) << help;
+    EXPECT_NE(help.find("od " + std::to_string(kLeastAreas) + " do " + std::to_string(kMostAreas)), std::string::npos);
+    std::istringstream lines(answer.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::string_view rest = line;
+        int characters = 0;
+        for (; !rest.empty(); ++characters) PopCodePoint(rest);
+        EXPECT_LE(characters, 79) << line;
+    }
     EXPECT_EQ(answer.error, "");
 }
 
@@ -84,7 +113,7 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
     };
     const std::vector<Case> cases = {
         {{"--versions"}, "--versions"}, {{"--Version"}, "--Version"}, {{"-version"}, "-version"},
-        {{"--help=all"}, "--help=all"}, {{"-h"}, "-h"}, {{"-v"}, "-v"}, {{"komentar.wav"}, "komentar.wav"},
+        {{"--help=all"}, "--help se píše bez hodnoty"}, {{"-h"}, "-h"}, {{"-v"}, "-v"}, {{"komentar.wav"}, "komentar.wav"},
         {{""}, "''"}, {{"--bogus", "--version"}, "--bogus"}, {{"--version", "--bogus"}, "--bogus"},
         {{"--help", "--bogus"}, "--bogus"}, {{"--version", "--scale", "9"}, "9"}, {{"--scale"}, "--scale"},
         {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5"}, "1,5"}, {{"--scale=-1"}, "-1"},
@@ -99,7 +128,7 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--eccentricity", ".5"}, ".5"}, {{"--eccentricity", ",5"}, ",5"}, {{"--eccentricity", "0,"}, "0,"},
         {{"--eccentricity", "0,5.1"}, "0,5.1"}, {{"--eccentricity", "0,,5"}, "0,,5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
         {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"},
-        {{"--otazka=ano"}, "--otazka=ano"}, {{"--force", "gravity"}, "gravity"}, {{"--force=Gravitace"}, "Gravitace"},
+        {{"--otazka=ano"}, "--otazka se píše bez hodnoty"}, {{"--force", "gravity"}, "gravity"}, {{"--force=Gravitace"}, "Gravitace"},
         {{"--force"}, "--force"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
@@ -117,8 +146,7 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
 TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeEachOther)
 {
     EXPECT_EQ(Answer({"--orbit", "pluton"}).error,
-              "zakon2: neznámá dráha 'pluton'; známé dráhy: vychozi, merkur, venuse, zeme, mars, jupiter, saturn, "
-              "uran, neptun, pluto, halley (zakon2 --help vypíše volby)\n");
+              "zakon2: neznámá dráha 'pluton'; známé dráhy: " + KeysOf(kBodies) + " (zakon2 --help vypíše volby)\n");
     EXPECT_EQ(Answer({"--eccentricity", "0.5", "--orbit", "zeme"}).error,
               "zakon2: --orbit a --eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost "
               "(zakon2 --help vypíše volby)\n");
@@ -142,7 +170,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         {{"--scale=20"}, "měřítko '20' není číslo od 0.25 do 8"},
         {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
         {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
-        {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: gravitace, umerna-r, ruzice, nestredova"},
+        {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: " + KeysOf(kForces)},
         {{"--orbit=zeme", "--eccentricity=0.5"},
          "#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost"},
     };
@@ -183,7 +211,7 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
         // A Czech user writes the decimal comma.
         {{"--eccentricity", "0,5"}, -1, 0.5, 0},
         {{"--eccentricity=0,97"}, -1, 0.97, 0},
-        {{"--orbit", "merkur", "--scale", "2", "--orbit", "mars"}, 4, 0.75, 0},
+        {{"--orbit", "merkur", "--scale", "2", "--orbit", "mars"}, *FindBody("mars"), 0.75, 0},
         {{"--orbit", "vychozi"}, 0, 0.75, 0},
         // The force alone: the default orbit and its three areas under it.
         {{"--force", "umerna-r"}, 0, 0.75, 0, Force::Linear},
@@ -258,9 +286,9 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenFails)
     };
 
     EXPECT_EQ(WriteAnswer(Answer({"--version"}), readOnly, err), 1);
-    EXPECT_EQ(errorLine().rfind("zakon2: cannot write the answer", 0), 0u);
+    EXPECT_EQ(errorLine().rfind("zakon2: odpověď nelze vypsat", 0), 0u);
     EXPECT_EQ(WriteAnswer(Answer({"--help"}), readOnly, err), 1);
-    EXPECT_EQ(errorLine().rfind("zakon2: cannot write the answer", 0), 0u);
+    EXPECT_EQ(errorLine().rfind("zakon2: odpověď nelze vypsat", 0), 0u);
     std::fclose(readOnly);
 
     std::FILE* out = std::tmpfile();
@@ -268,7 +296,7 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenFails)
     EXPECT_EQ(WriteAnswer(Answer({"--version"}), out, err), 0);
     EXPECT_EQ(errorLine(), "");
     EXPECT_EQ(WriteAnswer(Answer({"--bogus"}), out, err), 2);
-    EXPECT_EQ(errorLine().rfind("zakon2: unknown option '--bogus'", 0), 0u);
+    EXPECT_EQ(errorLine().rfind("zakon2: neznámá volba '--bogus'", 0), 0u);
     std::fclose(out);
     std::fclose(err);
 }

@@ -120,8 +120,8 @@ TEST(ForcedScale, LargerThanTheScreenComesDownToTheLargestThatFits)
         const char* said;
     };
     const Case cases[] = {
-        {8, 800.0 / 600, "zakon2: --scale 8 does not fit the 1280 x 800 screen; the window is shown at scale 1.33\n"},
-        {1.5, 800.0 / 600, "zakon2: --scale 1.5 does not fit the 1280 x 800 screen; the window is shown at scale 1.33\n"},
+        {8, 800.0 / 600, "zakon2: okno v měřítku --scale 8 se na obrazovku 1280 × 800 nevejde; ukáže se v měřítku 1.33\n"},
+        {1.5, 800.0 / 600, "zakon2: okno v měřítku --scale 1.5 se na obrazovku 1280 × 800 nevejde; ukáže se v měřítku 1.33\n"},
         {1.2, 1.2, ""},
         {0.25, 0.25, ""},
     };
