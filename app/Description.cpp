@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 
-#include "app/CzechNumbers.h"
 #include "sim/Sectors.h"
+#include "words/Grammar.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr std::int32_t kNearSteps = kSectorSteps / 2;
 std::string Where(const PictureState& state)
 {
     const std::int32_t step = state.stepCount % state.aphelionStep;
-    if (step <= kNearSteps || step >= state.aphelionStep - kNearSteps) return "u afélia (odsluní)";
-    if (std::abs(step - state.perihelionStep) <= kNearSteps) return "u perihélia (přísluní)";
-    return step < state.perihelionStep ? "na cestě k perihéliu (přísluní)" : "na cestě k aféliu (odsluní)";
+    if (step <= kNearSteps || step >= state.aphelionStep - kNearSteps) return Text("description.at.aphelion");
+    if (std::abs(step - state.perihelionStep) <= kNearSteps) return Text("description.at.perihelion");
+    return step < state.perihelionStep ? Text("description.towards.perihelion") : Text("description.towards.aphelion");
 }
 
 int AreaCount(const PictureState& state)
@@ -30,29 +31,8 @@ int AreaCount(const PictureState& state)
 // by their numbers.
 std::string AreaName(const PictureState& state, int area)
 {
-    return state.areas == 0 ? kSectorNames[std::size_t(area)] : "plocha " + std::to_string(area + 1);
-}
-
-// From five on a count takes the genitive plural and the verb the singular: "hotových je pět
-// ze šesti ploch".
-std::string Done(const PictureState& state)
-{
-    const int all = AreaCount(state);
-    const int done = state.done;
-    const std::string of = " " + std::string(OutOfWord(all)) + " ploch";
-    if (done == 0) return "zatím není hotová žádná" + of;
-    if (done == 1) return "hotová je jedna" + of;
-    const std::string count(CountWord(done));
-    if (done < all) return (done <= 4 ? "hotové jsou " : "hotových je ") + count + of;
-    const std::string equal = " a každá trvala stejně dlouho";
-    if (all == 2) return "hotové jsou obě plochy" + equal;
-    return (all <= 4 ? "hotové jsou všechny " + count + " plochy" : "hotových je všech " + count + " ploch") + equal;
-}
-
-std::string EqualAreas(int count)
-{
-    const std::string word(CountWord(count));
-    return count <= 4 ? word + " stejně velké barevné plochy" : word + " stejně velkých barevných ploch";
+    if (state.areas == 0) return Text(kSectorNames[std::size_t(area)]);
+    return Text("description.area.numbered", {{"n", std::to_string(area + 1)}});
 }
 
 }  // namespace
@@ -60,23 +40,23 @@ std::string EqualAreas(int count)
 std::string DescribePicture(const PictureState& state)
 {
     if (state.motion == Motion::Idle)
-        return std::string(state.circle ? "Planeta čeká na Start; pak obíhá kolem Slunce po kružnici"
-                                        : "Planeta čeká v aféliu (odsluní) na Start; pak obíhá kolem Slunce po elipse") +
-               " a průvodič planety opíše za stejnou dobu " + EqualAreas(AreaCount(state)) + ".";
+        return (state.circle ? Text("description.idle.circle") : Text("description.idle.ellipse")) + " " +
+               Text("description.idle.sweeps") + " " + CurrentGrammar().EqualAreas(AreaCount(state)) + ".";
     // A circle has no apsis to be near: the planet is only on it.
     const std::string where = state.circle ? "" : " " + Where(state);
     std::string sentence;
     switch (state.motion) {
     case Motion::Running:
-        sentence = state.circle ? "Planeta obíhá kolem Slunce po kružnici" : "Planeta obíhá kolem Slunce, je" + where;
+        sentence = state.circle ? Text("description.running.circle") : Text("description.running") + where;
         break;
-    case Motion::Paused: sentence = "Pozastaveno: planeta stojí" + where; break;
-    default: sentence = "Zastaveno: planeta stojí" + where; break;
+    case Motion::Paused: sentence = Text("description.paused") + where; break;
+    default: sentence = Text("description.stopped") + where; break;
     }
     const int colouring = state.colouring;
     if (colouring >= 0) {
         const std::string name = AreaName(state, colouring);
-        sentence += state.motion == Motion::Running ? " a právě se vybarvuje " + name : " a " + name + " je vybarvená zčásti";
+        sentence += " " + (state.motion == Motion::Running ? Text("description.colouring", {{"area", name}})
+                                                           : Text("description.coloured.partly", {{"area", name}}));
     }
-    return sentence + "; " + Done(state) + ".";
+    return sentence + "; " + CurrentGrammar().AreasDone(state.done, AreaCount(state)) + ".";
 }

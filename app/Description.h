@@ -1,4 +1,4 @@
-// What the orbit picture shows, in one Czech sentence, for those who cannot see it: the
+// What the orbit picture shows, in one sentence of the current language, for those who cannot see it: the
 // screen reader's description of the picture, and the names of the three areas.
 #pragma once
 
@@ -8,9 +8,10 @@
 
 #include "lesson/Lesson.h"
 #include "sim/SweptOrbit.h"
+#include "words/Words.h"
 
-// The areas by their colours, as kSectors lists them.
-inline constexpr std::array<const char*, 3> kSectorNames{"oranžová plocha", "zelená plocha", "červená plocha"};
+// The keys of the areas' names by their colours, as kSectors lists them.
+inline constexpr std::array<std::string_view, 3> kSectorNames{WordKey("area.orange"), WordKey("area.green"), WordKey("area.red")};
 
 struct PictureState {
     Motion motion = Motion::Idle;

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/CzechNumbers.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
 #include "sim/Force.h"
 #include "sim/SweptOrbit.h"
+#include "words/Numbers.h"
 
 namespace {
 
@@ -303,7 +303,7 @@ double ExplorePanel::FullArea() const
 std::string ExplorePanel::TimeText(const AreaRow& area) const
 {
     std::string time = Decimal(area.time, 3, separator_) + " T";
-    if (area.days) time += " · " + Duration(*area.days, separator_);
+    if (area.days) time += " · " + Duration(*area.days, kDaysInYear, separator_);
     return time;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
 #include "sim/Sectors.h"
+#include "words/Words.h"
 
 TfrmMain* frmMain = nullptr;
 int closingFlag = 0;
@@ -61,7 +62,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     lblVyklad->SetAccessibleLive(true);
     // The readouts by their areas: "oranžová plocha: 0,000 T".
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
-    for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(kSectorNames[i]);
+    for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(Text(kSectorNames[i]));
     // A click brings the picture back as the key does, and closes the help card.
     pnlZatemneni->OnClick = [this](TObject*) { ToggleBlank(); };
     pnlNapoveda->OnClick = [this](TObject*) { ToggleHelp(); };
@@ -320,7 +321,7 @@ void TfrmMain::AnnounceTick(const LessonTick& tick)
     if (tick.areaCompleted && lesson_.Orbit().AsDefault()) {
         const auto area = static_cast<std::size_t>(*tick.areaCompleted);
         const std::int32_t steps = lesson_.Orbit().AsDefault()->SectorSteps().at(area);
-        Application->CurrentBackend().Announce(std::string(kSectorNames.at(area)) + ": " +
+        Application->CurrentBackend().Announce(Text(kSectorNames.at(area)) + ": " +
                                                ReadoutText(steps, DecimalSeparator()));
     }
     if (tick.answered) Application->CurrentBackend().Announce(QuestionCaption(lesson_.Question(), lesson_.Chosen()));
@@ -396,7 +397,7 @@ void TfrmMain::ShowQuestion()
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) {
         // The boxes as answers are named by their areas, for screen readers.
-        boxes[i]->SetAccessibleName(asking ? kSectorNames[i] : "");
+        boxes[i]->SetAccessibleName(asking ? Text(kSectorNames[i]) : "");
         TNotifyEvent choose;
         if (asking) choose = [this, i](TObject*) { Answer(static_cast<int>(i)); };
         for (TControl* part : std::initializer_list<TControl*>{boxes[i], readouts[i]}) {

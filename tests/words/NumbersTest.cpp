@@ -1,13 +1,14 @@
-// Numbers, units and plural forms as the panel writes them.
+// Numbers, units and plural forms as the panel writes them, in Czech.
 #include <gtest/gtest.h>
 
-#include "app/CzechNumbers.h"
+#include "words/Numbers.h"
+#include "words/Words.h"
 
 namespace {
 
 // Rounded as written, half away from zero: a sum that came out a hair below a half is the half
 // it is to twelve digits.
-TEST(CzechNumbers, DecimalsRoundAsWritten)
+TEST(Numbers, DecimalsRoundAsWritten)
 {
     struct Case { double value; int decimals; const char* separator; const char* decimal; } cases[] = {
         {0.5, 2, ",", "0,50"},
@@ -33,8 +34,9 @@ TEST(CzechNumbers, DecimalsRoundAsWritten)
     for (const Case& c : cases) EXPECT_EQ(Decimal(c.value, c.decimals, c.separator), c.decimal) << c.value;
 }
 
-TEST(CzechNumbers, DaysAndYearsTakeTheirPluralForms)
+TEST(Numbers, CzechDaysAndYearsTakeTheirPluralForms)
 {
+    ASSERT_TRUE(UseLanguage("cs"));
     struct Case { double value; int decimals; const char* days; const char* years; } cases[] = {
         {1.0, 0, "1 den", "1 rok"},
         {2.0, 0, "2 dny", "2 roky"},
@@ -51,12 +53,12 @@ TEST(CzechNumbers, DaysAndYearsTakeTheirPluralForms)
         EXPECT_EQ(Days(c.value, c.decimals, ","), c.days);
         EXPECT_EQ(Years(c.value, c.decimals, ","), c.years);
     }
-    EXPECT_EQ(Duration(87.97, ","), "88,0 dne");
-    EXPECT_EQ(Duration(14.66, ","), "14,7 dne");
-    EXPECT_EQ(Duration(121.74999999999993, ","), "121,8 dne");
-    EXPECT_EQ(Duration(4332.6, ","), "11,9 roku");
-    EXPECT_EQ(Duration(2922.0, ","), "8,0 roku");
-    EXPECT_EQ(Duration(27730.4, "."), "75.9 roku");
+    EXPECT_EQ(Duration(87.97, 365.25, ","), "88,0 dne");
+    EXPECT_EQ(Duration(14.66, 365.25, ","), "14,7 dne");
+    EXPECT_EQ(Duration(121.74999999999993, 365.25, ","), "121,8 dne");
+    EXPECT_EQ(Duration(4332.6, 365.25, ","), "11,9 roku");
+    EXPECT_EQ(Duration(2922.0, 365.25, ","), "8,0 roku");
+    EXPECT_EQ(Duration(27730.4, 365.25, "."), "75.9 roku");
 }
 
 }  // namespace

@@ -1,42 +1,22 @@
-// Numbers as the panel and the live line write them, with Czech units and plurals.
-#include "app/CzechNumbers.h"
+// Numbers with units in the current language's plural forms.
+#include "words/Numbers.h"
 
-#include <array>
-#include <cassert>
-#include <cmath>
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
+#include <cmath>
 
-#include "sim/Bodies.h"
+#include "words/Words.h"
 
 namespace {
 
-struct Forms {
-    std::string_view one;        // 1
-    std::string_view few;        // 2, 3, 4
-    std::string_view many;       // 0 and 5 on
-    std::string_view fraction;   // a number written with a fraction
-};
-
-constexpr Forms kDayForms{"den", "dny", "dní", "dne"};
-constexpr Forms kYearForms{"rok", "roky", "let", "roku"};
-
 // The form follows the number as it is written, not the value before rounding.
-std::string WithForm(const std::string& number, std::string_view separator, const Forms& forms)
+std::string WithUnit(const std::string& number, std::string_view separator, std::string_view unit, std::string_view fraction)
 {
-    std::string_view form = forms.many;
-    if (number.find(separator) != std::string::npos) form = forms.fraction;
-    else if (number == "1") form = forms.one;
-    else if (number == "2" || number == "3" || number == "4") form = forms.few;
-    return number + " " + std::string(form);
+    if (number.find(separator) != std::string::npos) return number + " " + Text(fraction);
+    long whole = 0;
+    std::from_chars(number.data() + (number[0] == '-'), number.data() + number.size(), whole);
+    return number + " " + Plural(unit, whole);
 }
-
-// Indexed by the count, 1 to 12.
-constexpr std::array<std::string_view, 13> kCountWords{
-    "", "jedna", "dvě", "tři", "čtyři", "pět", "šest", "sedm", "osm", "devět", "deset", "jedenáct", "dvanáct"};
-constexpr std::array<std::string_view, 13> kOutOfWords{
-    "",       "z jedné", "ze dvou", "ze tří",   "ze čtyř",     "z pěti",      "ze šesti",
-    "ze sedmi", "z osmi", "z devíti", "z deseti", "z jedenácti", "ze dvanácti"};
 
 }  // namespace
 
@@ -81,28 +61,16 @@ std::string Decimal(double value, int decimals, std::string_view separator)
 
 std::string Days(double days, int decimals, std::string_view separator)
 {
-    return WithForm(Decimal(days, decimals, separator), separator, kDayForms);
+    return WithUnit(Decimal(days, decimals, separator), separator, WordKey("unit.days"), WordKey("unit.days.fraction"));
 }
 
 std::string Years(double years, int decimals, std::string_view separator)
 {
-    return WithForm(Decimal(years, decimals, separator), separator, kYearForms);
+    return WithUnit(Decimal(years, decimals, separator), separator, WordKey("unit.years"), WordKey("unit.years.fraction"));
 }
 
-std::string Duration(double days, std::string_view separator)
+std::string Duration(double days, double daysPerYear, std::string_view separator)
 {
-    if (days < 2.0 * kDaysInYear) return Days(days, 1, separator);
-    return Years(days / kDaysInYear, 1, separator);
-}
-
-std::string_view CountWord(int count)
-{
-    assert(count >= 1 && count <= 12 && "a count of areas, 1 to 12");
-    return kCountWords.at(static_cast<std::size_t>(count));
-}
-
-std::string_view OutOfWord(int count)
-{
-    assert(count >= 1 && count <= 12 && "a count of areas, 1 to 12");
-    return kOutOfWords.at(static_cast<std::size_t>(count));
+    if (days < 2.0 * daysPerYear) return Days(days, 1, separator);
+    return Years(days / daysPerYear, 1, separator);
 }
