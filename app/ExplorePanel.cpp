@@ -46,8 +46,8 @@ std::string Significant(double value, int digits, const std::string& separator)
 // the 540 steps the default screen's boxes count, which the default orbit takes 1,0052 of.
 std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
 {
-    if (choice.body > 0) {
-        const Body& body = kBodies[std::size_t(choice.body)];
+    if (const Body* real = RealBody(choice.body)) {
+        const Body& body = *real;
         return "a = " + Significant(body.semiMajorAu, 5, separator) + " au, T = " +
                Years(body.periodYears, PlacesFor(body.periodYears, 5), separator);
     }
@@ -294,8 +294,8 @@ void ExplorePanel::ShowChoice()
 double ExplorePanel::FullArea() const
 {
     const OrbitChoice& choice = lesson_.Choice();
-    const bool real = choice.body >= 0 && kBodies[std::size_t(choice.body)].Real();
-    const double a = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
+    const Body* real = RealBody(choice.body);
+    const double a = real ? real->semiMajorAu : 1.0;
     const double share = choice.areas != 0 ? 1.0 / choice.areas : choice.body == 0 ? 0.1 / DefaultPeriodInT() : 0.1;
     return std::numbers::pi * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
 }

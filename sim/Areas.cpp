@@ -7,7 +7,7 @@
 
 OrbitUnits UnitsOf(const OrbitChoice& choice)
 {
-    if (choice.body >= 0 && kBodies.at(static_cast<std::size_t>(choice.body)).Real())
+    if (RealBody(choice.body))
         return {"au", "au²", "km/s", "au²/rok"};
     return {"a", "a²", "a/T", "a²/T"};
 }

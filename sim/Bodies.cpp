@@ -7,3 +7,10 @@ std::optional<int> FindBody(std::string_view key)
         if (kBodies[i].key == key) return static_cast<int>(i);
     return std::nullopt;
 }
+
+const Body* RealBody(int index)
+{
+    if (index < 0) return nullptr;
+    const Body& body = kBodies.at(static_cast<std::size_t>(index));
+    return body.Real() ? &body : nullptr;
+}

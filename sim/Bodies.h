@@ -27,7 +27,8 @@ inline constexpr double kDaysInYear = 365.25;
 // digits shown.
 constexpr double PeriodFromMeanLongitudeRate(double degreesPerCentury) { return 36000.0 / degreesPerCentury; }
 
-inline constexpr std::array<Body, 11> kBodies{{
+// A body more is a row more: the list, the command line and the docs' check take it from here.
+inline constexpr auto kBodies = std::to_array<Body>({
     {"vychozi", "Výchozí dráha", 0.75, 0.0, 0.0},
     {"merkur", "Merkur", 0.20563593, 0.38709927, PeriodFromMeanLongitudeRate(149472.67411175)},
     {"venuse", "Venuše", 0.00677672, 0.72333566, PeriodFromMeanLongitudeRate(58517.81538729)},
@@ -39,7 +40,10 @@ inline constexpr std::array<Body, 11> kBodies{{
     {"neptun", "Neptun", 0.00859048, 30.06992276, PeriodFromMeanLongitudeRate(218.45945325)},
     {"pluto", "Pluto", 0.24882730, 39.48211675, PeriodFromMeanLongitudeRate(145.20780515)},
     {"halley", "Halleyova kometa", 0.96792, 17.930, 75.924},
-}};
+});
 
 // The index of the body the key names, exactly as written in kBodies.
 std::optional<int> FindBody(std::string_view key);
+// The row of kBodies at the index if it is a real body, with a size in au and a period in years;
+// nullptr for the program's own orbit and for an orbit of no body (a negative index).
+const Body* RealBody(int index);

@@ -21,13 +21,6 @@ constexpr double kSecondsPerDay = 86400.0;
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
-const Body* RealBody(const OrbitChoice& choice)
-{
-    if (choice.body < 0) return nullptr;
-    const Body& body = kBodies.at(static_cast<std::size_t>(choice.body));
-    return body.Real() ? &body : nullptr;
-}
-
 // The period in T of an orbit without a body: the default orbit's own, every other one T.
 double PeriodInT(const OrbitChoice& choice)
 {
@@ -184,7 +177,7 @@ void StepSweptOrbit(SweptOrbit& s)
 
 std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s)
 {
-    const Body* body = RealBody(s.choice);
+    const Body* body = RealBody(s.choice.body);
     const double areaScale = body ? body->semiMajorAu * body->semiMajorAu : 1.0;
     const double period = body ? 1.0 : PeriodInT(s.choice);
     std::vector<AreaRow> rows;
@@ -203,7 +196,7 @@ LiveValues LiveValuesOf(const SweptOrbit& s)
     const double distance = Length(s.pos);
     const double speed = Length(s.pos - s.prevPos) / s.h;
     const double areal = 0.5 * std::fabs(Cross(s.prevPos, s.pos)) / s.h;
-    const Body* body = RealBody(s.choice);
+    const Body* body = RealBody(s.choice.body);
     if (!body) {
         const double perT = kTwoPi / PeriodInT(s.choice);   // the period is 2π
         return {distance, speed * perT, areal * perT};
