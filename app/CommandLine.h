@@ -19,6 +19,7 @@ struct CommandLineAnswer {
     std::optional<double> scale;   // --scale: device pixels a unit instead of the fitted scale
     std::optional<OrbitChoice> orbit;   // --orbit, --eccentricity, --areas, --force: what the picture shows
     bool question = false;   // --otazka: a question to the class before the first Start
+    bool firstLaw = false;   // --prvni-zakon: the first law over the picture
 };
 
 // Where the user wrote the options: on a command line (--orbit halley, --areas=6), or in the
@@ -28,7 +29,7 @@ enum class OptionSource { CommandLine, PageAddress };
 
 // The answer to the arguments after the program's name. Every argument must be an option the
 // program knows: --version, --help, --scale with a factor from 0.25 to 8, --orbit with a body's
-// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --force with a force's key, --otazka (of each the last one
+// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --force with a force's key, --otazka, --prvni-zakon (of each the last one
 // given counts; --orbit and --eccentricity not together); the first that is not is refused with
 // exit status 2. Then --help answers, else --version, else the program runs, at the scale and
 // with the orbit given. From a page's address the refusals are Czech and name the address's

@@ -174,9 +174,21 @@ void ExplorePanel::Loaded(const std::string& separator)
 
 std::vector<TControl*> ExplorePanel::Controls() const
 {
-    return {shpPanel,   lblDraha, lstDraha, lblVystrednost, trbVystrednost, chbCelaDraha,       lblPlochy,
-            trbPlochy,  lblCas,   lblPlocha, lblRozdil,     lblDoba,        lblVzdalenost,      lblRychlostPlanety,
-            lblPlosnaRychlost, lblSila, lstSila, chbOtazka};
+    std::vector<TControl*> controls{shpPanel,  lblDraha,  lstDraha,  lblVystrednost, trbVystrednost,
+                                    chbCelaDraha, lblPlochy, trbPlochy, lblCas,  lblPlocha,
+                                    lblRozdil, lblDoba,   lblVzdalenost, lblRychlostPlanety, lblPlosnaRychlost,
+                                    lblSila,   lstSila,   chbOtazka};
+    controls.insert(controls.end(), withPanel_.begin(), withPanel_.end());
+    return controls;
+}
+
+void ExplorePanel::ShowWithPanel(std::initializer_list<TControl*> controls)
+{
+    for (TControl* c : controls) {
+        withPanel_.push_back(c);
+        c->SetReadingGroup(1);
+        c->SetVisible(opened_);
+    }
 }
 
 void ExplorePanel::SetOpened(bool opened)

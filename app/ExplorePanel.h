@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     // What the opener does (and the key E): opens the panel with the focus on its list of
     // orbits, or closes it and gives the focus back where it was. Not while blanked.
     void Toggle();
+    // Controls outside the panel that belong to the investigation: shown while it is open.
+    void ShowWithPanel(std::initializer_list<TControl*> controls);
     // An area of the running orbit was swept to its end: said for those who cannot see the table.
     void AreaCompleted(int area);
     // The controls set to the lesson's choice (a lesson link chooses it before the panel is
@@ -104,6 +107,7 @@ private:
     Row firstRow_{};          // the layout's: the others repeat it
     int barLongest_ = 0;      // units: a bar of an area of its full expected size
     std::vector<Row> rows_;
+    std::vector<TControl*> withPanel_;
     bool opened_ = false;
     bool showing_ = false;     // the controls are being set to the choice: no new choice from them
 };

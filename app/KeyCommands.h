@@ -21,6 +21,8 @@ enum class KeyCommand {
     StopCommentary,
     Help,
     Explore,
+    FirstLaw,       // the first law over the picture, on and off
+    ThirdLaw,       // the third law's card
     Answer,         // the question's answer: the binding's area
 };
 
@@ -50,6 +52,8 @@ inline constexpr KeyLine kKeyLines[] = {
     {{{{TKey::Escape, KeyCommand::StopCommentary}}}, 1, nullptr, "zastaví komentář"},
     {{{{TKey::F1, KeyCommand::Help}}}, 1, "?", "tato nápověda"},
     {{{{TKey::E, KeyCommand::Explore}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
+    {{{{TKey::O, KeyCommand::FirstLaw}}}, 1, "První zákon", "ukáže a skryje ohniska, poloosy a, b a r1 + r2 = 2a"},
+    {{{{TKey::T, KeyCommand::ThirdLaw}}}, 1, "Třetí zákon", "tabulka a, T a T²/a³ všech těles"},
     {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
        {TKey::Digit3, KeyCommand::Answer, 2}}},
      3,

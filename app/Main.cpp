@@ -3,6 +3,7 @@
 // command to the lesson and then shows the lesson, all of it, in one pass.
 #include "app/Main.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -15,7 +16,9 @@
 #include "platform/forms/Application.h"
 #include "platform/text/Text.h"
 #include "render/OrbitTick.h"
+#include "sim/Bodies.h"
 #include "sim/Sectors.h"
+#include "words/Numbers.h"
 #include "words/Words.h"
 
 TfrmMain* frmMain = nullptr;
@@ -66,7 +69,13 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     // A click brings the picture back as the key does, and closes the help card.
     pnlZatemneni->OnClick = [this](TObject*) { ToggleBlank(); };
     pnlNapoveda->OnClick = [this](TObject*) { ToggleHelp(); };
+    pnlTretiZakon->OnClick = [this](TObject*) { ToggleThirdLaw(); };
+    lblOsaA->SetAccessibleName(Text("firstlaw.major"));
+    lblOsaB->SetAccessibleName(Text("firstlaw.minor"));
+    lblPrvniZakonCisla->SetAccessibleName(Text("firstlaw.distances"));
     explore_->Loaded(DecimalSeparator());
+    explore_->ShowWithPanel({chbPrvniZakon, btnTretiZakon});
+    pnlTretiZakon->SetSeparator(DecimalSeparator());
     ShowLesson();
     // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);
@@ -108,6 +117,14 @@ void TfrmMain::BindLayout()
     Bind("chbRychlost", chbRychlost);
     Bind("btnNapoveda", btnNapoveda);
     Bind("pnlNapoveda", pnlNapoveda);
+    Bind("pnlTretiZakon", pnlTretiZakon);
+    Bind("imgPrvniZakon", imgPrvniZakon);
+    Bind("lblOsaA", lblOsaA);
+    Bind("lblOsaB", lblOsaB);
+    Bind("lblPrvniZakon", lblPrvniZakon);
+    Bind("lblPrvniZakonCisla", lblPrvniZakonCisla);
+    Bind("chbPrvniZakon", chbPrvniZakon);
+    Bind("btnTretiZakon", btnTretiZakon);
     Bind("pnlZatemneni", pnlZatemneni);
     Bind("tmrMain", tmrMain);
     Bind("tmrVyklad", tmrVyklad);
@@ -115,6 +132,7 @@ void TfrmMain::BindLayout()
     RegisterControlClass<THoverImage>("THoverImage");
     RegisterControlClass<TBlankScreen>("TBlankScreen");
     RegisterControlClass<THelpCard>("THelpCard");
+    RegisterControlClass<TThirdLawCard>("TThirdLawCard");
 
     auto on = [this](const char* name, void (TfrmMain::*handler)(TObject*)) {
         Handler(name, TNotifyEvent([this, handler](TObject* sender) { (this->*handler)(sender); }));
@@ -128,6 +146,8 @@ void TfrmMain::BindLayout()
     on("btnResetClick", &TfrmMain::btnResetClick);
     on("trbRychlostChange", &TfrmMain::trbRychlostChange);
     on("chbRychlostClick", &TfrmMain::chbRychlostClick);
+    on("chbPrvniZakonClick", &TfrmMain::chbPrvniZakonClick);
+    on("btnTretiZakonClick", &TfrmMain::btnTretiZakonClick);
     on("Image1Click", &TfrmMain::Image1Click);
     on("imgVykladClick", &TfrmMain::imgVykladClick);
     on("imgVykladMouseEnter", &TfrmMain::imgVykladMouseEnter);
@@ -157,6 +177,8 @@ OrbitState TfrmMain::CanvasPlacement()
 void TfrmMain::ScaleChanged()
 {
     ClearCanvases();
+    firstLawFigure_ = false;
+    ShowFirstLaw();
     const RunningOrbit& shown = lesson_.Orbit();
     if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) return;
     OrbitView view = View();
@@ -178,6 +200,7 @@ void TfrmMain::ClearCanvases()
 {
     OrbitView view = View();
     ::ClearCanvases(view);
+    emptyFocusLine_.Forget();
 }
 
 void TfrmMain::FormCreate(TObject*)
@@ -210,6 +233,7 @@ void TfrmMain::FormKeyDown(TObject*, TKey& Key, TShiftState Shift)
     } else if (!Shift.Ctrl && !Shift.Alt && binding) {
         // Esc closes the help card before it silences the commentary.
         if (Key == TKey::Escape && lesson_.HelpShown()) ToggleHelp();
+        else if (Key == TKey::Escape && lesson_.ThirdLawShown()) ToggleThirdLaw();
         else if (!Command(*binding)) return;
         Key = TKey::None;
     }
@@ -258,6 +282,11 @@ bool TfrmMain::Command(const KeyBinding& binding)
         return true;
     case KeyCommand::Help: ToggleHelp(); return true;
     case KeyCommand::Explore: explore_->Toggle(); return true;
+    case KeyCommand::FirstLaw:
+        if (!lesson_.FirstLawFits()) return false;
+        SetFirstLaw(!lesson_.FirstLawOn());
+        return true;
+    case KeyCommand::ThirdLaw: ToggleThirdLaw(); return true;
     case KeyCommand::Answer:
         if (lesson_.Question() != QuestionStage::Asking) return false;
         Answer(binding.area);
@@ -300,15 +329,23 @@ void TfrmMain::StepOnce()
 
 void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
 {
+    // The line to the empty focus goes before the tick draws and comes back after it, as the
+    // radius line does, so that it leaves nothing behind under the fills and the trace.
+    const bool firstLaw = lesson_.FirstLawShown();
+    if (firstLaw) emptyFocusLine_.Erase(view.paint, view.scale);
     MarkerPlacement placed;
+    std::optional<Vec2> planet;   // where the tick left the planet, the revolution not closed
     if (const ChosenOrbit* chosen = orbit.AsChosen()) {
         placed = DrawSweptTick(chosen->Swept(), sweptFrame_, view);
+        if (chosen->Swept().tick != kTicksPerRevolution) planet = chosen->Swept().pos;
     } else {
         const DefaultOrbit& own = *orbit.AsDefault();
         OrbitState drawn = own.Stepped();
         PlaceOnCanvas(drawn, view);
         placed = DrawOrbitStep(drawn, own.LastAdvance(), view, DecimalSeparator()).placement;
+        if (!own.LastAdvance().closed) planet = drawn.pos;
     }
+    if (firstLaw && planet) emptyFocusLine_.Draw(view.paint, view.scale, EllipseShown(), *planet);
     shpPlaneta->SetVisible(true);
     shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
     imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
@@ -331,6 +368,7 @@ void TfrmMain::ShowLesson()
 {
     showing_ = true;
     ShowControls();
+    ShowFirstLaw();
     ShowReadouts();
     ShowQuestion();
     ShowCaption();
@@ -363,6 +401,8 @@ void TfrmMain::ShowControls()
         pnlZatemneni->SetBounds(0, 0, ClientWidth(), ClientHeight());
     pnlZatemneni->SetVisible(lesson_.Blank());
     pnlNapoveda->SetVisible(lesson_.HelpShown());
+    pnlTretiZakon->SetChosen(lesson_.Choice().body);
+    pnlTretiZakon->SetVisible(lesson_.ThirdLawShown());
     // The whole period's areas have their times in the panel's table: the three boxes, which
     // time other areas, would show times nobody sweeps.
     for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
@@ -472,11 +512,13 @@ void TfrmMain::ChooseOrbit(const OrbitChoice& choice)
 
 void TfrmMain::PlaceOrbit()
 {
+    firstLawFigure_ = false;
     if (const ChosenOrbit* chosen = lesson_.Orbit().AsChosen()) {
         // The title and the caption stay readable over every orbit.
         const PathClearance clearance{lblVyklad->BoundsRect().Bottom + kBandGap, ArrowReach(imgVektor->BoundsRect()),
                                       markerLayout_.Height() / 2.0};
         sweptFrame_ = FitSweptOrbit(chosen->Swept(), imgPaint->BoundsRect(), clearance);
+        if (lesson_.FirstLawFits()) sweptFoci_ = SweptOrbitFoci(chosen->Swept());
         const TRect sun = SunBounds(sweptFrame_, imgPaint->BoundsRect(), sunLayout_.Width());
         imgSlunce->SetBounds(sun.Left, sun.Top, sun.Width(), sun.Height());
         const int marker = MarkerDiameter(sun.Width(), sunLayout_, markerLayout_);
@@ -523,16 +565,94 @@ void TfrmMain::btnNapovedaClick(TObject*)
     ToggleHelp();
 }
 
-// The card takes the focus, so that a screen reader goes into it (the keys still reach the form
-// first), and gives it back when it closes.
 void TfrmMain::ToggleHelp()
 {
-    const bool wasShown = lesson_.HelpShown();
-    if (!lesson_.ToggleHelp()) return;
+    ToggleCard(&Lesson::ToggleHelp);
+}
+
+void TfrmMain::ToggleThirdLaw()
+{
+    ToggleCard(&Lesson::ToggleThirdLaw);
+}
+
+// The card takes the focus, so that a screen reader goes into it (the keys still reach the form
+// first), and gives it back when it closes.
+void TfrmMain::ToggleCard(bool (Lesson::*toggle)())
+{
+    const bool wasShown = lesson_.HelpShown() || lesson_.ThirdLawShown();
+    if (!(lesson_.*toggle)()) return;
     if (!wasShown) focusBeforeHelp_ = ActiveControl();
     ShowLesson();
-    if (!wasShown) pnlNapoveda->SetFocus();
+    if (lesson_.HelpShown()) pnlNapoveda->SetFocus();
+    else if (lesson_.ThirdLawShown()) pnlTretiZakon->SetFocus();
     else if (focusBeforeHelp_ && focusBeforeHelp_->CanFocus()) focusBeforeHelp_->SetFocus();
+}
+
+void TfrmMain::btnTretiZakonClick(TObject*)
+{
+    ToggleThirdLaw();
+}
+
+void TfrmMain::SetFirstLaw(bool on)
+{
+    lesson_.SetFirstLaw(on);
+    ShowLesson();
+}
+
+void TfrmMain::chbPrvniZakonClick(TObject*)
+{
+    if (!showing_) SetFirstLaw(chbPrvniZakon->Checked());
+}
+
+FirstLawEllipse TfrmMain::EllipseShown()
+{
+    if (lesson_.Orbit().AsChosen()) return EllipseOf(sweptFrame_, sweptFoci_);
+    return EllipseOf(CanvasPlacement());
+}
+
+void TfrmMain::ShowFirstLaw()
+{
+    const bool shown = lesson_.FirstLawShown();
+    chbPrvniZakon->SetChecked(lesson_.FirstLawOn());
+    chbPrvniZakon->SetEnabled(lesson_.FirstLawFits());
+    for (TControl* c : std::initializer_list<TControl*>{imgPrvniZakon, lblOsaA, lblOsaB, lblPrvniZakon, lblPrvniZakonCisla})
+        c->SetVisible(shown);
+    if (!shown) {
+        if (emptyFocusLine_.Drawn()) emptyFocusLine_.Erase(imgPaint->Canvas(), Scale());
+        return;
+    }
+    TCanvas& paint = imgPaint->Canvas();
+    const FirstLawEllipse ellipse = EllipseShown();
+    const RunningOrbit& orbit = lesson_.Orbit();
+    const ChosenOrbit* chosen = orbit.AsChosen();
+    const Vec2 planet = chosen ? chosen->Swept().pos : orbit.AsDefault()->Stepped().pos;
+    if (!firstLawFigure_) {
+        firstLawFigure_ = true;
+        DrawFirstLawFigure(imgPrvniZakon->Canvas(), Scale(), {imgPrvniZakon->Width(), imgPrvniZakon->Height()},
+                           ellipse, Color(), lblOsaA->Width());
+        const AxisLabels letters = PlaceAxisLabels(ellipse, {imgPaint->Left(), imgPaint->Top()});
+        for (auto [label, at] : {std::pair{lblOsaA, letters.a}, std::pair{lblOsaB, letters.b}}) {
+            const bool centred = label == lblOsaA;   // a in its measure's gap, b beside its measure
+            label->SetBounds(int(std::lround(at.x - (centred ? label->Width() / 2.0 : -3.0))),
+                             int(std::lround(at.y - label->Height() / 2.0)), label->Width(), label->Height());
+        }
+    }
+    // The line to the empty focus stands while the planet is on its way round.
+    const bool onTheWay = orbit.Tick() != 0 && !(chosen && chosen->Swept().tick == kTicksPerRevolution);
+    if (onTheWay && !emptyFocusLine_.Drawn()) emptyFocusLine_.Draw(paint, Scale(), ellipse, planet);
+    // The distances in au for a real body, else in a.
+    const OrbitChoice& choice = lesson_.Choice();
+    const bool real = choice.body > 0 && kBodies[std::size_t(choice.body)].Real();
+    const double unit = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
+    const FocalDistances d = FocalDistancesOf(ellipse, planet);
+    // Three digits for the default orbit, whose path is an ellipse to a tenth of a per cent;
+    // four for a chosen one, integrated finer.
+    const int digits = orbit.AsDefault() ? 3 : 4;
+    const int places = std::clamp(digits - 1 - int(std::floor(std::log10(2.0 * unit))), 0, 6);
+    const std::string& sep = DecimalSeparator();
+    SetText(lblPrvniZakonCisla, Decimal(d.toSun * unit, places, sep) + " + " + Decimal(d.toEmptyFocus * unit, places, sep) +
+                                    " = " + Decimal((d.toSun + d.toEmptyFocus) * unit, places, sep) + " " +
+                                    std::string(orbit.Units().length));
 }
 
 void TfrmMain::ToggleBlank()

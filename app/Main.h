@@ -13,6 +13,7 @@
 #include "app/ExplorePanel.h"
 #include "app/HelpCard.h"
 #include "app/KeyCommands.h"
+#include "app/ThirdLawCard.h"
 #include "controls/Hoverimage.h"
 #include "lesson/Lesson.h"
 #include "platform/forms/Button.h"
@@ -23,6 +24,7 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrackBar.h"
+#include "render/FirstLaw.h"
 #include "render/OrbitView.h"
 #include "render/SweptTick.h"
 
@@ -65,6 +67,15 @@ public:
     TCheckBox* chbRychlost = nullptr;
     TButton* btnNapoveda = nullptr;
     THelpCard* pnlNapoveda = nullptr;
+    TThirdLawCard* pnlTretiZakon = nullptr;
+    // The first law over the picture: its figure, its letters a and b, its sum.
+    TImage* imgPrvniZakon = nullptr;
+    TLabel* lblOsaA = nullptr;
+    TLabel* lblOsaB = nullptr;
+    TLabel* lblPrvniZakon = nullptr;
+    TLabel* lblPrvniZakonCisla = nullptr;
+    TCheckBox* chbPrvniZakon = nullptr;
+    TButton* btnTretiZakon = nullptr;
     TBlankScreen* pnlZatemneni = nullptr;
     TTimer* tmrMain = nullptr;
     TTimer* tmrVyklad = nullptr;
@@ -80,6 +91,8 @@ public:
     void btnResetClick(TObject* Sender);
     void trbRychlostChange(TObject* Sender);
     void chbRychlostClick(TObject* Sender);
+    void chbPrvniZakonClick(TObject* Sender);
+    void btnTretiZakonClick(TObject* Sender);
     void Image1Click(TObject* Sender);
     void imgVykladClick(TObject* Sender);
     void imgVykladMouseEnter(TObject* Sender);
@@ -93,6 +106,8 @@ public:
     void ChooseOrbit(const OrbitChoice& choice);
     // The question to the class before the first Start, off unless switched on.
     void SetQuestion(bool on);
+    // The first law over the picture, off unless switched on; drawn for gravity's orbits.
+    void SetFirstLaw(bool on);
     // The panel "Prozkoumat" beside the picture.
     ExplorePanel& Explore() { return *explore_; }
     // The default orbit's canvas mapping, from the layout.
@@ -113,6 +128,9 @@ private:
     void StartAndFocusPause();
     void StepOnce();
     void ToggleHelp();
+    void ToggleThirdLaw();
+    // Either card: it takes the focus, and gives it back where it was when the last one closes.
+    void ToggleCard(bool (Lesson::*toggle)());
     void ToggleBlank();
     void Answer(int area);
     // Writes every widget from the lesson.
@@ -125,6 +143,10 @@ private:
     void ShowCaptionText(const std::string& caption);
     void ShowLoudspeaker();
     void DescribePicture();
+    // The first law's figure, letters and sum as the lesson has them, the line to the empty
+    // focus drawn or taken away with it.
+    void ShowFirstLaw();
+    FirstLawEllipse EllipseShown();
     // Draws the tick the lesson's orbit has just made, and places the marker.
     void DrawTick(const RunningOrbit& orbit, OrbitView& view);
     // What the tick did, said for those who cannot see it.
@@ -138,6 +160,9 @@ private:
 
     Lesson lesson_;
     SweptFrame sweptFrame_{};
+    OrbitFoci sweptFoci_{};          // of a chosen gravity orbit's revolution
+    EmptyFocusLine emptyFocusLine_;
+    bool firstLawFigure_ = false;    // the figure on its overlay is the orbit's shown
     // Where the layout puts the sun and the A and P letters, for the default orbit.
     TRect sunLayout_, aphelionLayout_, perihelionLayout_, markerLayout_;
     std::unique_ptr<ExplorePanel> explore_;

@@ -8,9 +8,9 @@
 #include "app/KeyCommands.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
-#include "words/Words.h"
 
-void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question)
+void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
+                  bool firstLaw)
 {
     Application->Initialize(backend);
     Application->SetForcedScale(forcedScale);
@@ -24,6 +24,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     Application->CreateForm(frmBack);
     Application->CreateForm(frmMain);
     if (question) frmMain->SetQuestion(true);
+    if (firstLaw) frmMain->SetFirstLaw(true);
     if (orbit) {
         frmMain->ChooseOrbit(*orbit);
         // A lesson's link shows its choice in the panel, open from the first frame.
@@ -34,19 +35,14 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     const double used = frmMain->Scale().factor;
     if (forcedScale && used < *forcedScale) {
         const TRect screen = backend.ScreenRect();
-        char asked[32], shown[32];
-        std::snprintf(asked, sizeof asked, "%g", *forcedScale);
-        std::snprintf(shown, sizeof shown, "%.3g", used);
-        const std::string notice = Text("cli.scale.too.large", {{"scale", asked},
-                                                                 {"width", std::to_string(screen.Width())},
-                                                                 {"height", std::to_string(screen.Height())},
-                                                                 {"used", shown}});
-        std::fprintf(stderr, "zakon2: %s\n", notice.c_str());
+        std::fprintf(stderr, "zakon2: okno v měřítku --scale %g se na obrazovku %d × %d nevejde; ukáže se v měřítku %.3g\n",
+                     *forcedScale, screen.Width(), screen.Height(), used);
     }
 }
 
-int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question)
+int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
+               bool firstLaw)
 {
-    StartProgram(backend, forcedScale, orbit, question);
+    StartProgram(backend, forcedScale, orbit, question, firstLaw);
     return Application->Run();
 }

@@ -89,6 +89,15 @@ bool Lesson::ToggleHelp()
 {
     if (blank_) return false;
     helpShown_ = !helpShown_;
+    if (helpShown_) thirdLawShown_ = false;
+    return true;
+}
+
+bool Lesson::ToggleThirdLaw()
+{
+    if (blank_) return false;
+    thirdLawShown_ = !thirdLawShown_;
+    if (thirdLawShown_) helpShown_ = false;
     return true;
 }
 
@@ -103,6 +112,13 @@ bool Lesson::SetArrowShown(bool shown)
 {
     if (blank_) return false;
     arrowShown_ = shown;
+    return true;
+}
+
+bool Lesson::SetFirstLaw(bool on)
+{
+    if (blank_) return false;
+    firstLawOn_ = on;
     return true;
 }
 

@@ -46,8 +46,10 @@ public:
     Motion CurrentMotion() const { return motion_; }
     bool Blank() const { return blank_; }
     bool HelpShown() const { return helpShown_; }
-    // The animation's timer runs: running, nothing held over the picture.
-    bool Animating() const { return motion_ == Motion::Running && !blank_ && !helpShown_; }
+    // The card of the third law over the picture: every body's a, T and T²/a³.
+    bool ThirdLawShown() const { return thirdLawShown_; }
+    // The animation's timer runs: running, no card held over the picture.
+    bool Animating() const { return motion_ == Motion::Running && !blank_ && !helpShown_ && !thirdLawShown_; }
     // A single step can be made: standing, the picture shown.
     bool CanStep() const;
     // Pauza can be pressed, and whether it offers to continue.
@@ -68,6 +70,11 @@ public:
 
     int Speed() const { return speed_; }            // 0 slow, 1 normal, 2 fast
     bool ArrowShown() const { return arrowShown_; }
+    // The first law over the picture, switched on; it is drawn for gravity's orbits only, whose
+    // paths are ellipses with the sun in a focus.
+    bool FirstLawOn() const { return firstLawOn_; }
+    bool FirstLawFits() const { return Choice().force == Force::Gravity; }
+    bool FirstLawShown() const { return firstLawOn_ && FirstLawFits(); }
 
     bool QuestionOn() const { return questionOn_; }
     QuestionStage Question() const { return question_; }
@@ -86,9 +93,12 @@ public:
     // Runs on and pauses at the tick nearest to the apsis.
     bool RunTo(Apsis apsis);
     bool ToggleBlank();
+    // Either card, shown, takes the other away.
     bool ToggleHelp();
+    bool ToggleThirdLaw();
     bool SetSpeed(int speed);
     bool SetArrowShown(bool shown);
+    bool SetFirstLaw(bool on);
     // Another orbit: the picture starts over at the aphelion, running or not as it was.
     bool Choose(const OrbitChoice& choice);
     // Off by default. Switched on before the first Start it asks at once, or as soon as the
@@ -121,10 +131,12 @@ private:
     bool offersContinue_ = false;
     bool blank_ = false;
     bool helpShown_ = false;
+    bool thirdLawShown_ = false;
     bool revolutionClosed_ = false;
     std::optional<int> target_;
     int speed_ = 1;
     bool arrowShown_ = true;
+    bool firstLawOn_ = false;
     bool questionOn_ = false;
     QuestionStage question_ = QuestionStage::Off;
     std::optional<int> chosen_;

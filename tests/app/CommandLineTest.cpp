@@ -69,7 +69,7 @@ TEST(CommandLine, HelpListsEveryOptionBodyAndForce)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--prvni-zakon", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string help = Unwrapped(answer.output);
     EXPECT_NE(help.find(KeysOf(kBodies)), std::string::npos) << help;
@@ -157,7 +157,7 @@ TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeE
 // one; a value follows '=' only, and the command line's --version and --help are no keys there.
 TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
 {
-    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka)\n";
+    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon)\n";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--aeras=6"}, "neznámý klíč '#aeras'"},
         {{"--Otazka"}, "neznámý klíč '#Otazka'"},
@@ -180,13 +180,14 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         EXPECT_EQ(answer.exitCode, 2) << problem;
         EXPECT_EQ(answer.error, problem + keys);
     }
-    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5", "--force=nestredova"};
+    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5", "--force=nestredova", "--prvni-zakon"};
     const CommandLineAnswer answer = AnswerCommandLine(lesson, OptionSource::PageAddress);
     ASSERT_TRUE(answer.run && answer.orbit && answer.scale) << answer.error;
     EXPECT_EQ(answer.orbit->body, *FindBody("halley"));
     EXPECT_EQ(answer.orbit->areas, 6);
     EXPECT_EQ(answer.orbit->force, Force::Sideways);
     EXPECT_TRUE(answer.question);
+    EXPECT_TRUE(answer.firstLaw);
     EXPECT_DOUBLE_EQ(*answer.scale, 1.5);
 }
 
@@ -234,6 +235,8 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
     EXPECT_FALSE(Answer({"--orbit=zeme"}).question) << "the question is asked only when asked for";
     const CommandLineAnswer asked = Answer({"--otazka", "--orbit=zeme"});
     EXPECT_TRUE(asked.run && asked.question && asked.orbit.has_value());
+    EXPECT_FALSE(asked.firstLaw) << "the first law is shown only when asked for";
+    EXPECT_TRUE(Answer({"--prvni-zakon"}).firstLaw);
 }
 
 // A refused word is repeated short and harmless: whatever bytes it holds, the line stays short,

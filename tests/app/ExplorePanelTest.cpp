@@ -75,6 +75,9 @@ TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
     const TBitmap closed = Frame();
     EXPECT_EQ(closed.Width(), 800);
 
+    std::vector<const TControl*> hidden;
+    for (const TControl* c : frmMain->Controls())
+        if (!c->Visible()) hidden.push_back(c);
     Click(Panel().btnProzkoumat);
     EXPECT_EQ(Frame().Width(), 1067);
     EXPECT_EQ(Frame().Height(), 600);
@@ -82,12 +85,17 @@ TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
     EXPECT_TRUE(Panel().lstDraha->Focused()) << "the focus goes into the panel";
     frmMain->btnPauza->SetFocus();   // where it was, for the comparison
     Application->ProcessMessages();
-    // The picture so far is kept: the left 800 units are as they were, the opener aside.
-    const TRect opener = frmMain->Scale().Rect(Panel().btnProzkoumat->BoundsRect());
+    // The picture so far is kept: the left 800 units are as they were, but for the opener and
+    // the panel's controls in the strip under the picture.
+    std::vector<TRect> changed{frmMain->Scale().Rect(Panel().btnProzkoumat->BoundsRect())};
+    for (const TControl* c : hidden)
+        if (c->Visible()) changed.push_back(frmMain->Scale().Rect(c->BoundsRect()));
+    const auto inChanged = [&](TPoint p) {
+        return std::any_of(changed.begin(), changed.end(), [&](const TRect& r) { return r.Contains(p); });
+    };
     int differing = 0;
     for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            differing += !opener.Contains({x, y}) && Frame().Pixel(x, y) != closed.Pixel(x, y);
+        for (int x = 0; x < 800; ++x) differing += !inChanged({x, y}) && Frame().Pixel(x, y) != closed.Pixel(x, y);
     EXPECT_EQ(differing, 0);
 
     Click(Panel().btnProzkoumat);
@@ -247,25 +255,22 @@ TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
 // E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
 // the three boxes, which time only the default's three, are not shown, and they come back with it.
 // Open, the panel is read after the whole window: first every control and text of the window
-// in its own order, then every one of the panel's, its table's rows among them.
+// in its own order, as with the panel closed, then every one of the panel's, its table's rows
+// and its check box under the picture among them.
 TEST_F(ExplorePanelTest, ScreenReadersReadTheWindowThenThePanel)
 {
     ChooseHalleyInSix();
-    const std::vector<TAccessible> nodes = backend.Described(Main());
-    const std::int32_t panelLeft = frmMain->Scale().Rect(Panel().shpPanel->BoundsRect()).Left;
-    std::vector<std::string> window, panel;
-    bool inPanel = false;
-    for (const TAccessible& node : nodes) {
-        const bool panelNode = node.bounds.Left >= panelLeft;
-        EXPECT_TRUE(panelNode || !inPanel) << node.id << " of the window is read among the panel's";
-        inPanel = inPanel || panelNode;
-        (panelNode ? panel : window).push_back(node.id);
-    }
-    EXPECT_NE(std::find(panel.begin(), panel.end(), "lblCas6"), panel.end()) << "the table is read";
+    std::vector<std::string> open;
+    for (const TAccessible& node : backend.Described(Main())) open.push_back(node.id);
     Click(Panel().btnProzkoumat);
     std::vector<std::string> closed;
     for (const TAccessible& node : backend.Described(Main())) closed.push_back(node.id);
-    EXPECT_EQ(window, closed) << "the window reads as it does with the panel closed";
+    ASSERT_GT(open.size(), closed.size());
+    EXPECT_EQ(std::vector<std::string>(open.begin(), open.begin() + std::ssize(closed)), closed)
+        << "the window reads as it does with the panel closed, and first";
+    const std::vector<std::string> panel(open.begin() + std::ssize(closed), open.end());
+    for (const char* id : {"lstDraha", "lblCas6", "lstSila", "chbPrvniZakon", "btnTretiZakon"})
+        EXPECT_NE(std::find(panel.begin(), panel.end(), id), panel.end()) << id << " is read with the panel";
 }
 
 TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWholePeriod)

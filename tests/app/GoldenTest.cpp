@@ -235,4 +235,81 @@ TEST_F(ScaledGoldenTest, HelpCardAt1Point8MatchesItsGolden)
     ExpectGolden(Frame(), "main-help-1.8.png");
 }
 
+// The first law over the picture: the default orbit and Halley's comet part of the way round,
+// their foci, axes, a and b and the sum r₁ + r₂ = 2a, at both scales.
+class FirstLawGoldenTest : public PanelGoldenTest {
+protected:
+    void RunWithFirstLaw(const char* body, int ticks)
+    {
+        ExplorePanel& panel = frmMain->Explore();
+        Click(panel.btnProzkoumat);
+        if (body) panel.lstDraha->SetItemIndex(*FindBody(body));
+        Click(frmMain->chbPrvniZakon);
+        ASSERT_TRUE(frmMain->Model().FirstLawShown());
+        Click(frmMain->btnStart);
+        Ticks(ticks);
+        Click(frmMain->btnPauza);
+        Wait(20);
+    }
+};
+
+class FirstLawGoldenAt1Test : public FirstLawGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1067, 600};
+        FirstLawGoldenTest::SetUp();
+    }
+};
+
+class FirstLawGoldenAt1Point8Test : public FirstLawGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        FirstLawGoldenTest::SetUp();
+    }
+};
+
+TEST_F(FirstLawGoldenAt1Test, DefaultOrbitMatchesItsGolden)
+{
+    RunWithFirstLaw(nullptr, 200);
+    ExpectGolden(Frame(), "first-law-default.png");
+}
+
+TEST_F(FirstLawGoldenAt1Test, HalleyMatchesItsGolden)
+{
+    RunWithFirstLaw("halley", 280);
+    ExpectGolden(Frame(), "first-law-halley.png");
+}
+
+TEST_F(FirstLawGoldenAt1Point8Test, DefaultOrbitMatchesItsGolden)
+{
+    RunWithFirstLaw(nullptr, 200);
+    ExpectGolden(Frame(), "first-law-default-1.8.png");
+}
+
+TEST_F(FirstLawGoldenAt1Point8Test, HalleyMatchesItsGolden)
+{
+    RunWithFirstLaw("halley", 280);
+    ExpectGolden(Frame(), "first-law-halley-1.8.png");
+}
+
+// The third law's card over the picture, Mars chosen, at both scales.
+TEST_F(PanelGoldenAt1Test, ThirdLawCardMatchesItsGolden)
+{
+    Click(frmMain->Explore().btnProzkoumat);
+    frmMain->Explore().lstDraha->SetItemIndex(*FindBody("mars"));
+    Key(TKey::T);
+    ExpectGolden(Frame(), "third-law-mars.png");
+}
+
+TEST_F(PanelGoldenAt1Point8Test, ThirdLawCardMatchesItsGolden)
+{
+    Click(frmMain->Explore().btnProzkoumat);
+    frmMain->Explore().lstDraha->SetItemIndex(*FindBody("mars"));
+    Key(TKey::T);
+    ExpectGolden(Frame(), "third-law-mars-1.8.png");
+}
+
 }  // namespace

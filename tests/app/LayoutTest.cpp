@@ -34,6 +34,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         int widthSlack = 0;   // labels that size themselves to their text in our font
     } rows[] = {
         {frmMain->imgPaint, MainLayout::imgPaint, true},
+        {frmMain->imgPrvniZakon, MainLayout::imgPrvniZakon, false},   // the first law, off
         {frmMain->Image1, MainLayout::Image1, true},
         {frmMain->shpPlaneta, MainLayout::shpPlaneta, false},
         {frmMain->imgSlunce, MainLayout::imgSlunce, true},
@@ -53,6 +54,10 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Label3, MainLayout::Label3, true, 4},
         {frmMain->Label4, MainLayout::Label4, true, 4},
         {frmMain->Label5, MainLayout::Label5, true, 4},
+        {frmMain->lblOsaA, MainLayout::lblOsaA, false, 4},
+        {frmMain->lblOsaB, MainLayout::lblOsaB, false, 4},
+        {frmMain->lblPrvniZakon, MainLayout::lblPrvniZakon, false},
+        {frmMain->lblPrvniZakonCisla, MainLayout::lblPrvniZakonCisla, false},
         {frmMain->imgVektor, MainLayout::imgVektor, true},
         {frmMain->lblVyklad, MainLayout::lblVyklad, true},   // the commentary's caption, empty until it plays
         {frmMain->imgVyklad, MainLayout::imgVyklad, true},   // design size, not its picture's
@@ -84,9 +89,12 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().lblPlosnaRychlost, MainLayout::lblPlosnaRychlost, false},
         {frmMain->Explore().lstSila, MainLayout::lstSila, false},
         {frmMain->Explore().chbOtazka, MainLayout::chbOtazka, false},
+        {frmMain->chbPrvniZakon, MainLayout::chbPrvniZakon, false},   // with the panel
+        {frmMain->btnTretiZakon, MainLayout::btnTretiZakon, false},
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
         {frmMain->pnlNapoveda, MainLayout::pnlNapoveda, false},     // the help card
+        {frmMain->pnlTretiZakon, MainLayout::pnlTretiZakon, false},   // the third law's card
         {frmMain->pnlZatemneni, MainLayout::pnlZatemneni, false},   // the blanked picture, above all
     };
     const auto& drawOrder = frmMain->Controls();

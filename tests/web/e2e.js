@@ -897,7 +897,7 @@ const scenarios = {
       assert.deepEqual(more, []);
       await plain.close();
     }
-    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka)';
+    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon)';
     for (const [fragment, line] of [
       ['#aeras=6', "neznámý klíč '#aeras'"],
       ['#otazka=1', '#otazka se píše bez hodnoty'],
