@@ -19,6 +19,7 @@ constexpr double kFromPath = 6.0;            // between the trace's middle and a
 constexpr double kCentreRadius = 3.0;
 constexpr double kFocusRadius = 5.0;
 constexpr int kRingPoints = 24;
+constexpr double kRound = 1e-4;              // foci nearer than this many a: a circle
 
 std::int32_t Trunc(double v) { return static_cast<std::int32_t>(v); }
 
@@ -52,7 +53,9 @@ Figure FigureOf(const FirstLawEllipse& e)
 {
     const OrbitFoci& f = e.foci;
     const double c = std::hypot(f.empty.x, f.empty.y) / 2.0;
-    const Vec2 along = c > 0.0 ? f.empty * (1.0 / (2.0 * c)) : Vec2{1.0, 0.0};   // towards the aphelion
+    // Towards the aphelion, where every orbit starts, on the left; a circle's foci meet, and the
+    // fit's few millionths between them point nowhere: its axes are level.
+    const Vec2 along = c > kRound * f.major && f.empty.x > 0.0 ? f.empty * (1.0 / (2.0 * c)) : Vec2{1.0, 0.0};
     const Vec2 across{-along.y, along.x};
     const double b = std::sqrt(std::max(f.major * f.major - c * c, 0.0));
     const Vec2 centre = f.empty * 0.5;

@@ -73,6 +73,25 @@ TEST(FirstLaw, EveryChosenOrbitsDistancesAddUpTo2aAtEveryTick)
     }
 }
 
+// A circle's foci meet: the fit's millionths between them give no direction, and its axes and
+// measures stand level as an ellipse's do, a under the path from the centre to the right.
+TEST(FirstLaw, ACirclesFigureStandsLevel)
+{
+    SweptOrbit orbit = MakeSweptOrbit({-1, 0.0, 6, Force::Gravity});
+    const SweptFrame frame = FitSweptOrbit(orbit, MainLayout::imgPaint, {56, 146.0, 12.5});
+    const FirstLawEllipse ellipse = EllipseOf(frame, SweptOrbitFoci(orbit));
+    TBitmap bitmap(769, 441);
+    TBitmapCanvas canvas(bitmap);
+    DrawFirstLawFigure(canvas, {}, {769, 441}, ellipse, 0xEFF7F7, 10);
+    const double radius = frame.pixelsPerUnit;
+    const int measureY = frame.sun.Y + int(radius) + 10;   // the measure a, under the path
+    auto drawn = [&](int x, int y) { return bitmap.Pixel(x, y) != TColor(0xEFF7F7); };
+    EXPECT_TRUE(drawn(frame.sun.X + int(radius / 4), measureY));
+    EXPECT_FALSE(drawn(frame.sun.X - int(radius / 4), measureY));
+    EXPECT_TRUE(drawn(frame.sun.X - int(radius / 2), frame.sun.Y)) << "the major axis, level";
+    EXPECT_TRUE(drawn(frame.sun.X, frame.sun.Y - int(radius / 2))) << "the minor axis, upright";
+}
+
 // Drawn and erased by exclusive-or, the line leaves the canvas as it found it, fills and trace
 // beneath it; and what it damages is its own pixels' rows, not the box round it.
 TEST(FirstLaw, TheLineToTheEmptyFocusChangesOnlyItsPixels)
