@@ -4,8 +4,8 @@
 # status 1; the Czech catalogue checked against itself passes.
 set -uo pipefail
 cd "$(dirname "$0")"
-out=$(bash ../../tools/check_catalogues.sh catalogues/cs.po catalogues/xx.po catalogues/yy.po)
+out=$(bash ../../tools/check_catalogues.sh fixtures/catalogues/cs.po fixtures/catalogues/xx.po fixtures/catalogues/yy.po)
 status=$?
 printf '%s\n' "$out" | grep -v '^  ' | diff catalogue_faults.txt - || exit 1
 [ "$status" = 1 ] || { echo "status $status, expected 1"; exit 1; }
-bash ../../tools/check_catalogues.sh catalogues/cs.po catalogues/cs.po || { echo "the Czech catalogue against itself fails"; exit 1; }
+bash ../../tools/check_catalogues.sh fixtures/catalogues/cs.po fixtures/catalogues/cs.po || { echo "the Czech catalogue against itself fails"; exit 1; }
