@@ -30,6 +30,8 @@ namespace {
 constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
 constexpr const char* kPlayName = "Přehrát komentář";
 constexpr const char* kStopName = "Zastavit komentář";
+// The language of the title picture (res/banner.jpg, tools/make_pictures.sh).
+constexpr std::string_view kTitlePictureLanguage = "cs";
 // Between the caption band and the highest a chosen orbit's planet and arrow go.
 constexpr std::int32_t kBandGap = 4;
 
@@ -51,6 +53,12 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
                                                   [this](bool on) { SetQuestion(on); },
                                               });
     LoadLayout("TfrmMain");
+    // The title picture draws the Czech title; in another language its title is drawn as text there.
+    if (CurrentLanguage() != kTitlePictureLanguage) {
+        Image2->Hide();
+        lblNazev->SetCaption(Text("window.title"));
+        lblNazev->Show();
+    }
 
     sunLayout_ = imgSlunce->BoundsRect();
     aphelionLayout_ = Label1->BoundsRect();
@@ -91,6 +99,7 @@ void TfrmMain::BindLayout()
     Bind("shpPlaneta", shpPlaneta);
     Bind("imgSlunce", imgSlunce);
     Bind("Image2", Image2);
+    Bind("lblNazev", lblNazev);
     Bind("imgVykladOn", imgVykladOn);
     Bind("imgVykladOff", imgVykladOff);
     Bind("imgVykladPlaying", imgVykladPlaying);

@@ -41,6 +41,7 @@ public:
     TShape* shpPlaneta = nullptr;
     TShape* imgSlunce = nullptr;
     TImage* Image2 = nullptr;
+    TLabel* lblNazev = nullptr;   // the title where the language is not the title picture's
     TImage* imgVykladOn = nullptr;
     TImage* imgVykladOff = nullptr;
     TImage* imgVykladPlaying = nullptr;

@@ -39,6 +39,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->shpPlaneta, MainLayout::shpPlaneta, false},
         {frmMain->imgSlunce, MainLayout::imgSlunce, true},
         {frmMain->Image2, MainLayout::Image2, true},
+        {frmMain->lblNazev, MainLayout::lblNazev, false},   // the title as text, in another language
         {frmMain->imgVykladOn, MainLayout::imgVykladOn, false},
         {frmMain->imgVykladOff, MainLayout::imgVykladOff, false},
         {frmMain->imgVykladPlaying, MainLayout::imgVykladPlaying, false},
