@@ -126,6 +126,12 @@ bool Lesson::Choose(const OrbitChoice& choice)
 {
     if (blank_) return false;
     orbit_ = MakeRunningOrbit(choice);
+    if (choice.areas == kPlacedAreas) {
+        const Placement kept = placed_ ? placed_->Layout() : DefaultPlacement();
+        placed_.emplace(orbit_->Choice(), kept);
+    } else {
+        placed_.reset();
+    }
     ++run_;
     target_.reset();
     revolutionClosed_ = false;
@@ -134,6 +140,13 @@ bool Lesson::Choose(const OrbitChoice& choice)
     // central force before the first Start ask it anew.
     if (QuestionFits()) Ask();
     else if (question_ == QuestionStage::Asking || question_ == QuestionStage::Waiting) TakeBack();
+    return true;
+}
+
+bool Lesson::Place(const std::function<void(PlacedStretches&)>& change)
+{
+    if (blank_ || !placed_) return false;
+    change(*placed_);
     return true;
 }
 

@@ -4,9 +4,11 @@
 // commands; nothing here knows of windows or drawing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "lesson/PlacedStretches.h"
 #include "lesson/RunningOrbit.h"
 #include "sim/OrbitChoice.h"
 
@@ -67,6 +69,8 @@ public:
     // Counts the revolutions begun from a fresh picture, by Start or by another orbit.
     int Run() const { return run_; }
     const OrbitChoice& Choice() const { return orbit_->Choice(); }
+    // The stretches the user places, while the choice has them (kPlacedAreas).
+    const PlacedStretches* Placed() const { return placed_ ? &*placed_ : nullptr; }
 
     int Speed() const { return speed_; }            // 0 slow, 1 normal, 2 fast
     bool ArrowShown() const { return arrowShown_; }
@@ -101,6 +105,9 @@ public:
     bool SetFirstLaw(bool on);
     // Another orbit: the picture starts over at the aphelion, running or not as it was.
     bool Choose(const OrbitChoice& choice);
+    // Changes the placed stretches, while the choice has them; they keep their places and times
+    // when another orbit is chosen with them.
+    bool Place(const std::function<void(PlacedStretches&)>& change);
     // Off by default. Switched on before the first Start it asks at once, or as soon as the
     // three areas are shown; later, or off, it leaves the picture alone.
     bool SetQuestion(bool on);
@@ -126,6 +133,7 @@ private:
     void TakeBack();
 
     std::unique_ptr<RunningOrbit> orbit_;
+    std::optional<PlacedStretches> placed_;
     int run_ = 0;
     Motion motion_ = Motion::Idle;
     bool offersContinue_ = false;

@@ -175,17 +175,21 @@ void StepSweptOrbit(SweptOrbit& s)
     ++s.tick;
 }
 
+AreaRow AreaRowOf(const OrbitChoice& choice, std::uint32_t color, double periods, double size, bool complete)
+{
+    const Body* body = RealBody(choice.body);
+    const double areaScale = body ? body->semiMajorAu * body->semiMajorAu : 1.0;
+    const double period = body ? 1.0 : PeriodInT(choice);
+    AreaRow row{color, periods * period, std::nullopt, size * areaScale, complete};
+    if (body) row.days = periods * body->periodYears * kDaysInYear;
+    return row;
+}
+
 std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s)
 {
-    const Body* body = RealBody(s.choice.body);
-    const double areaScale = body ? body->semiMajorAu * body->semiMajorAu : 1.0;
-    const double period = body ? 1.0 : PeriodInT(s.choice);
     std::vector<AreaRow> rows;
-    for (std::size_t k = 0; k < s.spans.size(); ++k) {
-        AreaRow row{s.spans[k].color, s.sweptTime[k] * period, std::nullopt, s.swept[k] * areaScale, s.complete[k]};
-        if (body) row.days = s.sweptTime[k] * body->periodYears * kDaysInYear;
-        rows.push_back(row);
-    }
+    for (std::size_t k = 0; k < s.spans.size(); ++k)
+        rows.push_back(AreaRowOf(s.choice, s.spans[k].color, s.sweptTime[k], s.swept[k], s.complete[k]));
     return rows;
 }
 

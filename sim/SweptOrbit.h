@@ -60,6 +60,8 @@ void StepSweptOrbit(SweptOrbit& s);
 
 // The areas as far as swept, in the choice's units.
 std::vector<AreaRow> AreaRowsOf(const SweptOrbit& s);
+// An area's row in the choice's units, from its time in periods and its size in a².
+AreaRow AreaRowOf(const OrbitChoice& choice, std::uint32_t color, double periods, double size, bool complete);
 
 // Distance, speed and areal velocity at the last tick, from the last integration step.
 LiveValues LiveValuesOf(const SweptOrbit& s);

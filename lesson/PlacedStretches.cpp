@@ -1,0 +1,99 @@
+// The stretches the user places, measured from the revolution computed ahead.
+#include "lesson/PlacedStretches.h"
+
+#include <algorithm>
+#include <cmath>
+
+
+namespace {
+
+double Wrapped(double start)
+{
+    const double t = start - std::floor(start);
+    return t >= 1.0 ? 0.0 : t;
+}
+
+// A time in the slider's range, to its thousandths.
+double Length(double length)
+{
+    return std::clamp(std::round(length * 1000.0) / 1000.0, kShortestStretch, kLongestStretch);
+}
+
+}  // namespace
+
+Placement DefaultPlacement()
+{
+    return {{{0.95, 0.1}, {0.2, 0.1}, {0.45, 0.1}}, true};
+}
+
+std::optional<Placement> ValidPlacement(Placement placement)
+{
+    const int count = static_cast<int>(placement.stretches.size());
+    if (count < kFewestStretches || count > kMostStretches) return std::nullopt;
+    for (Stretch& s : placement.stretches) {
+        if (!std::isfinite(s.start) || !std::isfinite(s.length)) return std::nullopt;
+        s.start = Wrapped(s.start);
+        s.length = Length(placement.sameTime ? placement.stretches.front().length : s.length);
+    }
+    return placement;
+}
+
+PlacedStretches::PlacedStretches(const OrbitChoice& choice, const Placement& placement)
+    : path_(RevolutionPathOf(choice)), placement_(ValidPlacement(placement).value_or(DefaultPlacement()))
+{
+}
+
+std::vector<AreaRow> PlacedStretches::Rows() const
+{
+    std::vector<AreaRow> rows;
+    for (const AreaSpan& span : Spans())
+        rows.push_back(AreaRowOf(path_.choice, span.color, span.end - span.begin,
+                                 SweptArea(path_, span.begin, span.end), true));
+    return rows;
+}
+
+std::vector<AreaSpan> PlacedStretches::Spans() const
+{
+    std::vector<AreaSpan> spans;
+    for (std::size_t i = 0; i < placement_.stretches.size(); ++i) {
+        const Stretch& s = placement_.stretches[i];
+        spans.push_back({s.start, s.start + s.length, kAreaColors.at(i)});
+    }
+    return spans;
+}
+
+void PlacedStretches::MoveTo(int stretch, double start)
+{
+    if (stretch < 0 || stretch >= Count()) return;
+    placement_.stretches[static_cast<std::size_t>(stretch)].start = Wrapped(start);
+}
+
+bool PlacedStretches::MoveSelected(int direction)
+{
+    if (!selected_) return false;
+    const Stretch& s = placement_.stretches[static_cast<std::size_t>(*selected_)];
+    // Whole steps from the aphelion, so that steps there and back meet the same starts.
+    const double steps = std::round(s.start / kStretchKeyStep) + direction;
+    MoveTo(*selected_, steps * kStretchKeyStep);
+    return true;
+}
+
+void PlacedStretches::SetLength(double length)
+{
+    const double set = Length(length);
+    for (std::size_t i = 0; i < placement_.stretches.size(); ++i)
+        if (placement_.sameTime || static_cast<int>(i) == LengthTarget()) placement_.stretches[i].length = set;
+}
+
+void PlacedStretches::SetSameTime(bool on)
+{
+    placement_.sameTime = on;
+    if (on) SetLength(placement_.stretches[static_cast<std::size_t>(LengthTarget())].length);
+}
+
+void PlacedStretches::SelectNext()
+{
+    if (!selected_) selected_ = 0;
+    else if (*selected_ + 1 < Count()) selected_ = *selected_ + 1;
+    else selected_.reset();
+}

@@ -1,0 +1,71 @@
+// The stretches of the orbit the user places ("Vlastní plochy"): two or three, each from a
+// start anywhere on the orbit for a time of its own, or all for one common time; each measured
+// as soon as it is placed, from the revolution computed ahead.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "sim/Areas.h"
+#include "sim/RevolutionPath.h"
+#include "sim/SweptOrbit.h"
+
+inline constexpr int kFewestStretches = 2;
+inline constexpr int kMostStretches = 3;
+inline constexpr double kShortestStretch = 0.02;   // in periods
+inline constexpr double kLongestStretch = 0.50;
+// How far ← and → move the selected stretch's start, in periods.
+inline constexpr double kStretchKeyStep = 0.01;
+
+// A stretch in periods from the aphelion: its start, 0 ≤ start < 1, and its time.
+struct Stretch {
+    double start;
+    double length;
+};
+
+struct Placement {
+    std::vector<Stretch> stretches;
+    bool sameTime = true;   // "stejná doba": every stretch as long as the first
+};
+
+// Three stretches of 0,1 T: round the aphelion, on the way in, round the perihelion.
+Placement DefaultPlacement();
+// The placement made valid: two or three stretches, starts in [0, 1), times in the slider's
+// range to a thousandth, one common time when they are to be the same. None for a placement
+// with too few or too many stretches, or a number that is not finite.
+std::optional<Placement> ValidPlacement(Placement placement);
+
+class PlacedStretches {
+public:
+    PlacedStretches(const OrbitChoice& choice, const Placement& placement);
+
+    const Placement& Layout() const { return placement_; }
+    int Count() const { return static_cast<int>(placement_.stretches.size()); }
+    // The stretch ← and → move, shown as chosen; none until V chooses one.
+    std::optional<int> Selected() const { return selected_; }
+    // The stretch a new time applies to without "stejná doba": the selected one, else the first.
+    int LengthTarget() const { return selected_.value_or(0); }
+    const RevolutionPath& Path() const { return path_; }
+
+    // Each stretch as the table shows it, measured whole from the path.
+    std::vector<AreaRow> Rows() const;
+    // Each stretch's span in periods, its end past 1 where it runs on over the aphelion.
+    std::vector<AreaSpan> Spans() const;
+
+    // — Commands —
+    void MoveTo(int stretch, double start);
+    // The selected stretch ← (−1) or → (+1) by a key's step; false with none selected.
+    bool MoveSelected(int direction);
+    // With "stejná doba" every stretch takes the time, else the LengthTarget only.
+    void SetLength(double length);
+    // On, every stretch takes the LengthTarget's time.
+    void SetSameTime(bool on);
+    // The next stretch is selected, none after the last.
+    void SelectNext();
+    void SelectNone() { selected_.reset(); }
+
+private:
+    RevolutionPath path_;
+    Placement placement_;
+    std::optional<int> selected_;
+};
