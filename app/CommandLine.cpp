@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/PlacedLink.h"
 #include "app/Program.h"
 #include "platform/graphics/DeviceScale.h"
 #include "platform/text/Utf8.h"
@@ -31,7 +32,7 @@ constexpr std::array<Option, 9> kOptions{{
     {Name::Scale, "scale", "FAKTOR", true},
     {Name::Orbit, "orbit", "TĚLESO", true},
     {Name::Eccentricity, "eccentricity", "E", true},
-    {Name::Areas, "areas", "N", true},
+    {Name::Areas, "areas", "N|vlastni", true},
     {Name::Force, "force", "SÍLA", true},
     {Name::Question, "otazka", "", true},
     {Name::FirstLaw, "prvni-zakon", "", true},
@@ -82,7 +83,10 @@ std::string Explanation(Name id)
         return "dráha o výstřednosti E " + Range(0, kMostEccentricity) +
                " nejvýš na setiny, s tečkou i s čárkou (0.5 i 0,5), s oběžnou dobou výchozí dráhy";
     case Name::Areas:
-        return "celá oběžná doba v N plochách stejné doby, " + Range(kLeastAreas, kMostAreas);
+        return "celá oběžná doba v N plochách stejné doby, " + Range(kLeastAreas, kMostAreas) + "; " +
+               std::string(kPlacedKey) + "[:S1,S2[,S3][:D]]: dvě nebo tři vlastní plochy, které lze posouvat, se začátky S " +
+               Range(0, 1) + " oběhu od afélia a dobou D " + Range(kShortestStretch, kLongestStretch) +
+               " oběhu, jednou pro všechny, nebo D1,D2,D3 pro každou (např. " + std::string(kPlacedKey) + ":0.95,0.45:0.1)";
     case Name::Force: return "síla, která planetu táhne, jak ji nabízí panel Prozkoumat: " + KeysOf(kForces);
     case Name::Question: return "před prvním Startem se zeptá třídy, která barevná plocha bude největší";
     case Name::FirstLaw: return "ukáže na dráze první zákon: ohniska, poloosy a, b a r1 + r2 = 2a";
@@ -129,7 +133,7 @@ std::string HelpLines(const Option& option)
 std::string HelpText()
 {
     std::string help = "Použití: zakon2 [--scale FAKTOR] [--orbit TĚLESO | --eccentricity E]\n"
-                       "                [--areas N] [--force SÍLA] [--otazka] [--prvni-zakon]\n"
+                       "                [--areas N|vlastni] [--force SÍLA] [--otazka] [--prvni-zakon]\n"
                        "         zakon2 --version | --help\n"
                        "Názorná ukázka druhého Keplerova zákona pro výuku. Bez voleb otevře okno\n"
                        "tak velké, jak obrazovka dovolí.\n"
@@ -265,6 +269,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     std::optional<int> body;
     std::optional<double> eccentricity;
     std::optional<int> areas;
+    std::optional<Placement> placed;
     std::optional<Force> force;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -295,6 +300,16 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
                                             " nejvýš na setiny");
             break;
         case Name::Areas:
+            if (value->starts_with(kPlacedKey)) {
+                placed = PlacementOfLink(*value);
+                if (!placed)
+                    return Refuse(spelling, "vlastní plochy " + QuotedWord(*value) + " nejsou " + std::string(kPlacedKey) +
+                                                ":začátky:doba, dva nebo tři začátky " + Range(0, 1) + ", doby " +
+                                                Range(kShortestStretch, kLongestStretch));
+                areas = kPlacedAreas;
+                break;
+            }
+            placed.reset();
             areas = Areas(*value);
             if (!areas)
                 return Refuse(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo " + Range(kLeastAreas, kMostAreas));
@@ -330,7 +345,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         if (areas) orbit->areas = *areas;
         if (force) orbit->force = *force;
     }
-    return {true, 0, "", "", scale, orbit, question, firstLaw};
+    return {true, 0, "", "", scale, orbit, question, firstLaw, placed};
 }
 
 int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)

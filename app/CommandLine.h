@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "lesson/PlacedStretches.h"
 #include "sim/OrbitChoice.h"
 
 struct CommandLineAnswer {
@@ -20,6 +21,7 @@ struct CommandLineAnswer {
     std::optional<OrbitChoice> orbit;   // --orbit, --eccentricity, --areas, --force: what the picture shows
     bool question = false;   // --otazka: a question to the class before the first Start
     bool firstLaw = false;   // --prvni-zakon: the first law over the picture
+    std::optional<Placement> placed = std::nullopt;   // --areas vlastni…: where the stretches are placed
 };
 
 // Where the user wrote the options: on a command line (--orbit halley, --areas=6), or in the

@@ -39,6 +39,9 @@ std::string AreaName(const PictureState& state, int area)
 
 std::string DescribePicture(const PictureState& state)
 {
+    if (state.motion == Motion::Idle && state.placed > 0)
+        return (state.circle ? Text("description.idle.circle") : Text("description.idle.ellipse")) +
+               "; " + Plural("description.placed", state.placed) + ".";
     if (state.motion == Motion::Idle)
         return (state.circle ? Text("description.idle.circle") : Text("description.idle.ellipse")) + " " +
                Text("description.idle.sweeps") + " " + CurrentGrammar().EqualAreas(AreaCount(state)) + ".";
@@ -52,6 +55,8 @@ std::string DescribePicture(const PictureState& state)
     case Motion::Paused: sentence = Text("description.paused") + where; break;
     default: sentence = Text("description.stopped") + where; break;
     }
+    // The placed stretches are filled whole as soon as they are placed, whatever the planet does.
+    if (state.placed > 0) return sentence + "; " + Plural("description.placed", state.placed) + ".";
     const int colouring = state.colouring;
     if (colouring >= 0) {
         const std::string name = AreaName(state, colouring);

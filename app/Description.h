@@ -21,6 +21,7 @@ struct PictureState {
     int done = 0;                    // areas done, all of them once a whole revolution is drawn
     int colouring = -1;              // the area being coloured, -1 for none
     bool circle = false;             // the orbit has no aphelion or perihelion to be near
+    int placed = 0;                  // the stretches the user places, filled from the start
     std::int32_t perihelionStep = kTicksPerRevolution / 2;   // where the orbit's revolution comes
     std::int32_t aphelionStep = kTicksPerRevolution;         // nearest the sun and farthest again
 };

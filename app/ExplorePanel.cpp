@@ -12,6 +12,7 @@
 #include "sim/Bodies.h"
 #include "sim/Force.h"
 #include "sim/SweptOrbit.h"
+#include "words/Words.h"
 #include "words/Numbers.h"
 
 namespace {
@@ -87,6 +88,11 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("lblVystrednost", lblVystrednost);
     form.Bind("trbVystrednost", trbVystrednost);
     form.Bind("chbCelaDraha", chbCelaDraha);
+    form.Bind("chbVlastniPlochy", chbVlastniPlochy);
+    form.Bind("lblDelka", lblDelka);
+    form.Bind("trbDelka", trbDelka);
+    form.Bind("chbStejnaDoba", chbStejnaDoba);
+    for (std::size_t i = 0; i < lblPodil.size(); ++i) form.Bind("lblPodil" + std::to_string(i + 1), lblPodil[i]);
     form.Bind("lblPlochy", lblPlochy);
     form.Bind("trbPlochy", trbPlochy);
     form.Bind("lblCas", lblCas);
@@ -110,6 +116,9 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     on("lstDrahaChange", &ExplorePanel::lstDrahaChange);
     on("trbVystrednostChange", &ExplorePanel::trbVystrednostChange);
     on("chbCelaDrahaClick", &ExplorePanel::chbCelaDrahaClick);
+    on("chbVlastniPlochyClick", &ExplorePanel::chbVlastniPlochyClick);
+    on("trbDelkaChange", &ExplorePanel::trbDelkaChange);
+    on("chbStejnaDobaClick", &ExplorePanel::chbStejnaDobaClick);
     on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
     on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
     on("lstSilaChange", &ExplorePanel::lstSilaChange);
@@ -128,6 +137,10 @@ void ExplorePanel::Loaded(const std::string& separator)
     lstSila->SetAccessibleName("Síla");
     trbVystrednost->SetAccessibleName("Výstřednost");
     trbPlochy->SetAccessibleName("Počet ploch");
+    trbDelka->SetAccessibleName(Text("placed.length.name"));
+    std::vector<std::string> lengths;
+    for (int p = trbDelka->Min(); p <= trbDelka->Max(); ++p) lengths.push_back(Decimal(p / 100.0, 2, separator_) + " T");
+    trbDelka->SetValueTexts(std::move(lengths));
     std::vector<std::string> eccentricities;
     for (int p = trbVystrednost->Min(); p <= trbVystrednost->Max(); ++p)
         eccentricities.push_back(Decimal(p / 100.0, 2, separator_));
@@ -168,6 +181,8 @@ void ExplorePanel::Loaded(const std::string& separator)
     }
     // Read after the whole window, not among its controls.
     for (TControl* c : Controls()) c->SetReadingGroup(1);
+    for (TControl* c : std::initializer_list<TControl*>{lblDelka, trbDelka, chbStejnaDoba}) c->SetReadingGroup(1);
+    for (TLabel* c : lblPodil) c->SetReadingGroup(1);
     for (const Row& row : rows_)
         for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar}) c->SetReadingGroup(1);
 }
@@ -175,7 +190,7 @@ void ExplorePanel::Loaded(const std::string& separator)
 std::vector<TControl*> ExplorePanel::Controls() const
 {
     std::vector<TControl*> controls{shpPanel,  lblDraha,  lstDraha,  lblVystrednost, trbVystrednost,
-                                    chbCelaDraha, lblPlochy, trbPlochy, lblCas,  lblPlocha,
+                                    chbCelaDraha, chbVlastniPlochy, lblPlochy, trbPlochy, lblCas,  lblPlocha,
                                     lblRozdil, lblDoba,   lblVzdalenost, lblRychlostPlanety, lblPlosnaRychlost,
                                     lblSila,   lstSila,   chbOtazka};
     controls.insert(controls.end(), withPanel_.begin(), withPanel_.end());
@@ -197,8 +212,10 @@ void ExplorePanel::SetOpened(bool opened)
     opened_ = opened;
     // Hidden first, so that the focus leaves a control that goes; shown last, so that it can
     // come to one.
-    if (!opened)
+    if (!opened) {
         for (TControl* c : Controls()) c->SetVisible(false);
+        ShowPlaced();
+    }
     form_.SetClientWidth(opened ? kExploreWidth : 800);
     showing_ = true;
     chbOtazka->SetChecked(lesson_.QuestionOn());
@@ -224,6 +241,7 @@ void ExplorePanel::btnProzkoumatClick()
 
 int ExplorePanel::ChosenAreas() const
 {
+    if (chbVlastniPlochy->Checked()) return kPlacedAreas;
     return chbCelaDraha->Checked() ? trbPlochy->Position() : 0;
 }
 
@@ -251,10 +269,41 @@ void ExplorePanel::trbVystrednostChange()
     Choose(-1, trbVystrednost->Position() / 100.0);
 }
 
+// The whole period's areas and the placed stretches exclude each other: ticking one unticks
+// the other.
 void ExplorePanel::chbCelaDrahaClick()
 {
+    if (showing_) return;
+    showing_ = true;
+    if (chbCelaDraha->Checked()) chbVlastniPlochy->SetChecked(false);
+    showing_ = false;
     const OrbitChoice& now = lesson_.Choice();
     Choose(now.body, now.eccentricity);
+}
+
+void ExplorePanel::chbVlastniPlochyClick()
+{
+    if (showing_) return;
+    showing_ = true;
+    if (chbVlastniPlochy->Checked()) chbCelaDraha->SetChecked(false);
+    showing_ = false;
+    const OrbitChoice& now = lesson_.Choice();
+    Choose(now.body, now.eccentricity);
+}
+
+// With "stejná doba" every stretch takes the time, else the selected one (the first if none).
+void ExplorePanel::trbDelkaChange()
+{
+    if (showing_) return;
+    const double length = trbDelka->Position() / 100.0;
+    requests_.place([length](PlacedStretches& placed) { placed.SetLength(length); });
+}
+
+void ExplorePanel::chbStejnaDobaClick()
+{
+    if (showing_) return;
+    const bool on = chbStejnaDoba->Checked();
+    requests_.place([on](PlacedStretches& placed) { placed.SetSameTime(on); });
 }
 
 // Ticked before the first Start, the question is asked at once; later it changes nothing shown.
@@ -289,9 +338,15 @@ void ExplorePanel::ShowChoice()
     lstDraha->SetItemIndex(choice.body);
     if (choice.body < 0) lstDraha->SetItemIndex(-1);
     trbVystrednost->SetPosition(int(std::lround(choice.eccentricity * 100)));
-    chbCelaDraha->SetChecked(choice.areas != 0);
-    if (choice.areas != 0) trbPlochy->SetPosition(choice.areas);
-    trbPlochy->SetEnabled(choice.areas != 0);
+    chbCelaDraha->SetChecked(choice.areas > 0);
+    chbVlastniPlochy->SetChecked(choice.areas == kPlacedAreas);
+    if (choice.areas > 0) trbPlochy->SetPosition(choice.areas);
+    trbPlochy->SetEnabled(choice.areas > 0);
+    if (const PlacedStretches* placed = lesson_.Placed()) {
+        const Placement& layout = placed->Layout();
+        trbDelka->SetPosition(int(std::lround(layout.stretches[std::size_t(placed->LengthTarget())].length * 100)));
+        chbStejnaDoba->SetChecked(layout.sameTime);
+    }
     for (std::size_t i = 0; i < kForces.size(); ++i)
         if (kForces[i].force == choice.force) lstSila->SetItemIndex(int(i));
     if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
@@ -299,6 +354,7 @@ void ExplorePanel::ShowChoice()
     SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 3, separator_));
     SetText(lblDoba, OrbitLine(choice, separator_));
     SetText(lblPlochy, "Počet ploch: " + std::to_string(trbPlochy->Position()));
+    SetText(lblDelka, Text("placed.length", {{"t", Decimal(trbDelka->Position() / 100.0, 2, separator_)}}));
 }
 
 // An area's expected size, which fills its bar: the ellipse's πab times its share of the period
@@ -308,7 +364,7 @@ double ExplorePanel::FullArea() const
     const OrbitChoice& choice = lesson_.Choice();
     const Body* real = RealBody(choice.body);
     const double a = real ? real->semiMajorAu : 1.0;
-    const double share = choice.areas != 0 ? 1.0 / choice.areas : choice.body == 0 ? 0.1 / DefaultPeriodInT() : 0.1;
+    const double share = choice.areas > 0 ? 1.0 / choice.areas : choice.body == 0 ? 0.1 / DefaultPeriodInT() : 0.1;
     return std::numbers::pi * a * a * std::sqrt(1 - choice.eccentricity * choice.eccentricity) * share;
 }
 
@@ -328,7 +384,7 @@ std::string ExplorePanel::SizeText(const AreaRow& area, const OrbitUnits& units)
 // Said the panel open or not; the default screen's own boxes say theirs.
 void ExplorePanel::AreaCompleted(int area)
 {
-    if (IsDefault(lesson_.Choice())) return;
+    if (IsDefault(lesson_.Choice()) || lesson_.Placed()) return;
     const AreaRow row = lesson_.Orbit().Areas().at(std::size_t(area));
     const Row& shown = rows_.at(std::size_t(area));
     Application->CurrentBackend().Announce(shown.time->AccessibleName() + ": " + TimeText(row) + "; " +
@@ -338,10 +394,14 @@ void ExplorePanel::AreaCompleted(int area)
 void ExplorePanel::Update()
 {
     if (rows_.empty()) return;
-    const std::vector<AreaRow> areas = lesson_.Orbit().Areas();
+    const PlacedStretches* placed = lesson_.Placed();
+    const std::vector<AreaRow> areas = placed ? placed->Rows() : lesson_.Orbit().Areas();
     const OrbitUnits units = lesson_.Orbit().Units();
     const std::string& separator = separator_;
-    const double full = FullArea();
+    // The placed stretches' bars side by side: the largest one's full.
+    double full = FullArea();
+    if (placed)
+        full = std::max_element(areas.begin(), areas.end(), [](const AreaRow& a, const AreaRow& b) { return a.size < b.size; })->size;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Row& row = rows_[i];
         const bool shown = opened_ && i < areas.size();
@@ -358,9 +418,24 @@ void ExplorePanel::Update()
         const int length = int(std::lround(std::clamp(area.size / full, 0.0, 1.0) * barLongest_));
         row.bar->SetBounds(row.bar->Left(), row.bar->Top(), length, row.bar->Height());
     }
+    ShowPlaced();
     if (!opened_) return;
-    const std::optional<double> difference = LargestDifferencePercent(areas);
-    SetText(lblRozdil, difference ? "Největší rozdíl " + Decimal(*difference, 3, separator) + " %" : "");
+    if (placed && !placed->Layout().sameTime) {
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            SetText(lblPodil[i], Text("placed.ratio", {{"n", std::to_string(i + 1)},
+                                                       {"value", Significant(areas[i].size / areas[i].time, 5, separator)},
+                                                       {"unit", units.area}}));
+    }
+    // Unequal times compare each stretch's size ÷ time, which the law keeps the same.
+    const bool perTime = placed && !placed->Layout().sameTime;
+    std::vector<AreaRow> compared = areas;
+    if (perTime)
+        for (AreaRow& row : compared) row.size /= row.time;
+    const std::optional<double> difference = LargestDifferencePercent(compared);
+    std::string differenceText;
+    if (difference && perTime) differenceText = Text("placed.difference.ratio", {{"value", Decimal(*difference, 3, separator)}});
+    else if (difference) differenceText = "Největší rozdíl " + Decimal(*difference, 3, separator) + " %";
+    SetText(lblRozdil, differenceText);
     SetText(lblSila, ForceSentence(lesson_.Choice().force, difference));
     const LiveValues live = lesson_.Orbit().Live();
     SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
@@ -368,4 +443,14 @@ void ExplorePanel::Update()
     SetText(lblRychlostPlanety, "Rychlost " + Significant(live.speed, 3, separator) + " " + std::string(units.speed));
     SetText(lblPlosnaRychlost, "Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
                                   std::string(units.arealVelocity));
+}
+
+void ExplorePanel::ShowPlaced()
+{
+    const PlacedStretches* placed = lesson_.Placed();
+    const bool shown = opened_ && placed;
+    for (TControl* c : std::initializer_list<TControl*>{lblPlochy, trbPlochy}) c->SetVisible(opened_ && !placed);
+    for (TControl* c : std::initializer_list<TControl*>{lblDelka, trbDelka, chbStejnaDoba}) c->SetVisible(shown);
+    for (std::size_t i = 0; i < lblPodil.size(); ++i)
+        lblPodil[i]->SetVisible(shown && !placed->Layout().sameTime && int(i) < placed->Count());
 }

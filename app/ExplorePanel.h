@@ -5,6 +5,7 @@
 // the main window to the right; closed, the window is as it always was.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -31,6 +32,8 @@ public:
     struct Requests {
         std::function<void(const OrbitChoice&)> choose;   // another orbit
         std::function<void(bool)> question;               // the question on or off
+        // a change of the placed stretches
+        std::function<void(const std::function<void(PlacedStretches&)>&)> place;
     };
     // Binds the panel's controls and handlers in the form's layout: before it is loaded.
     ExplorePanel(TForm& form, const Lesson& lesson, Requests requests);
@@ -60,9 +63,14 @@ public:
     TLabel* lblVystrednost = nullptr;
     TTrackBar* trbVystrednost = nullptr;
     TCheckBox* chbCelaDraha = nullptr;
+    TCheckBox* chbVlastniPlochy = nullptr;   // the stretches the user places
     TCheckBox* chbOtazka = nullptr;   // the question before the first Start
     TLabel* lblPlochy = nullptr;
     TTrackBar* trbPlochy = nullptr;
+    TLabel* lblDelka = nullptr;            // the placed stretches' time …
+    TTrackBar* trbDelka = nullptr;         // … in hundredths of T
+    TCheckBox* chbStejnaDoba = nullptr;    // all of them for the same time
+    std::array<TLabel*, kMostStretches> lblPodil{};   // size ÷ time of each, their times unequal
     TLabel* lblCas = nullptr;
     TLabel* lblPlocha = nullptr;
     TLabel* lblRozdil = nullptr;
@@ -84,6 +92,9 @@ private:
     void lstDrahaChange();
     void trbVystrednostChange();
     void chbCelaDrahaClick();
+    void chbVlastniPlochyClick();
+    void trbDelkaChange();
+    void chbStejnaDobaClick();
     void chbOtazkaClick();
     void trbPlochyChange();
     void lstSilaChange();
@@ -94,6 +105,8 @@ private:
     std::vector<TControl*> Controls() const;
     void ShowChoice();
     void Update();
+    // The placed stretches' own controls, or the count's.
+    void ShowPlaced();
     // An area's time (with its days for a real body) and size, as its row and its announcement say.
     double FullArea() const;
     std::string TimeText(const AreaRow& area) const;

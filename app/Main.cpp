@@ -51,6 +51,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
                                               ExplorePanel::Requests{
                                                   [this](const OrbitChoice& choice) { ChooseOrbit(choice); },
                                                   [this](bool on) { SetQuestion(on); },
+                                                  [this](const auto& change) { Place(change); },
                                               });
     LoadLayout("TfrmMain");
     // The title picture draws the Czech title; in another language its title is drawn as text there.
@@ -84,6 +85,8 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     explore_->Loaded(DecimalSeparator());
     explore_->ShowWithPanel({chbPrvniZakon, btnTretiZakon});
     pnlTretiZakon->SetSeparator(DecimalSeparator());
+    placedView_ = std::make_unique<PlacedView>(
+        *this, lesson_, [this](const auto& change) { Place(change); }, DecimalSeparator());
     ShowLesson();
     // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);
@@ -187,6 +190,7 @@ void TfrmMain::ScaleChanged()
 {
     ClearCanvases();
     firstLawFigure_ = false;
+    ShowPlacedStretches(true);
     ShowFirstLaw();
     const RunningOrbit& shown = lesson_.Orbit();
     if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) return;
@@ -203,6 +207,21 @@ void TfrmMain::ScaleChanged()
         again->Step();
         DrawTick(*again, view);
     }
+    ShowPlacedStretches(true);
+    ShowFirstLaw();
+}
+
+void TfrmMain::ShowPlacedStretches(bool again)
+{
+    if (!placedView_) return;   // before the layout is loaded
+    OrbitView view = View();
+    // Drawn anew, the canvas holds no line to the empty focus to take away.
+    if (placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again)) emptyFocusLine_.Forget();
+}
+
+void TfrmMain::Place(const std::function<void(PlacedStretches&)>& change)
+{
+    if (lesson_.Place(change)) ShowLesson();
 }
 
 void TfrmMain::ClearCanvases()
@@ -377,6 +396,7 @@ void TfrmMain::ShowLesson()
 {
     showing_ = true;
     ShowControls();
+    ShowPlacedStretches(false);
     ShowFirstLaw();
     ShowReadouts();
     ShowQuestion();
@@ -485,6 +505,7 @@ void TfrmMain::DescribePicture()
     shown.colouring = progress.colouring;
     shown.areas = lesson_.Choice().areas;
     shown.circle = lesson_.Choice().eccentricity == 0.0;
+    if (const PlacedStretches* placed = lesson_.Placed()) shown.placed = placed->Count();
     shown.perihelionStep = lesson_.Orbit().ApsisTick(Apsis::Perihelion);
     shown.aphelionStep = lesson_.Orbit().ApsisTick(Apsis::Aphelion);
     const std::string description = ::DescribePicture(shown);

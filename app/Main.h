@@ -12,6 +12,7 @@
 #include "app/Commentary.h"
 #include "app/ExplorePanel.h"
 #include "app/HelpCard.h"
+#include "app/PlacedView.h"
 #include "app/KeyCommands.h"
 #include "app/ThirdLawCard.h"
 #include "controls/Hoverimage.h"
@@ -109,8 +110,12 @@ public:
     void SetQuestion(bool on);
     // The first law over the picture, off unless switched on; drawn for gravity's orbits.
     void SetFirstLaw(bool on);
+    // Changes the placed stretches, as a drag, a key, the panel or a lesson's link asks.
+    void Place(const std::function<void(PlacedStretches&)>& change);
     // The panel "Prozkoumat" beside the picture.
     ExplorePanel& Explore() { return *explore_; }
+    // Where a chosen orbit stands on the picture.
+    const SweptFrame& ChosenFrame() const { return sweptFrame_; }
     // The default orbit's canvas mapping, from the layout.
     OrbitState CanvasPlacement();
     // The user's decimal separator, as the readouts write it.
@@ -148,6 +153,8 @@ private:
     // focus drawn or taken away with it.
     void ShowFirstLaw();
     FirstLawEllipse EllipseShown();
+    // The placed stretches drawn where they changed, or `again` on a cleared canvas.
+    void ShowPlacedStretches(bool again);
     // Draws the tick the lesson's orbit has just made, and places the marker.
     void DrawTick(const RunningOrbit& orbit, OrbitView& view);
     // What the tick did, said for those who cannot see it.
@@ -167,6 +174,7 @@ private:
     // Where the layout puts the sun and the A and P letters, for the default orbit.
     TRect sunLayout_, aphelionLayout_, perihelionLayout_, markerLayout_;
     std::unique_ptr<ExplorePanel> explore_;
+    std::unique_ptr<PlacedView> placedView_;
     std::string decimalSeparator_;   // of the user's locale, for the readouts
     // Made at the first click on the loudspeaker: the start needs nothing of the recording.
     std::optional<Commentary> commentary_;

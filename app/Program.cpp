@@ -10,7 +10,7 @@
 #include "platform/forms/Application.h"
 
 void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
-                  bool firstLaw)
+                  bool firstLaw, std::optional<Placement> placed)
 {
     Application->Initialize(backend);
     Application->SetForcedScale(forcedScale);
@@ -27,6 +27,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     if (firstLaw) frmMain->SetFirstLaw(true);
     if (orbit) {
         frmMain->ChooseOrbit(*orbit);
+        if (placed) frmMain->Place([&placed](PlacedStretches& stretches) { stretches.Replace(*placed); });
         // A lesson's link shows its choice in the panel, open from the first frame.
         frmMain->Explore().SetOpened(true);
     }
@@ -41,8 +42,8 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
 }
 
 int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
-               bool firstLaw)
+               bool firstLaw, std::optional<Placement> placed)
 {
-    StartProgram(backend, forcedScale, orbit, question, firstLaw);
+    StartProgram(backend, forcedScale, orbit, question, firstLaw, placed);
     return Application->Run();
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "lesson/PlacedStretches.h"
 #include "platform/forms/Backend.h"
 #include "sim/OrbitChoice.h"
 
@@ -13,10 +14,13 @@ inline constexpr const char* kApplicationTitle = ZAKON_TITLE;   // the top CMake
 // Exceptions reach the caller. A forced scale replaces the one that fits the screen where the
 // window fits the screen at it; where it does not, one line on the error output says so.
 // An orbit from a lesson's link is shown from the start; with `question` the class is first asked
-// which area will be the largest; with `firstLaw` the first law stands over the picture.
+// which area will be the largest; with `firstLaw` the first law stands over the picture;
+// placed stretches from the link stand where it places them.
 int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
-               std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false);
+               std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false,
+               std::optional<Placement> placed = std::nullopt);
 
 // The first steps of RunProgram, without the loop: for tests that drive the loop themselves.
 void StartProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
-                  std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false);
+                  std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false,
+                  std::optional<Placement> placed = std::nullopt);

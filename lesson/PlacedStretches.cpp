@@ -62,6 +62,12 @@ std::vector<AreaSpan> PlacedStretches::Spans() const
     return spans;
 }
 
+void PlacedStretches::Replace(const Placement& placement)
+{
+    placement_ = ValidPlacement(placement).value_or(placement_);
+    selected_.reset();
+}
+
 void PlacedStretches::MoveTo(int stretch, double start)
 {
     if (stretch < 0 || stretch >= Count()) return;

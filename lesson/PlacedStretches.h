@@ -53,6 +53,8 @@ public:
     std::vector<AreaSpan> Spans() const;
 
     // — Commands —
+    // Every stretch anew, as a lesson's link places them; the selection goes.
+    void Replace(const Placement& placement);
     void MoveTo(int stretch, double start);
     // The selected stretch ← (−1) or → (+1) by a key's step; false with none selected.
     bool MoveSelected(int direction);

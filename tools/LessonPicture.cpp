@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     OffscreenBackend backend;
     backend.SetDecimalSeparator(",");
     backend.SetScreenSize(kScreenWidth, kScreenHeight);
-    StartProgram(backend, answer.scale.value_or(1.0), answer.orbit, answer.question);
+    StartProgram(backend, answer.scale.value_or(1.0), answer.orbit, answer.question, answer.firstLaw, answer.placed);
     Application->MainForm()->Show();
     Application->ProcessMessages();
     if (!Run(backend, then)) {

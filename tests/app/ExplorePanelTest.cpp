@@ -433,7 +433,7 @@ TEST(ExplorePanelSizes, TheTextIsReadableAndEveryControlTappable)
         std::vector<const TControl*> fingered;
         for (const TControl* c : frmMain->Controls())
             if (c->Visible() && c->Windowed() && c->Left() >= 800) fingered.push_back(c);
-        EXPECT_EQ(fingered.size(), 6u) << "the lists of orbits and of forces, two sliders and two check boxes";
+        EXPECT_EQ(fingered.size(), 7u) << "the lists of orbits and of forces, two sliders and three check boxes";
         for (const TControl* c : fingered)
             EXPECT_GE(px(std::min(c->Width(), c->Height())), 40.0) << c->Name();
         for (const TTrackBar* slider : {panel.trbVystrednost, panel.trbPlochy})

@@ -127,6 +127,72 @@ protected:
     }
 };
 
+// Halley's comet with three stretches placed by hand: the second dragged over the top of the
+// path, the third (selected, as V selects it) twice as long, so the table shows size ÷ time;
+// the planet a third of the way round, paused.
+class PlacedGoldenTest : public PanelGoldenTest {
+protected:
+    void PlaceAndRun()
+    {
+        ExplorePanel& panel = frmMain->Explore();
+        Click(panel.btnProzkoumat);
+        panel.lstDraha->SetItemIndex(*FindBody("halley"));
+        Click(panel.chbVlastniPlochy);
+        Click(panel.chbStejnaDoba);
+        const TControl* handle = nullptr;
+        for (const TControl* c : frmMain->Controls())
+            if (c->Name() == "shpZacatek2") handle = c;
+        ASSERT_TRUE(handle);
+        const TRect r = frmMain->Scale().Rect(handle->BoundsRect());
+        const TPoint to = frmMain->Scale().Point({frmMain->imgPaint->Left() + 300, frmMain->imgPaint->Top() + 150});
+        backend.MouseMove(Main(), r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        backend.MouseDown(Main(), r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+        backend.MouseMove(Main(), to.X, to.Y);
+        backend.MouseUp(Main(), to.X, to.Y);
+        Application->ProcessMessages();
+        frmMain->Place([](PlacedStretches& p) {
+            p.SelectNext();
+            p.SelectNext();
+            p.SelectNext();
+        });
+        panel.trbDelka->SetPosition(20);
+        Click(frmMain->btnStart);
+        Ticks(kTicksPerRevolution / 3);
+        Click(frmMain->btnPauza);
+        Wait(20);
+    }
+};
+
+class PlacedGoldenAt1Test : public PlacedGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1067, 600};
+        PlacedGoldenTest::SetUp();
+    }
+};
+
+class PlacedGoldenAt1Point8Test : public PlacedGoldenTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        PlacedGoldenTest::SetUp();
+    }
+};
+
+TEST_F(PlacedGoldenAt1Test, PlacedStretchesOnHalleyMatchTheirGolden)
+{
+    PlaceAndRun();
+    ExpectGolden(Frame(), "placed-halley.png");
+}
+
+TEST_F(PlacedGoldenAt1Point8Test, PlacedStretchesOnHalleyMatchTheirGolden)
+{
+    PlaceAndRun();
+    ExpectGolden(Frame(), "placed-halley-1.8.png");
+}
+
 class PanelGoldenAt1Test : public PanelGoldenTest {
 protected:
     void SetUp() override

@@ -75,14 +75,21 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().lblVystrednost, MainLayout::lblVystrednost, false},
         {frmMain->Explore().trbVystrednost, MainLayout::trbVystrednost, false},
         {frmMain->Explore().chbCelaDraha, MainLayout::chbCelaDraha, false},
+        {frmMain->Explore().chbVlastniPlochy, MainLayout::chbVlastniPlochy, false},
         {frmMain->Explore().lblPlochy, MainLayout::lblPlochy, false},
         {frmMain->Explore().trbPlochy, MainLayout::trbPlochy, false},
+        {frmMain->Explore().lblDelka, MainLayout::lblDelka, false},   // the placed stretches' time
+        {frmMain->Explore().trbDelka, MainLayout::trbDelka, false},
         {frmMain->Explore().lblCas, MainLayout::lblCas, false},
         {frmMain->Explore().lblPlocha, MainLayout::lblPlocha, false},
         {Named("shpBarva1"), MainLayout::shpBarva1, false},   // the table's first row
         {Named("lblCas1"), MainLayout::lblCas1, false},
         {Named("lblVelikost1"), MainLayout::lblVelikost1, false},
         {Named("shpSloupec1"), MainLayout::shpSloupec1, false},
+        {frmMain->Explore().chbStejnaDoba, MainLayout::chbStejnaDoba, false},
+        {frmMain->Explore().lblPodil[0], MainLayout::lblPodil1, false},
+        {frmMain->Explore().lblPodil[1], MainLayout::lblPodil2, false},
+        {frmMain->Explore().lblPodil[2], MainLayout::lblPodil3, false},
         {frmMain->Explore().lblRozdil, MainLayout::lblRozdil, false},
         {frmMain->Explore().lblSila, MainLayout::lblSila, false},
         {frmMain->Explore().lblVzdalenost, MainLayout::lblVzdalenost, false},
@@ -100,8 +107,9 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
     };
     const auto& drawOrder = frmMain->Controls();
     // Then the rest of the panel's table, four controls a row, made by the program after the
-    // layout's first row: hidden while it is closed.
-    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1));
+    // layout's first row, and the placed stretches' handles over the picture: hidden while the
+    // panel is closed.
+    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1) + kMostStretches);
     EXPECT_TRUE(std::none_of(drawOrder.begin() + std::ssize(rows), drawOrder.end(),
                              [](const TControl* c) { return c->Visible(); }));
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -1,0 +1,110 @@
+// The placed stretches drawn, and their handles dragged along the path.
+#include "app/PlacedView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lesson/ChosenOrbit.h"
+#include "render/PlacedStretches.h"
+#include "words/Numbers.h"
+#include "words/Words.h"
+
+namespace {
+
+constexpr TColor kHandleRing = 0xFFFFFF;
+constexpr TColor kSelectedRing = 0x000000;
+// Hundredths of T a twin's or a screen reader's slider moves the start by.
+constexpr int kPositions = 100;
+// Between the path and a handle's edge, in the window's units.
+constexpr double kHandleGap = 2.0;
+
+bool SameSpans(const std::vector<AreaSpan>& a, const std::vector<AreaSpan>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].begin != b[i].begin || a[i].end != b[i].end) return false;
+    return true;
+}
+
+}  // namespace
+
+PlacedView::PlacedView(TForm& form, const Lesson& lesson, Place place, std::string separator)
+    : lesson_(lesson), place_(std::move(place)), separator_(std::move(separator))
+{
+    for (std::size_t i = 0; i < handles_.size(); ++i) {
+        TDragHandle* handle = new TDragHandle(&form);
+        const std::string n = std::to_string(i + 1);
+        handle->SetName("shpZacatek" + n);
+        handle->SetAccessibleName(Text("placed.handle", {{"n", n}}));
+        handle->SetVisible(false);
+        handle->SetBounds(0, 0, kHandleSize, kHandleSize);
+        handle->SetBrush({kAreaColors[i]});
+        handle->SetPen({kHandleRing, 2});
+        const int stretch = static_cast<int>(i);
+        handle->OnDrag = [this, stretch](TPoint p) { Drag(stretch, p); };
+        handle->OnSetPosition = [this, stretch](int position) {
+            place_([stretch, position](PlacedStretches& placed) { placed.MoveTo(stretch, position / double(kPositions)); });
+        };
+        handle->SetParent(&form);
+        handles_[i] = handle;
+    }
+}
+
+std::optional<int> PlacedView::Dragged() const
+{
+    for (std::size_t i = 0; i < handles_.size(); ++i)
+        if (handles_[i]->Dragging()) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void PlacedView::Drag(int stretch, TPoint formPoint)
+{
+    const PlacedStretches* placed = lesson_.Placed();
+    if (!placed) return;
+    const Vec2 at = FromCanvas(frame_, {formPoint.X - paintBounds_.Left, formPoint.Y - paintBounds_.Top});
+    const double start = NearestTime(placed->Path(), at);
+    place_([stretch, start](PlacedStretches& p) { p.MoveTo(stretch, start); });
+}
+
+bool PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again)
+{
+    const PlacedStretches* placed = lesson_.Placed();
+    const bool pictureShown = !lesson_.Blank() && !lesson_.HelpShown();
+    for (std::size_t i = 0; i < handles_.size(); ++i)
+        handles_[i]->SetVisible(placed && pictureShown && static_cast<int>(i) < placed->Count());
+    if (!placed) {
+        drawnSpans_.clear();
+        return false;
+    }
+    frame_ = frame;
+    paintBounds_ = paintBounds;
+    const std::vector<AreaSpan> spans = placed->Spans();
+    const bool changed = again || lesson_.Run() != drawnRun_ || frame.pixelsPerUnit != drawnPixelsPerUnit_ ||
+                         !SameSpans(spans, drawnSpans_);
+    if (changed) {
+        const SweptOrbit& running = lesson_.Orbit().AsChosen()->Swept();
+        PlanetSoFar planet{lesson_.RevolutionClosed() ? 1.0 : double(running.tick) / kTicksPerRevolution, std::nullopt};
+        if (running.tick > 0 && running.tick < kTicksPerRevolution) planet.radiusTo = running.pos;
+        DrawPlacedStretches(placed->Path(), spans, frame, planet, view);
+        drawnSpans_ = spans;
+        drawnRun_ = lesson_.Run();
+        drawnPixelsPerUnit_ = frame.pixelsPerUnit;
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        TDragHandle* handle = handles_[i];
+        // Beside the start, away from the sun: the path, the fill and the planet stay seen.
+        const TPoint at = ToCanvas(frame, PointAt(placed->Path(), spans[i].begin));
+        const double dx = at.X - frame.sun.X, dy = at.Y - frame.sun.Y, length = std::max(1.0, std::hypot(dx, dy));
+        const double away = kHandleSize / 2.0 + kHandleGap;
+        const int left = paintBounds.Left + int(std::lround(at.X + dx / length * away)) - kHandleSize / 2;
+        const int top = paintBounds.Top + int(std::lround(at.Y + dy / length * away)) - kHandleSize / 2;
+        if (handle->Left() != left || handle->Top() != top) handle->SetBounds(left, top, kHandleSize, kHandleSize);
+        const bool selected = placed->Selected() == static_cast<int>(i);
+        const TPen pen{selected ? kSelectedRing : kHandleRing, selected ? 5 : 2};
+        if (handle->Pen().Color != pen.Color || handle->Pen().Width != pen.Width) handle->SetPen(pen);
+        const int position = int(std::lround(spans[i].begin * kPositions)) % kPositions;
+        handle->SetPosition(position, kPositions - 1, Decimal(spans[i].begin, 2, separator_) + " T");
+    }
+    return changed;
+}

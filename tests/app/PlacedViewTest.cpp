@@ -1,0 +1,171 @@
+// The placed stretches in the window: a handle dragged along the path moves its stretch's start,
+// which the picture fills and the table measures at once; the slider, "stejná doba" and the
+// twin's slider of a handle; the goldens at both scales.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/ExplorePanel.h"
+#include "render/PlacedStretches.h"
+#include "sim/Bodies.h"
+#include "tests/app/ProgramFixture.h"
+
+namespace {
+
+TControl* Named(const std::string& name);
+
+class PlacedViewTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        backend.SetDecimalSeparator(",");
+        ProgramTest::SetUp();
+    }
+
+    ExplorePanel& Panel() { return frmMain->Explore(); }
+    const PlacedStretches& Placed() { return *frmMain->Model().Placed(); }
+    TDragHandle* Handle(int i) { return static_cast<TDragHandle*>(Named("shpZacatek" + std::to_string(i + 1))); }
+
+    // Halley's comet with its three stretches, the panel open.
+    void OpenOnHalley()
+    {
+        Click(Panel().btnProzkoumat);
+        Panel().lstDraha->SetItemIndex(*FindBody("halley"));
+        Click(Panel().chbVlastniPlochy);
+        ASSERT_NE(frmMain->Model().Placed(), nullptr);
+    }
+
+    // The window's pixel of the path at a time, where the pointer takes it.
+    TPoint PathPixel(double time)
+    {
+        const SweptFrame frame = FitSweptOrbitOfWindow();
+        const TPoint at = ToCanvas(frame, PointAt(Placed().Path(), time));
+        const TRect paint = frmMain->imgPaint->BoundsRect();
+        return frmMain->Scale().Point({paint.Left + at.X, paint.Top + at.Y});
+    }
+
+    SweptFrame FitSweptOrbitOfWindow() { return frmMain->ChosenFrame(); }
+
+    // Takes the handle in its middle and lets it go over the path at the time, through a
+    // few points on the way.
+    void Drag(int stretch, double time)
+    {
+        const TRect r = frmMain->Scale().Rect(Handle(stretch)->BoundsRect());
+        const TPoint from{r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+        const TPoint to = PathPixel(time);
+        backend.MouseMove(Main(), from.X, from.Y);
+        backend.MouseDown(Main(), from.X, from.Y);
+        Application->ProcessMessages();
+        for (int k = 1; k <= 4; ++k) {
+            backend.MouseMove(Main(), from.X + (to.X - from.X) * k / 4, from.Y + (to.Y - from.Y) * k / 4);
+            Application->ProcessMessages();
+        }
+        backend.MouseUp(Main(), to.X, to.Y);
+        Application->ProcessMessages();
+    }
+
+    // The canvas's pixel in the middle of a stretch's fan: between the sun and the path there.
+    TColor FanPixel(double middle)
+    {
+        const SweptFrame frame = FitSweptOrbitOfWindow();
+        const Vec2 p = PointAt(Placed().Path(), middle) * 0.6;
+        const TPoint at = ToCanvas(frame, p, frmMain->Scale());
+        return frmMain->imgPaint->Picture().Graphic().Pixel(at.X, at.Y);
+    }
+};
+
+double Wrap(double t) { return t - std::floor(t); }
+
+TControl* Named(const std::string& name)
+{
+    const auto& all = frmMain->Controls();
+    const auto found = std::ranges::find_if(all, [&](const TControl* c) { return c->Name() == name; });
+    return found == all.end() ? nullptr : *found;
+}
+
+// Dragged by the pointer, a stretch's start goes to the path's point nearest to where it is let
+// go; before Start the picture holds its fan at once and the table its size, equal to the others'.
+TEST_F(PlacedViewTest, DraggingAStartMovesItsStretchAndTheTableMeasuresItAtOnce)
+{
+    OpenOnHalley();
+    EXPECT_EQ(frmMain->Model().CurrentMotion(), Motion::Idle);
+    for (const double to : {0.3, 0.07, 0.75}) {   // clear of the others, 0,95 and 0,45
+        SCOPED_TRACE(to);
+        Drag(1, to);
+        EXPECT_NEAR(std::fmod(Placed().Layout().stretches[1].start - to + 1.5, 1.0) - 0.5, 0.0, 0.005);
+        EXPECT_EQ(FanPixel(Wrap(Placed().Layout().stretches[1].start + 0.05)), TColor(kAreaColors[1]));
+        EXPECT_EQ(Panel().lblRozdil->Caption().rfind("Největší rozdíl 0,0", 0), 0u) << Panel().lblRozdil->Caption();
+        EXPECT_EQ(Named("lblCas2")->AccessibleName(), "plocha 2");
+    }
+    // The handle stands beside its new start, and the start's time is what the twin reads.
+    const std::optional<TAccessible> twin = Handle(1)->Describe();
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->role, TAccessRole::Slider);
+    EXPECT_EQ(twin->valueText, "0,75 T");
+    Handle(1)->Act(TAccessAction::SetValue, 30);
+    Application->ProcessMessages();
+    EXPECT_DOUBLE_EQ(Placed().Layout().stretches[1].start, 0.30);
+    EXPECT_EQ(FanPixel(0.35), TColor(kAreaColors[1]));
+}
+
+// Dragged while the planet runs, the stretches are drawn anew under its trace and radius line:
+// once the revolution closes, the canvas holds nothing but the ground, the path and the fills.
+TEST_F(PlacedViewTest, DraggingWhileThePlanetRunsLeavesNoStrayPixels)
+{
+    OpenOnHalley();
+    Click(frmMain->btnStart);
+    Ticks(100);
+    Drag(0, 0.3);
+    Ticks(200);
+    Drag(2, 0.6);
+    Ticks(kTicksPerRevolution - 300);
+    ASSERT_TRUE(frmMain->Model().RevolutionClosed());
+    const TBitmap& canvas = frmMain->imgPaint->Picture().Graphic();
+    std::set<TColor> allowed{frmMain->Color(), TraceBlue, kAreaColors[0], kAreaColors[1], kAreaColors[2]};
+    int stray = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) stray += !allowed.count(canvas.Pixel(x, y));
+    EXPECT_EQ(stray, 0);
+}
+
+// The slider sets the common time; "stejná doba" off, it sets the selected stretch's only and
+// the table shows each one's size ÷ time, the same number; the largest difference compares those.
+TEST_F(PlacedViewTest, TheSliderAndStejnaDobaSetTheTimes)
+{
+    OpenOnHalley();
+    EXPECT_TRUE(Panel().trbDelka->Visible());
+    EXPECT_FALSE(Panel().trbPlochy->Visible());
+    EXPECT_TRUE(Panel().chbStejnaDoba->Checked());
+    Panel().trbDelka->SetPosition(25);
+    Application->ProcessMessages();
+    for (const Stretch& s : Placed().Layout().stretches) EXPECT_DOUBLE_EQ(s.length, 0.25);
+    EXPECT_EQ(Panel().lblDelka->Caption(), "Doba plochy: 0,25 T");
+    EXPECT_FALSE(Panel().lblPodil[0]->Visible());
+
+    Click(Panel().chbStejnaDoba);
+    Panel().trbDelka->SetPosition(5);   // the first stretch's, none being selected
+    Application->ProcessMessages();
+    EXPECT_DOUBLE_EQ(Placed().Layout().stretches[0].length, 0.05);
+    EXPECT_DOUBLE_EQ(Placed().Layout().stretches[1].length, 0.25);
+    EXPECT_EQ(Named("lblCas1")->AccessibleName(), "plocha 1");
+    std::set<std::string> ratios;
+    for (TLabel* ratio : Panel().lblPodil) {
+        EXPECT_TRUE(ratio->Visible());
+        ratios.insert(ratio->Caption().substr(ratio->Caption().find("doba ")));
+    }
+    EXPECT_EQ(ratios.size(), 1u) << *ratios.begin();
+    EXPECT_EQ(Panel().lblRozdil->Caption().rfind("Největší rozdíl obsah ÷ doba 0,0", 0), 0u) << Panel().lblRozdil->Caption();
+
+    // Back to the same time: all take the first one's.
+    Click(Panel().chbStejnaDoba);
+    for (const Stretch& s : Placed().Layout().stretches) EXPECT_DOUBLE_EQ(s.length, 0.05);
+    // The whole period's areas take the stretches away, and the panel its controls.
+    Click(Panel().chbCelaDraha);
+    EXPECT_EQ(frmMain->Model().Placed(), nullptr);
+    EXPECT_FALSE(Panel().chbVlastniPlochy->Checked());
+    EXPECT_FALSE(Handle(0)->Visible());
+    EXPECT_TRUE(Panel().trbPlochy->Visible());
+}
+
+}  // namespace
