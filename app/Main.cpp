@@ -131,6 +131,7 @@ void TfrmMain::BindLayout()
     Bind("pnlNapoveda", pnlNapoveda);
     Bind("pnlTretiZakon", pnlTretiZakon);
     Bind("imgPrvniZakon", imgPrvniZakon);
+    Bind("imgPrvniZakonCara", imgPrvniZakonCara);
     Bind("lblOsaA", lblOsaA);
     Bind("lblOsaB", lblOsaB);
     Bind("lblPrvniZakon", lblPrvniZakon);
@@ -191,6 +192,7 @@ void TfrmMain::ScaleChanged()
     ClearCanvases();
     firstLawFigure_ = false;
     ShowPlacedStretches(true);
+    emptyFocusLine_.Forget();
     ShowFirstLaw();
     const RunningOrbit& shown = lesson_.Orbit();
     if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) return;
@@ -228,7 +230,6 @@ void TfrmMain::ClearCanvases()
 {
     OrbitView view = View();
     ::ClearCanvases(view);
-    emptyFocusLine_.Forget();
 }
 
 void TfrmMain::FormCreate(TObject*)
@@ -357,23 +358,15 @@ void TfrmMain::StepOnce()
 
 void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
 {
-    // The line to the empty focus goes before the tick draws and comes back after it, as the
-    // radius line does, so that it leaves nothing behind under the fills and the trace.
-    const bool firstLaw = lesson_.FirstLawShown();
-    if (firstLaw) emptyFocusLine_.Erase(view.paint, view.scale);
     MarkerPlacement placed;
-    std::optional<Vec2> planet;   // where the tick left the planet, the revolution not closed
     if (const ChosenOrbit* chosen = orbit.AsChosen()) {
         placed = DrawSweptTick(chosen->Swept(), sweptFrame_, view);
-        if (chosen->Swept().tick != kTicksPerRevolution) planet = chosen->Swept().pos;
     } else {
         const DefaultOrbit& own = *orbit.AsDefault();
         OrbitState drawn = own.Stepped();
         PlaceOnCanvas(drawn, view);
         placed = DrawOrbitStep(drawn, own.LastAdvance(), view, DecimalSeparator()).placement;
-        if (!own.LastAdvance().closed) planet = drawn.pos;
     }
-    if (firstLaw && planet) emptyFocusLine_.Draw(view.paint, view.scale, EllipseShown(), *planet);
     shpPlaneta->SetVisible(true);
     shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
     imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
@@ -645,13 +638,10 @@ void TfrmMain::ShowFirstLaw()
     const bool shown = lesson_.FirstLawShown();
     chbPrvniZakon->SetChecked(lesson_.FirstLawOn());
     chbPrvniZakon->SetEnabled(lesson_.FirstLawFits());
-    for (TControl* c : std::initializer_list<TControl*>{imgPrvniZakon, lblOsaA, lblOsaB, lblPrvniZakon, lblPrvniZakonCisla})
+    for (TControl* c : std::initializer_list<TControl*>{imgPrvniZakon, imgPrvniZakonCara, lblOsaA, lblOsaB, lblPrvniZakon,
+                                                        lblPrvniZakonCisla})
         c->SetVisible(shown);
-    if (!shown) {
-        if (emptyFocusLine_.Drawn()) emptyFocusLine_.Erase(imgPaint->Canvas(), Scale());
-        return;
-    }
-    TCanvas& paint = imgPaint->Canvas();
+    if (!shown) return;
     const FirstLawEllipse ellipse = EllipseShown();
     const RunningOrbit& orbit = lesson_.Orbit();
     const ChosenOrbit* chosen = orbit.AsChosen();
@@ -667,9 +657,11 @@ void TfrmMain::ShowFirstLaw()
                              int(std::lround(at.y - label->Height() / 2.0)), label->Width(), label->Height());
         }
     }
-    // The line to the empty focus stands while the planet is on its way round.
+    // The line to the empty focus stands while the planet is on its way round, as the radius
+    // line does.
     const bool onTheWay = orbit.Tick() != 0 && !(chosen && chosen->Swept().tick == kTicksPerRevolution);
-    if (onTheWay && !emptyFocusLine_.Drawn()) emptyFocusLine_.Draw(paint, Scale(), ellipse, planet);
+    emptyFocusLine_.Show(imgPrvniZakonCara->Canvas(), Scale(), {imgPrvniZakonCara->Width(), imgPrvniZakonCara->Height()},
+                         ellipse, onTheWay ? std::optional<Vec2>(planet) : std::nullopt, Color());
     // The distances in au for a real body, else in a.
     const OrbitChoice& choice = lesson_.Choice();
     const bool real = choice.body > 0 && kBodies[std::size_t(choice.body)].Real();

@@ -72,6 +72,7 @@ public:
     TThirdLawCard* pnlTretiZakon = nullptr;
     // The first law over the picture: its figure, its letters a and b, its sum.
     TImage* imgPrvniZakon = nullptr;
+    TImage* imgPrvniZakonCara = nullptr;   // the line from the planet to the empty focus
     TLabel* lblOsaA = nullptr;
     TLabel* lblOsaB = nullptr;
     TLabel* lblPrvniZakon = nullptr;

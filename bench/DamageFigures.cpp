@@ -1,6 +1,6 @@
 // How closely the frame's damage follows what changes: one revolution at the fast speed on the
 // off-screen backend, on screens where the window is drawn at 1, 1.8, 3.6 and 5.4 device pixels
-// a unit (and at 1.8 with the panel "Prozkoumat" open), counting for each frame the pixels that
+// a unit (and at 1.8 with the panel "Prozkoumat" open, and with the first law shown), counting for each frame the pixels that
 // differ from the frame before and the pixels and rectangles presented.
 // Run: build/bench/damage_figures, or build/bench/damage_figures --frames <width> <height>: the
 // rectangles presented in each frame of a revolution on a screen of that size, a line a frame,
@@ -26,6 +26,7 @@ struct Screen {
     int width;
     int height;
     bool panel;
+    bool firstLaw = false;
 };
 
 struct Frame {
@@ -60,6 +61,7 @@ std::vector<Frame> Revolution(const Screen& screen)
         Application->ProcessMessages();
     };
     if (screen.panel) click(frmMain->Explore().btnProzkoumat);
+    if (screen.firstLaw) frmMain->SetFirstLaw(true);
     frmMain->trbRychlost->SetFocus();
     backend.KeyPress(main, TKey::End);
     Application->ProcessMessages();
@@ -99,6 +101,7 @@ int main(int argc, char** argv)
         {"1 (800 × 600)", 800, 600, false},
         {"1.8 (1920 × 1080)", 1920, 1080, false},
         {"1.8, the panel open", 1920, 1080, true},
+        {"1.8, the first law shown", 1920, 1080, false, true},
         {"3.6 (3840 × 2160)", 3840, 2160, false},
         {"5.4 (5760 × 3240)", 5760, 3240, false},
     };

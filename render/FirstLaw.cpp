@@ -140,30 +140,23 @@ void DrawFirstLawFigure(TCanvas& overlay, TDeviceScale scale, TPoint size, const
     c.Pen = TPen{};
 }
 
-// The radius line's pen: its colour, width and exclusive-or, so that the two distances look alike.
-void EmptyFocusLine::XorLine(TCanvas& paint, TDeviceScale scale, const Ends& ends)
+void EmptyFocusLine::Show(TCanvas& overlay, TDeviceScale scale, TPoint size, const FirstLawEllipse& ellipse,
+                          std::optional<Vec2> planet, TColor clear)
 {
-    paint.Pen.Mode = TPenMode::Xor;
-    paint.Pen.Color = TraceBlue;
-    paint.Pen.Width = scale.Pen(2);
-    Line(paint, ends.focus, ends.planet);
-    paint.Pen.Mode = TPenMode::Copy;
-}
-
-void EmptyFocusLine::Erase(TCanvas& paint, TDeviceScale scale)
-{
-    if (!drawn_) return;
-    XorLine(paint, scale, *drawn_);
-    drawn_.reset();
-}
-
-void EmptyFocusLine::Draw(TCanvas& paint, TDeviceScale scale, const FirstLawEllipse& ellipse, Vec2 planet)
-{
-    Erase(paint, scale);
-    const Vec2 focus = ellipse.foci.empty;
     auto onCanvas = [&](Vec2 v) {
         return Px(scale, ellipse.sun.x - v.x * ellipse.pixelsPerUnit, ellipse.sun.y + v.y * ellipse.pixelsPerUnit);
     };
-    drawn_ = Ends{onCanvas(planet), onCanvas(focus)};
-    XorLine(paint, scale, *drawn_);
+    std::optional<Ends> ends;
+    if (planet) ends = Ends{onCanvas(*planet), onCanvas(ellipse.foci.empty)};
+    if (shown_ == decltype(shown_){ends}) return;
+    shown_ = ends;
+    overlay.Pen = TPen{};
+    overlay.Brush.Color = clear;
+    overlay.FillRect({0, 0, scale.Px(size.X), scale.Px(size.Y)});
+    if (!ends) return;
+    // The radius line's width, in the colour its exclusive-or gives on the window's ground.
+    overlay.Pen.Color = TraceBlue ^ clear;
+    overlay.Pen.Width = scale.Pen(2);
+    Line(overlay, ends->focus, ends->planet);
+    overlay.Pen = TPen{};
 }

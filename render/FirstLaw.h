@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include "render/SweptTick.h"
 #include "sim/OrbitFoci.h"
@@ -45,24 +46,25 @@ AxisLabels PlaceAxisLabels(const FirstLawEllipse& ellipse, TPoint canvasOrigin);
 void DrawFirstLawFigure(TCanvas& overlay, TDeviceScale scale, TPoint size, const FirstLawEllipse& ellipse,
                         TColor clear, int aWidth);
 
-// The line from the planet to the empty focus on the orbit canvas, drawn and erased by the
-// radius line's exclusive-or pen: the radius line is the distance to the sun, this the other.
-// Between its drawing and its erasing nothing else draws over it, so that only its pixels change.
+// The line from the planet to the empty focus, beside the radius line to the sun, on a
+// transparent overlay of its own the size of the orbit canvas: a picture of that line alone, so
+// that the frame composes anew only the rows of the line that goes and of the one that comes.
 class EmptyFocusLine {
 public:
-    // Takes the line away, if it is drawn.
-    void Erase(TCanvas& paint, TDeviceScale scale);
-    // Draws it to the planet, the last one taken away first.
-    void Draw(TCanvas& paint, TDeviceScale scale, const FirstLawEllipse& ellipse, Vec2 planet);
-    // The canvas was cleared: nothing to take away.
-    void Forget() { drawn_.reset(); }
-    bool Drawn() const { return drawn_.has_value(); }
+    // The line to the planet, or none; drawn anew only when it is not the line shown.
+    void Show(TCanvas& overlay, TDeviceScale scale, TPoint size, const FirstLawEllipse& ellipse,
+              std::optional<Vec2> planet, TColor clear);
+    // The overlay's picture was made anew (a new scale): nothing is known to be on it.
+    void Forget() { shown_ = Unknown{}; }
 
 private:
     struct Ends {
         TPoint planet;
         TPoint focus;
+        bool operator==(const Ends&) const = default;
     };
-    static void XorLine(TCanvas& paint, TDeviceScale scale, const Ends& ends);
-    std::optional<Ends> drawn_;
+    struct Unknown {
+        bool operator==(const Unknown&) const = default;
+    };
+    std::variant<Unknown, std::optional<Ends>> shown_;
 };

@@ -90,26 +90,33 @@ TEST_F(LawsTest, UnderAnotherForceTheFirstLawIsDisabled)
     EXPECT_TRUE(backend.Node(Main(), "chbPrvniZakon")->enabled);
 }
 
-// The line to the empty focus comes and goes with the overlay and the revolution: a whole
-// revolution with it leaves no stray pixel, and switched off mid-way the picture is exactly the
-// one drawn without it.
+// The overlay lies over the orbit's picture and never draws on it: run with it or without, the
+// picture is the same, and switched off the frame is exactly the one drawn without it. The line
+// to the empty focus follows the planet and goes when the revolution closes, as the radius does.
 TEST_F(LawsTest, TheOverlayLeavesThePictureAsItWas)
 {
-    Key(TKey::O);
     Click(frmMain->btnStart);
-    while (!frmMain->Model().RevolutionClosed()) Ticks(1);
-    EXPECT_EQ(StrayOrbitPixels(), 0);
+    Ticks(200);
+    const TBitmap canvas = Canvas(), frame = Frame();
+    Key(TKey::O);
+    EXPECT_NE(Frame(), frame);
+    Click(frmMain->btnStart);
+    const TBitmap& line = frmMain->imgPrvniZakonCara->Picture().Graphic();
+    Ticks(199);
+    const TBitmap before = line;
+    Ticks(1);
+    EXPECT_NE(line, before) << "the line follows the planet";
+    EXPECT_EQ(Canvas(), canvas);
+    Key(TKey::O);
+    EXPECT_EQ(Frame(), frame);
 
     Key(TKey::O);
-    Click(frmMain->btnStart);
-    Ticks(200);
-    const TBitmap without = Canvas();
-    Key(TKey::O);
-    Click(frmMain->btnStart);
-    Ticks(200);
-    EXPECT_NE(Canvas(), without) << "the line to the empty focus is drawn";
-    Key(TKey::O);
-    EXPECT_EQ(Canvas(), without);
+    while (!frmMain->Model().RevolutionClosed()) Ticks(1);
+    const TColor clear = frmMain->Color();
+    int left = 0;
+    for (int y = 0; y < line.Height(); ++y)
+        for (int x = 0; x < line.Width(); ++x) left += line.Pixel(x, y) != clear;
+    EXPECT_EQ(left, 0) << "the closed revolution has no line to the planet";
 }
 
 // The sum follows the planet at every tick and stays 2a in the orbit's units: the default
@@ -194,6 +201,49 @@ TEST_F(LawsTest, TheThirdLawsCardListsEveryBody)
               std::string::npos)
         << card->valueText;
     EXPECT_NE(card->valueText.find("Halleyova kometa: a 17,930 au, T 75,924 roku"), std::string::npos);
+}
+
+// The frame's damage follows the change with the first law shown as without it: the line to
+// the empty focus, the one thing of it that moves, is composed where it goes and where it comes,
+// not as the rows' extents between it and the radius line.
+class LawsDamageTest : public LawsTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        LawsTest::SetUp();
+    }
+    // Presented and changed pixels over a revolution from Start.
+    std::pair<std::int64_t, std::int64_t> Revolution()
+    {
+        Click(frmMain->btnStart);
+        std::int64_t presented = 0, changed = 0;
+        TBitmap before = Frame();
+        while (!frmMain->Model().RevolutionClosed()) {
+            const int presents = backend.WindowOf(Main()).presents;
+            backend.Advance(1);
+            Application->ProcessMessages();
+            const OffscreenBackend::Window& window = backend.WindowOf(Main());
+            if (window.presents == presents) continue;
+            for (const TRect& r : window.lastDamage) presented += std::int64_t(r.Width()) * r.Height();
+            for (int y = 0; y < before.Height(); ++y)
+                for (int x = 0; x < before.Width(); ++x) changed += before.Pixel(x, y) != window.frame.Pixel(x, y);
+            before = window.frame;
+        }
+        return {presented, changed};
+    }
+};
+
+TEST_F(LawsDamageTest, TheFramesDamageFollowsTheChange)
+{
+    const auto [plainPresented, plainChanged] = Revolution();
+    Key(TKey::O);
+    const auto [lawPresented, lawChanged] = Revolution();
+    const double plain = double(plainPresented) / double(plainChanged);
+    const double law = double(lawPresented) / double(lawChanged);
+    EXPECT_GT(lawChanged, plainChanged) << "the line moves";
+    EXPECT_LT(law, 1.5 * plain) << "presented ÷ changed pixels: " << law << " with the first law, " << plain
+                                << " without";
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
     } rows[] = {
         {frmMain->imgPaint, MainLayout::imgPaint, true},
         {frmMain->imgPrvniZakon, MainLayout::imgPrvniZakon, false},   // the first law, off
+        {frmMain->imgPrvniZakonCara, MainLayout::imgPrvniZakonCara, false},
         {frmMain->Image1, MainLayout::Image1, true},
         {frmMain->shpPlaneta, MainLayout::shpPlaneta, false},
         {frmMain->imgSlunce, MainLayout::imgSlunce, true},

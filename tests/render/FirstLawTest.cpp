@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/graphics/BitmapCanvas.h"
-#include "platform/graphics/Damage.h"
 #include "render/FirstLaw.h"
 #include "sim/Bodies.h"
 #include "sim/OrbitAdvance.h"
@@ -92,44 +91,45 @@ TEST(FirstLaw, ACirclesFigureStandsLevel)
     EXPECT_TRUE(drawn(frame.sun.X, frame.sun.Y - int(radius / 2))) << "the minor axis, upright";
 }
 
-// Drawn and erased by exclusive-or, the line leaves the canvas as it found it, fills and trace
-// beneath it; and what it damages is its own pixels' rows, not the box round it.
-TEST(FirstLaw, TheLineToTheEmptyFocusChangesOnlyItsPixels)
+// The line's overlay holds that line alone, the planet's last: moved, the old one goes with the
+// overlay's clearing; shown where it is, nothing is drawn; without a planet the overlay is clear.
+TEST(FirstLaw, TheLineToTheEmptyFocusIsTheOnlyThingOnItsOverlay)
 {
+    constexpr TColor kClear = 0xEFF7F7;
     for (const double factor : {1.0, 1.8}) {
         const TDeviceScale scale{factor};
-        TBitmap bitmap(scale.Px(769), scale.Px(441));
+        const TPoint size{769, 441};
+        TBitmap bitmap(scale.Px(size.X), scale.Px(size.Y));
         TBitmapCanvas canvas(bitmap);
-        canvas.Brush.Color = 0xEFF7F7;
-        canvas.FillRect(bitmap.BoundsRect());
-        canvas.Brush.Color = 0x0080FF;
-        const TPoint wedge[] = {scale.Point({541, 229}), scale.Point({200, 400}), scale.Point({350, 420})};
-        canvas.Polygon(wedge);
-        const TBitmap before = bitmap;
-        canvas.TakeDamage();
-
         OrbitState s;
         s.sunX = 541;
         s.sunY = 229;
         const FirstLawEllipse ellipse = EllipseOf(s);
+        auto drawnPixels = [&] {
+            int n = 0;
+            for (int y = 0; y < bitmap.Height(); ++y)
+                for (int x = 0; x < bitmap.Width(); ++x) n += bitmap.Pixel(x, y) != kClear;
+            return n;
+        };
         EmptyFocusLine line;
-        line.Draw(canvas, scale, ellipse, {0.3, -0.35});
-        int changed = 0;
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x) changed += bitmap.Pixel(x, y) != before.Pixel(x, y);
-        long damaged = 0;
-        const std::vector<TRect> damage = canvas.TakeDamage();
-        for (const TRect& r : damage) damaged += long(r.Width()) * r.Height();
-        EXPECT_GT(changed, 0);
-        // The rows' extents, merged while a rectangle holds little more than they do.
-        EXPECT_LE(damaged, changed + Damage::kRectCost * long(damage.size())) << "at " << factor;
+        line.Show(canvas, scale, size, ellipse, Vec2{0.3, -0.35}, kClear);
+        const TBitmap first = bitmap;
+        line.Show(canvas, scale, size, ellipse, Vec2{0.1, -0.4}, kClear);
+        const int moved = drawnPixels();
+        EXPECT_GT(moved, 0);
+        canvas.TakeDamage();
+        line.Show(canvas, scale, size, ellipse, Vec2{0.1, -0.4}, kClear);
+        EXPECT_TRUE(canvas.TakeDamage().empty()) << "the line shown is not drawn again, at " << factor;
 
-        line.Erase(canvas, scale);
-        EXPECT_FALSE(line.Drawn());
-        int left = 0;
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x) left += bitmap.Pixel(x, y) != before.Pixel(x, y);
-        EXPECT_EQ(left, 0) << "at " << factor;
+        EmptyFocusLine fresh;
+        TBitmap alone(bitmap.Width(), bitmap.Height());
+        TBitmapCanvas aloneCanvas(alone);
+        fresh.Show(aloneCanvas, scale, size, ellipse, Vec2{0.1, -0.4}, kClear);
+        EXPECT_EQ(alone, bitmap) << "nothing of the old line is left, at " << factor;
+        EXPECT_NE(first, bitmap);
+
+        line.Show(canvas, scale, size, ellipse, std::nullopt, kClear);
+        EXPECT_EQ(drawnPixels(), 0);
     }
 }
 
