@@ -50,6 +50,17 @@ const KeyBinding* BindingOf(TKey key)
     return nullptr;
 }
 
+std::vector<TKey> KeysOfControl(std::string_view control)
+{
+    std::vector<TKey> keys;
+    for (const KeyLine& line : kKeyLines)
+        for (int i = 0; i < line.count; ++i) {
+            const KeyBinding& binding = line.bindings[std::size_t(i)];
+            if (binding.control && binding.control == control) keys.push_back(binding.key);
+        }
+    return keys;
+}
+
 std::vector<TKey> CommandKeys()
 {
     std::vector<TKey> keys;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/Backend.h"
@@ -29,7 +30,9 @@ enum class KeyCommand {
 struct KeyBinding {
     TKey key;
     KeyCommand command;
-    int area = 0;   // for Answer: 0 orange, 1 green, 2 red
+    int area = 0;                    // for Answer: 0 orange, 1 green, 2 red
+    const char* control = nullptr;   // the window's control a press of which does the same: a
+                                     // reader names the key with it
 };
 
 // One line of the help card: its keys in the order the card names them, then the button.
@@ -42,18 +45,21 @@ struct KeyLine {
 
 inline constexpr KeyLine kKeyLines[] = {
     {{{{TKey::PageDown, KeyCommand::Next}}}, 1, nullptr, "Start, Pauza, Pokračovat: další krok výkladu"},
-    {{{{TKey::F5, KeyCommand::Start}, {TKey::PageUp, KeyCommand::Stop}}}, 2, nullptr, "Start, Stop"},
-    {{{{TKey::Right, KeyCommand::Step}}}, 1, "Krok", "jeden krok planety, když stojí"},
+    {{{{TKey::F5, KeyCommand::Start, 0, "btnStart"}, {TKey::PageUp, KeyCommand::Stop, 0, "btnReset"}}},
+     2,
+     nullptr,
+     "Start, Stop"},
+    {{{{TKey::Right, KeyCommand::Step, 0, "btnKrok"}}}, 1, "Krok", "jeden krok planety, když stojí"},
     {{{{TKey::P, KeyCommand::ToPerihelion}, {TKey::A, KeyCommand::ToAphelion}}},
      2,
      nullptr,
      "planeta doběhne do perihélia, resp. afélia, a zastaví se"},
     {{{{TKey::B, KeyCommand::Blank}, {TKey::Period, KeyCommand::Blank}}}, 2, nullptr, "zatemní obraz a zase ho vrátí"},
     {{{{TKey::Escape, KeyCommand::StopCommentary}}}, 1, nullptr, "zastaví komentář"},
-    {{{{TKey::F1, KeyCommand::Help}}}, 1, "?", "tato nápověda"},
-    {{{{TKey::E, KeyCommand::Explore}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
-    {{{{TKey::O, KeyCommand::FirstLaw}}}, 1, "První zákon", "ukáže a skryje ohniska, poloosy a, b a r1 + r2 = 2a"},
-    {{{{TKey::T, KeyCommand::ThirdLaw}}}, 1, "Třetí zákon", "tabulka a, T a T²/a³ všech těles"},
+    {{{{TKey::F1, KeyCommand::Help, 0, "btnNapoveda"}}}, 1, "?", "tato nápověda"},
+    {{{{TKey::E, KeyCommand::Explore, 0, "btnProzkoumat"}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
+    {{{{TKey::O, KeyCommand::FirstLaw, 0, "chbPrvniZakon"}}}, 1, "První zákon", "ukáže a skryje ohniska, poloosy a, b a r1 + r2 = 2a"},
+    {{{{TKey::T, KeyCommand::ThirdLaw, 0, "btnTretiZakon"}}}, 1, "Třetí zákon", "tabulka a, T a T²/a³ všech těles"},
     {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
        {TKey::Digit3, KeyCommand::Answer, 2}}},
      3,
@@ -65,6 +71,8 @@ inline constexpr KeyLine kKeyLines[] = {
 const KeyLine& LineOf(KeyCommand command);
 // The binding of a key, if the table has one.
 const KeyBinding* BindingOf(TKey key);
+// The keys whose command a press of the window's control of this name does.
+std::vector<TKey> KeysOfControl(std::string_view control);
 // Every key of the table, for the host to leave to the program.
 std::vector<TKey> CommandKeys();
 // The keys as the help card names them: "F5, Page Up", "→, Krok".

@@ -72,6 +72,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     trbRychlost->SetAccessibleName("Rychlost animace");
     trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
     lblVyklad->SetAccessibleLive(true);
+    for (TControl* control : Controls()) control->SetAccessibleKeys(KeysOfControl(control->Name()));
     // The readouts by their areas: "oranžová plocha: 0,000 T".
     TLabel* readouts[] = {lblT1, lblT2, lblT3};
     for (std::size_t i = 0; i < kSectorNames.size(); ++i) readouts[i]->SetAccessibleName(Text(kSectorNames[i]));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/Key.h"
 #include "platform/graphics/Geometry.h"
 
 // Picture: what a picture shows, in words. Dialog: a card over the window, named by its title,
@@ -31,6 +32,7 @@ struct TAccessible {
     std::string valueText;      // a slider's position in words, where it has them; a list's chosen row;
                                 // a dialog's text
     std::vector<std::string> options;   // a list's rows
+    std::vector<TKey> keys;     // the keys that do the same as a press wherever the focus is
     bool live = false;          // text read out whenever it changes
     bool focused = false;
     TRect bounds;               // in the form's client pixels

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Accessible.h"
 #include "platform/forms/Backend.h"
@@ -89,6 +90,9 @@ public:
     // picture that works as a button), and whether its text is read out at every change.
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    // The keys that do the same as a click wherever the focus is, for a reader to name.
+    const std::vector<TKey>& AccessibleKeys() const { return accessibleKeys_; }
+    void SetAccessibleKeys(std::vector<TKey> keys) { accessibleKeys_ = std::move(keys); }
     bool AccessibleLive() const { return accessibleLive_; }
     void SetAccessibleLive(bool live) { accessibleLive_ = live; }
     // Screen readers read the groups in turn, the lowest first, each in tab order and then its
@@ -143,6 +147,7 @@ private:
     TFont font_;
     bool parentFont_ = true;
     std::string accessibleName_;
+    std::vector<TKey> accessibleKeys_;
     bool accessibleLive_ = false;
     int readingGroup_ = 0;
 };

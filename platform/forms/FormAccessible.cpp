@@ -28,6 +28,7 @@ std::vector<TAccessible> TForm::Describe() const
         std::optional<TAccessible> node = control->Describe();
         if (!node) continue;
         node->id = control->Name();
+        node->keys = control->AccessibleKeys();
         node->enabled = control->Enabled();
         node->focused = control == activeControl_;
         node->bounds = Scale().Rect(control->BoundsRect());

@@ -68,10 +68,10 @@ void zakon_twin_remove();
 void zakon_twin_begin();
 void zakon_twin_node(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
                      int max, const char* valueText, const char* options, int live, int focused, int x, int y,
-                     int w, int h, int group);
+                     int w, int h, int group, const char* keys);
 void zakon_twin_change(const char* id, int role, const char* name, int enabled, int checked, int value, int min,
                        int max, const char* valueText, const char* options, int live, int focused, int x, int y,
-                       int w, int h);
+                       int w, int h, const char* keys);
 void zakon_twin_settle();
 void zakon_twin_end();
 int zakon_twin_takes_key(const char* key);
@@ -233,15 +233,18 @@ public:
             // A list's rows, one a line.
             std::string options;
             for (const std::string& option : n.options) options += (options.empty() ? "" : "\n") + option;
+            // The keys as the page names them, for aria-keyshortcuts.
+            std::string keys;
+            for (const TKey key : n.keys) keys += (keys.empty() ? "" : " ") + KeyName(key);
             // The same controls keep their groups: only a new description tells them.
             if (sameControls)
                 zakon_twin_change(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
                                   n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
-                                  n.bounds.Top, n.bounds.Width(), n.bounds.Height());
+                                  n.bounds.Top, n.bounds.Width(), n.bounds.Height(), keys.c_str());
             else
                 zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
                                 n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
-                                n.bounds.Top, n.bounds.Width(), n.bounds.Height(), n.group);
+                                n.bounds.Top, n.bounds.Width(), n.bounds.Height(), n.group, keys.c_str());
         }
         if (sameControls) zakon_twin_settle();
         else zakon_twin_end();
@@ -480,19 +483,23 @@ private:
         Post(event);
     }
 
+    // The keys the page names by a word, as its key events and aria-keyshortcuts name them.
+    struct NamedKey {
+        const char* name;
+        TKey key;
+    };
+    static constexpr NamedKey kNamedKeys[] = {
+        {"Tab", TKey::Tab},         {"Enter", TKey::Enter},           {"Escape", TKey::Escape},
+        {"Backspace", TKey::Backspace}, {"Insert", TKey::Insert},     {"Delete", TKey::Delete},
+        {"ArrowLeft", TKey::Left},  {"ArrowRight", TKey::Right},      {"ArrowUp", TKey::Up},
+        {"ArrowDown", TKey::Down},  {"Home", TKey::Home},             {"End", TKey::End},
+        {"PageUp", TKey::PageUp},   {"PageDown", TKey::PageDown}};
+
     // The key by the name the page gives it: a named key, or the character it types (letters,
     // digits and punctuation by what the layout types: see TKey).
     static TKey Key(const char* key)
     {
-        static const struct {
-            const char* name;
-            TKey key;
-        } keys[] = {{"Tab", TKey::Tab},           {"Enter", TKey::Enter},         {"Escape", TKey::Escape},
-                    {"Backspace", TKey::Backspace}, {"Insert", TKey::Insert},     {"Delete", TKey::Delete},
-                    {"ArrowLeft", TKey::Left},    {"ArrowRight", TKey::Right},    {"ArrowUp", TKey::Up},
-                    {"ArrowDown", TKey::Down},    {"Home", TKey::Home},           {"End", TKey::End},
-                    {"PageUp", TKey::PageUp},     {"PageDown", TKey::PageDown}};
-        for (const auto& k : keys)
+        for (const NamedKey& k : kNamedKeys)
             if (std::strcmp(key, k.name) == 0) return k.key;
         if (key[0] == 'F' && key[1] != '\0') {
             char* end = nullptr;
@@ -500,6 +507,17 @@ private:
             if (*end == '\0') return FunctionKey(int(number));
         }
         return key[0] != '\0' && key[1] == '\0' ? KeyTyping(char32_t(static_cast<unsigned char>(key[0]))) : TKey::Other;
+    }
+
+    // The page's name of the key: "ArrowRight", "F1", "E", "Space".
+    static std::string KeyName(TKey key)
+    {
+        for (const NamedKey& k : kNamedKeys)
+            if (k.key == key) return k.name;
+        if (const int number = FunctionKeyNumber(key)) return "F" + std::to_string(number);
+        if (key == TKey::Space) return "Space";
+        const char c = KeyCharacter(key);
+        return c ? std::string(1, c) : std::string();
     }
 
     bool Takes(TKey key) const

@@ -108,9 +108,12 @@ mergeInto(LibraryManager.library, {
       write();
     },
     // One control's description, written where it changed.
-    update: function (element, role, name, enabled, checked, value, min, max, valueText, options, live, x, y, w, h) {
+    update: function (element, role, name, enabled, checked, value, min, max, valueText, options, live, x, y, w, h,
+                      keys) {
       var twin = zakonTwin;
       twin.place(element, x, y, w, h);
+      // The keys that do the same as the control, wherever the focus is.
+      twin.set(element, 'aria-keyshortcuts', keys || null);
       // Only what changed is written, so that a live region speaks only of changes.
       if (role === 'text' && !live) {
         twin.text(element, name);
@@ -218,7 +221,7 @@ mergeInto(LibraryManager.library, {
   // One control, as TAccessible describes it, next in the order; roles in TAccessRole's order.
   zakon_twin_node__deps: ['$zakonTwin'],
   zakon_twin_node: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
-                             focused, x, y, w, h, group) {
+                             focused, x, y, w, h, group, keys) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
     role = twin.roles[role];
@@ -230,7 +233,7 @@ mergeInto(LibraryManager.library, {
     twin.next(element);   // in the order described: the Tab order
     if (role === 'slider') twin.next(twin.grip);
     twin.update(element, role, UTF8ToString(name), enabled, checked, value, min, max, UTF8ToString(valueText),
-                UTF8ToString(options), live, x, y, w, h);
+                UTF8ToString(options), live, x, y, w, h, UTF8ToString(keys));
     if (focused) twin.focused = id;
   },
 
@@ -252,13 +255,13 @@ mergeInto(LibraryManager.library, {
   // others are left as they are.
   zakon_twin_change__deps: ['$zakonTwin'],
   zakon_twin_change: function (id, role, name, enabled, checked, value, min, max, valueText, options, live,
-                               focused, x, y, w, h) {
+                               focused, x, y, w, h, keys) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
     var element = twin.elements[id];
     twin.bounds[id] = [x, y];
     twin.update(element, twin.roles[role], UTF8ToString(name), enabled, checked, value, min, max,
-                UTF8ToString(valueText), UTF8ToString(options), live, x, y, w, h);
+                UTF8ToString(valueText), UTF8ToString(options), live, x, y, w, h, UTF8ToString(keys));
     if (focused) twin.focused = id;
     else if (twin.focused === id) twin.focused = null;
   },

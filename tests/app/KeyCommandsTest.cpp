@@ -1,5 +1,6 @@
 // The keyboard's table of commands: each key means one thing, and the help card names every
 // command of it with its keys.
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -21,6 +22,27 @@ TEST(KeyCommands, EachKeyMeansOneThing)
         }
     }
     EXPECT_EQ(BindingOf(TKey::Tab), nullptr) << "the toolkit's own keys are no command";
+}
+
+// A reader hears with each button of the table the key that does the same: the control the table
+// names is the window's, visible and described with its keys.
+TEST_F(ProgramTest, EachButtonOfTheTableNamesItsKeysToAReader)
+{
+    int buttons = 0;
+    for (const KeyLine& line : kKeyLines) {
+        for (int i = 0; i < line.count; ++i) {
+            const KeyBinding& binding = line.bindings[std::size_t(i)];
+            if (!binding.control) continue;
+            ++buttons;
+            const TAccessible* node = backend.Node(Main(), binding.control);
+            ASSERT_NE(node, nullptr) << binding.control;
+            EXPECT_NE(std::find(node->keys.begin(), node->keys.end(), binding.key), node->keys.end()) << binding.control;
+        }
+    }
+    EXPECT_GT(buttons, 0);
+    const TAccessible* speed = backend.Node(Main(), "trbRychlost");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->keys.empty()) << "a control no line names has no keys";
 }
 
 // Every line of the table stands on the card, its keys named as the table has them.

@@ -630,6 +630,12 @@ const scenarios = {
       return a.equals(await pixels(page, orbit));
     };
     const pauza = () => page.$eval(twin('btnPauza'), e => e.textContent);
+    // A reader hears with a button the key of the table that does the same.
+    const shortcut = id => page.$eval(twin(id), e => e.getAttribute('aria-keyshortcuts'));
+    assert.equal(await shortcut('btnKrok'), 'ArrowRight');
+    assert.equal(await shortcut('btnNapoveda'), 'F1');
+    assert.equal(await shortcut('btnProzkoumat'), 'E');
+    assert.equal(await shortcut('btnPauza'), null);
     await page.keyboard.press('PageDown');
     await frames(page, 10);
     assert.ok(!(await still()), 'Page Down started the revolution');
