@@ -25,9 +25,10 @@ TEST(KeyCommands, EachKeyMeansOneThing)
 }
 
 // A reader hears with each button of the table the key that does the same: the control the table
-// names is the window's, visible and described with its keys.
+// names is the window's, visible (the panel's while it is open) and described with its keys.
 TEST_F(ProgramTest, EachButtonOfTheTableNamesItsKeysToAReader)
 {
+    Key(TKey::E);
     int buttons = 0;
     for (const KeyLine& line : kKeyLines) {
         for (int i = 0; i < line.count; ++i) {
