@@ -24,6 +24,8 @@ enum class KeyCommand {
     Explore,
     FirstLaw,       // the first law over the picture, on and off
     ThirdLaw,       // the third law's card
+    SelectStretch,  // the next placed stretch selected, none after the last
+    StretchBack,    // the selected stretch's start back; → moves it on instead of a step
     Answer,         // the question's answer: the binding's area
 };
 
@@ -60,6 +62,10 @@ inline constexpr KeyLine kKeyLines[] = {
     {{{{TKey::E, KeyCommand::Explore, 0, "btnProzkoumat"}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
     {{{{TKey::O, KeyCommand::FirstLaw, 0, "chbPrvniZakon"}}}, 1, "První zákon", "ukáže a skryje ohniska, poloosy a, b a r1 + r2 = 2a"},
     {{{{TKey::T, KeyCommand::ThirdLaw, 0, "btnTretiZakon"}}}, 1, "Třetí zákon", "tabulka a, T a T²/a³ všech těles"},
+    {{{{TKey::V, KeyCommand::SelectStretch}, {TKey::Left, KeyCommand::StretchBack}}},
+     2,
+     nullptr,
+     "vybere další vlastní plochu, ← a → ji posunou, Esc výběr zruší"},
     {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
        {TKey::Digit3, KeyCommand::Answer, 2}}},
      3,

@@ -227,6 +227,21 @@ void TfrmMain::Place(const std::function<void(PlacedStretches&)>& change)
     if (lesson_.Place(change)) ShowLesson();
 }
 
+void TfrmMain::SelectStretch(bool next)
+{
+    Place([next](PlacedStretches& placed) { next ? placed.SelectNext() : placed.SelectNone(); });
+    const std::optional<int> selected = lesson_.Placed()->Selected();
+    Application->CurrentBackend().Announce(selected ? Text("placed.selected", {{"n", std::to_string(*selected + 1)}})
+                                                    : Text("placed.selected.none"));
+}
+
+bool TfrmMain::MoveSelectedStretch(int direction)
+{
+    if (!lesson_.Placed() || !lesson_.Placed()->Selected()) return false;
+    Place([direction](PlacedStretches& placed) { placed.MoveSelected(direction); });
+    return true;
+}
+
 void TfrmMain::ClearCanvases()
 {
     OrbitView view = View();
@@ -284,6 +299,8 @@ bool TfrmMain::Command(const KeyBinding& binding)
     case KeyCommand::Start: StartAndFocusPause(); return true;
     case KeyCommand::Stop: btnResetClick(nullptr); return true;
     case KeyCommand::Step: {
+        // A selected stretch takes the arrows, whatever has the focus: V selected it to be moved.
+        if (MoveSelectedStretch(+1)) return true;
         // The focused slider takes its arrow; running or stopped, → is nobody's.
         if (trbRychlost->Focused() || !lesson_.CanStep()) return false;
         // A held key steps at the slow speed's rate, whatever the keyboard's repeat rate:
@@ -307,10 +324,20 @@ bool TfrmMain::Command(const KeyBinding& binding)
     }
     case KeyCommand::Blank: ToggleBlank(); return true;
     case KeyCommand::StopCommentary:
+        // Esc leaves the stretch's selection first: it is what the arrows would move.
+        if (lesson_.Placed() && lesson_.Placed()->Selected()) {
+            SelectStretch(false);
+            return true;
+        }
         if (!CommentaryPlaying()) return false;
         StopCommentary();
         return true;
     case KeyCommand::Help: ToggleHelp(); return true;
+    case KeyCommand::SelectStretch:
+        if (!lesson_.Placed()) return false;
+        SelectStretch(true);
+        return true;
+    case KeyCommand::StretchBack: return MoveSelectedStretch(-1);
     case KeyCommand::Explore: explore_->Toggle(); return true;
     case KeyCommand::FirstLaw:
         if (!lesson_.FirstLawFits()) return false;

@@ -134,6 +134,10 @@ private:
     // no key wipes the picture unless Start has the focus.
     void StartAndFocusPause();
     void StepOnce();
+    // V selects the next placed stretch (none after the last), Esc none; said for a screen reader.
+    void SelectStretch(bool next);
+    // The selected stretch's start a key's step on or back; false with none selected.
+    bool MoveSelectedStretch(int direction);
     void ToggleHelp();
     void ToggleThirdLaw();
     // Either card: it takes the focus, and gives it back where it was when the last one closes.

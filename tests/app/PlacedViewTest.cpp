@@ -168,4 +168,35 @@ TEST_F(PlacedViewTest, TheSliderAndStejnaDobaSetTheTimes)
     EXPECT_TRUE(Panel().trbPlochy->Visible());
 }
 
+// V selects the stretches in turn, its handle ringed in black; ← and → then move its start by
+// a hundredth of T, whatever has the focus, instead of stepping the planet; Esc (or V past the
+// last) leaves the selection, and → steps the planet again.
+TEST_F(PlacedViewTest, VSelectsAndTheArrowsMoveTheSelectedStretch)
+{
+    OpenOnHalley();
+    Panel().trbDelka->SetFocus();
+    Key(TKey::V);
+    ASSERT_EQ(Placed().Selected(), 0);
+    EXPECT_EQ(Handle(0)->Pen().Color, TColor(0x000000));
+    EXPECT_NE(Handle(1)->Pen().Color, TColor(0x000000));
+    for (int i = 0; i < 3; ++i) Key(TKey::Right);
+    Key(TKey::Left);
+    EXPECT_NEAR(Placed().Layout().stretches[0].start, 0.97, 1e-12);
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), 0) << "→ moved the stretch, not the planet";
+    EXPECT_EQ(Panel().trbDelka->Position(), 10) << "← moved the stretch, not the focused slider";
+    Key(TKey::V);
+    Key(TKey::V);
+    EXPECT_EQ(Placed().Selected(), 2);
+    Key(TKey::V);
+    EXPECT_FALSE(Placed().Selected());
+    Key(TKey::V);
+    Key(TKey::Escape);
+    EXPECT_FALSE(Placed().Selected());
+    EXPECT_NE(Handle(0)->Pen().Color, TColor(0x000000));
+    frmMain->btnKrok->SetFocus();
+    Key(TKey::Right);
+    EXPECT_EQ(frmMain->Model().Orbit().Tick(), 1);
+    EXPECT_NEAR(Placed().Layout().stretches[0].start, 0.97, 1e-12);
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ body_row() {
 }
 
 # Halley's comet in six areas chosen with the open panel's own controls, as a teacher does: the
-# list opened and Halley's row in it (row $1), then "Rozdělit celou oběžnou dobu" (whose slider
+# list opened and Halley's row in it (row $1), then "Celá dráha" (whose slider
 # stands at six areas).
 panel_choose_halley_6() {
   local l t w h
