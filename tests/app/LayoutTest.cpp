@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "platform/graphics/PngFile.h"
 #include "app/ExplorePanel.h"
@@ -236,3 +240,39 @@ TEST_F(ProgramTest, ARevolutionThroughTheTimerDrawsTheOrbitOnScreen)
 }
 
 }  // namespace
+
+// What a visible control the user works (a button, a check box, a slider, a list) overlaps among
+// the other visible controls, the pictures under the whole orbit and the cards over it aside.
+std::vector<std::string> Overlaps()
+{
+    const std::set<const TControl*> layers{frmMain->imgPaint,      frmMain->imgPrvniZakon, frmMain->imgPrvniZakonCara,
+                                           frmMain->imgVektor,     frmMain->pnlNapoveda,   frmMain->pnlTretiZakon,
+                                           frmMain->pnlZatemneni, frmMain->Explore().shpPanel};
+    std::vector<std::string> found;
+    const auto& all = frmMain->Controls();
+    for (const TControl* worked : all) {
+        if (!worked->Visible() || !dynamic_cast<const TWinControl*>(worked)) continue;
+        for (const TControl* other : all) {
+            if (other == worked || !other->Visible() || layers.contains(other)) continue;
+            const TRect a = worked->BoundsRect(), b = other->BoundsRect();
+            if (a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                found.push_back(std::string(worked->Name()) + " over " + std::string(other->Name()));
+        }
+    }
+    return found;
+}
+
+TEST_F(ProgramTest, NoControlTheUserWorksCoversAnother)
+{
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the default screen";
+    Click(frmMain->Explore().btnProzkoumat);
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the panel open, the three areas";
+    Click(frmMain->chbPrvniZakon);
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the first law shown";
+    Click(frmMain->Explore().chbCelaDraha);
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the whole period in areas";
+    Click(frmMain->Explore().chbVlastniPlochy);
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the placed stretches";
+    Click(frmMain->Explore().chbStejnaDoba);
+    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the placed stretches, each its own time";
+}
