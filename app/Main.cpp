@@ -691,9 +691,8 @@ void TfrmMain::ShowFirstLaw()
     emptyFocusLine_.Show(imgPrvniZakonCara->Canvas(), Scale(), {imgPrvniZakonCara->Width(), imgPrvniZakonCara->Height()},
                          ellipse, onTheWay ? std::optional<Vec2>(planet) : std::nullopt, Color());
     // The distances in au for a real body, else in a.
-    const OrbitChoice& choice = lesson_.Choice();
-    const bool real = choice.body > 0 && kBodies[std::size_t(choice.body)].Real();
-    const double unit = real ? kBodies[std::size_t(choice.body)].semiMajorAu : 1.0;
+    const Body* body = RealBody(lesson_.Choice().body);
+    const double unit = body ? body->semiMajorAu : 1.0;
     const FocalDistances d = FocalDistancesOf(ellipse, planet);
     // Three digits for the default orbit, whose path is an ellipse to a tenth of a per cent;
     // four for a chosen one, integrated finer.

@@ -26,13 +26,13 @@ int LineHeight(const TFont& font) { return TextHeight(font); }
 void TThirdLawCard::SetSeparator(const std::string& separator)
 {
     rows_.clear();
-    for (std::size_t i = 0; i < kBodies.size(); ++i) {
-        const Body& body = kBodies[i];
-        if (!body.Real()) continue;
-        const double ratio = body.periodYears * body.periodYears /
-                             (body.semiMajorAu * body.semiMajorAu * body.semiMajorAu);
-        rows_.push_back({int(i), std::string(body.name), Decimal(body.semiMajorAu, kPlaces, separator),
-                         Decimal(body.periodYears, kPlaces, separator), Decimal(ratio, kPlaces, separator)});
+    for (int i = 0; i < int(kBodies.size()); ++i) {
+        const Body* body = RealBody(i);
+        if (!body) continue;
+        const double ratio = body->periodYears * body->periodYears /
+                             (body->semiMajorAu * body->semiMajorAu * body->semiMajorAu);
+        rows_.push_back({i, std::string(body->name), Decimal(body->semiMajorAu, kPlaces, separator),
+                         Decimal(body->periodYears, kPlaces, separator), Decimal(ratio, kPlaces, separator)});
     }
     // The title and the headings, half a line after the title and before the closing line.
     const int line = LineHeight(Font());

@@ -188,7 +188,7 @@ TEST_F(LawsTest, TheThirdLawsCardListsEveryBody)
     Key(TKey::T);
     const auto& rows = frmMain->pnlTretiZakon->Rows();
     std::size_t real = 0;
-    for (const Body& body : kBodies) real += body.Real();
+    for (int i = 0; i < int(kBodies.size()); ++i) real += RealBody(i) != nullptr;
     ASSERT_EQ(rows.size(), real);
     for (const auto& row : rows) {
         EXPECT_EQ(row.name, kBodies[std::size_t(row.body)].name);
