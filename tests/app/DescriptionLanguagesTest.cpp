@@ -39,7 +39,7 @@ TEST_F(DescriptionLanguages, SentencesInSlovakAndEnglish)
          "Planéta čaká v aféliu (odsľní) na Štart; potom obieha okolo Slnka po elipse a sprievodič planéty opíše za "
          "rovnaký čas tri rovnako veľké farebné plochy.",
          "The planet waits at the aphelion for Start; then it orbits the sun on an ellipse and in equal times the "
-         "planet's radius vector sweeps out three equal coloured areas."},
+         "line from the sun to the planet sweeps out three equal coloured areas."},
         {State(Motion::Running, 151, 0, 0),
          "Planéta obieha okolo Slnka, je na ceste k perihéliu (prísľniu) a práve sa vyfarbuje oranžová plocha; zatiaľ "
          "nie je hotová žiadna z troch plôch.",
@@ -56,8 +56,8 @@ TEST_F(DescriptionLanguages, SentencesInSlovakAndEnglish)
         {State(Motion::Idle, 0, 0, -1, 12, true),
          "Planéta čaká na Štart; potom obieha okolo Slnka po kružnici a sprievodič planéty opíše za rovnaký čas "
          "dvanásť rovnako veľkých farebných plôch.",
-         "The planet waits for Start; then it orbits the sun on a circle and in equal times the planet's radius "
-         "vector sweeps out twelve equal coloured areas."},
+         "The planet waits for Start; then it orbits the sun on a circle and in equal times the line from the "
+         "sun to the planet sweeps out twelve equal coloured areas."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state.stepCount);
