@@ -16,29 +16,39 @@
 #include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
 #include "sim/Force.h"
+#include "words/Words.h"
 
 namespace {
 
-// The options, in the order the help lists them. `value` names an option's value in the help
-// (none: the option takes none); a page's address knows those `inAddress` as its keys.
+// The options, in the order the help lists them, each with the key of its help's line. `value`
+// is the key of the name the help gives an option's value, or the name itself where no
+// language has another (none: the option takes none); a page's address knows those
+// `inAddress` as its keys.
 enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Question, FirstLaw, Version, Help };
 struct Option {
     Name id;
     std::string_view name;    // after "--", or "#" in a page's address
     std::string_view value;
     bool inAddress;
+    std::string_view help;
 };
-constexpr std::array<Option, 9> kOptions{{
-    {Name::Scale, "scale", "FAKTOR", true},
-    {Name::Orbit, "orbit", "TĚLESO", true},
-    {Name::Eccentricity, "eccentricity", "E", true},
-    {Name::Areas, "areas", "N|vlastni", true},
-    {Name::Force, "force", "SÍLA", true},
-    {Name::Question, "otazka", "", true},
-    {Name::FirstLaw, "prvni-zakon", "", true},
-    {Name::Version, "version", "", false},
-    {Name::Help, "help", "", false},
-}};
+constexpr auto kOptions = std::to_array<Option>({
+    {Name::Scale, "scale", WordKey("cli.value.factor"), true, WordKey("cli.help.scale")},
+    {Name::Orbit, "orbit", WordKey("cli.value.body"), true, WordKey("cli.help.orbit")},
+    {Name::Eccentricity, "eccentricity", "E", true, WordKey("cli.help.eccentricity")},
+    {Name::Areas, "areas", WordKey("cli.value.areas"), true, WordKey("cli.help.areas")},
+    {Name::Force, "force", WordKey("cli.value.force"), true, WordKey("cli.help.force")},
+    {Name::Question, "otazka", "", true, WordKey("cli.help.otazka")},
+    {Name::FirstLaw, "prvni-zakon", "", true, WordKey("cli.help.firstlaw")},
+    {Name::Version, "version", "", false, WordKey("cli.help.version")},
+    {Name::Help, "help", "", false, WordKey("cli.help.help")},
+});
+
+// The value's name as the help writes it.
+std::string ValueName(const Option& option)
+{
+    return option.value.find('.') == std::string_view::npos ? std::string(option.value) : Text(option.value);
+}
 
 // The most characters of a refused word the message repeats; a longer one is cut short.
 constexpr int kQuotedLength = 40;
@@ -60,7 +70,10 @@ std::string Number(double value)
     return text;
 }
 
-std::string Range(double least, double most) { return "od " + Number(least) + " do " + Number(most); }
+std::string Range(double least, double most)
+{
+    return Text("cli.range", {{"least", Number(least)}, {"most", Number(most)}});
+}
 
 // The keys of a table's rows, as a link names them: "gravitace, umerna-r, ruzice, nestredova".
 template <typename Rows>
@@ -71,29 +84,27 @@ std::string KeysOf(const Rows& rows)
     return keys;
 }
 
-// What an option does, for its line of the help.
-std::string Explanation(Name id)
+// The range of an option's value, where it has one.
+std::string RangeOf(Name id)
 {
     switch (id) {
-    case Name::Scale:
-        return "okno FAKTOR-krát větší než jeho navržených 800 × 600, " + Range(kLeastScale, kGreatestScale) +
-               " (--scale 1: navržená velikost); okno, které by se na obrazovku nevešlo, se ukáže tak velké, jak se vejde";
-    case Name::Orbit: return "dráha tělesa: " + KeysOf(kBodies);
-    case Name::Eccentricity:
-        return "dráha o výstřednosti E " + Range(0, kMostEccentricity) +
-               " nejvýš na setiny, s tečkou i s čárkou (0.5 i 0,5), s oběžnou dobou výchozí dráhy";
-    case Name::Areas:
-        return "celá oběžná doba v N plochách stejné doby, " + Range(kLeastAreas, kMostAreas) + "; " +
-               std::string(kPlacedKey) + "[:S1,S2[,S3][:D]]: dvě nebo tři vlastní plochy, které lze posouvat, se začátky S " +
-               Range(0, 1) + " oběhu od afélia a dobou D " + Range(kShortestStretch, kLongestStretch) +
-               " oběhu, jednou pro všechny, nebo D1,D2,D3 pro každou (např. " + std::string(kPlacedKey) + ":0.95,0.45:0.1)";
-    case Name::Force: return "síla, která planetu táhne, jak ji nabízí panel Prozkoumat: " + KeysOf(kForces);
-    case Name::Question: return "před prvním Startem se zeptá třídy, která barevná plocha bude největší";
-    case Name::FirstLaw: return "ukáže na dráze první zákon: ohniska, poloosy a, b a r1 + r2 = 2a";
-    case Name::Version: return "vypíše verzi programu a skončí";
-    case Name::Help: return "vypíše tento seznam voleb a skončí";
+    case Name::Scale: return Range(kLeastScale, kGreatestScale);
+    case Name::Eccentricity: return Range(0, kMostEccentricity);
+    case Name::Areas: return Range(kLeastAreas, kMostAreas);
+    default: return {};
     }
-    return {};
+}
+
+// What an option does, for its line of the help.
+std::string Explanation(const Option& option)
+{
+    const std::string keys = option.id == Name::Orbit ? KeysOf(kBodies) : option.id == Name::Force ? KeysOf(kForces) : "";
+    return Text(option.help, {{"factor", Text("cli.value.factor")},
+                              {"range", RangeOf(option.id)},
+                              {"keys", keys},
+                              {"placed", kPlacedKey},
+                              {"starts", Range(0, 1)},
+                              {"lengths", Range(kShortestStretch, kLongestStretch)}});
 }
 
 std::size_t Characters(std::string_view text)
@@ -110,9 +121,9 @@ std::size_t Characters(std::string_view text)
 // kHelpWidth characters.
 std::string HelpLines(const Option& option)
 {
-    std::string line = "  --" + std::string(option.name) + (option.value.empty() ? "" : " ") + std::string(option.value);
+    std::string line = "  --" + std::string(option.name) + (option.value.empty() ? "" : " ") + ValueName(option);
     std::string lines;
-    const std::string text = Explanation(option.id);
+    const std::string text = Explanation(option);
     std::string_view words = text;
     while (!words.empty()) {
         const std::size_t space = words.find(' ');
@@ -132,21 +143,20 @@ std::string HelpLines(const Option& option)
 
 std::string HelpText()
 {
-    std::string help = "Použití: zakon2 [--scale FAKTOR] [--orbit TĚLESO | --eccentricity E]\n"
-                       "                [--areas N|vlastni] [--force SÍLA] [--otazka] [--prvni-zakon]\n"
-                       "         zakon2 --version | --help\n"
-                       "Názorná ukázka druhého Keplerova zákona pro výuku. Bez voleb otevře okno\n"
-                       "tak velké, jak obrazovka dovolí.\n"
-                       "\n";
+    std::string help = Text("cli.usage", {{"factor", Text("cli.value.factor")},
+                                          {"body", Text("cli.value.body")},
+                                          {"areas", Text("cli.value.areas")},
+                                          {"force", Text("cli.value.force")}}) +
+                       "\n\n";
     for (const Option& option : kOptions) help += HelpLines(option);
-    return help + "Volbu s hodnotou lze psát i jako --volba=HODNOTA.\n";
+    return help + Text("cli.usage.valued") + "\n";
 }
 
 // How a refusal names an option and an unknown word, and how it ends: the command line's
 // --orbit and its --help, or the page address's #orbit and the keys there are.
 struct Spelling {
     std::string_view option;   // written before an option's name
-    std::string_view unknown;  // what an unknown word is
+    std::string_view unknown;  // the key of the refusal of an unknown word
     std::string start;
     std::string end;
 };
@@ -163,8 +173,9 @@ std::string AddressKeys()
 
 Spelling SpellingFor(OptionSource source)
 {
-    if (source == OptionSource::PageAddress) return {"#", "neznámý klíč", "", " (klíče adresy stránky: " + AddressKeys() + ")"};
-    return {"--", "neznámá volba", "zakon2: ", " (zakon2 --help vypíše volby)"};
+    if (source == OptionSource::PageAddress)
+        return {"#", WordKey("cli.refused.key"), "", Text("cli.refused.end.page", {{"keys", AddressKeys()}})};
+    return {"--", WordKey("cli.refused.option"), "zakon2: ", Text("cli.refused.end")};
 }
 
 CommandLineAnswer Refuse(const Spelling& spelling, const std::string& problem)
@@ -281,47 +292,49 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         const Option* option = FindOption(name, source);
         if (!option) {
             const std::string word = page && name.starts_with("--") ? written(name.substr(2)) : std::string(argument);
-            return Refuse(spelling, std::string(spelling.unknown) + " " + QuotedWord(word));
+            return Refuse(spelling, Text(spelling.unknown, {{"word", QuotedWord(word)}}));
         }
-        if (option->value.empty() && value) return Refuse(spelling, written(option->name) + " se píše bez hodnoty");
+        if (option->value.empty() && value)
+            return Refuse(spelling, Text("cli.refused.value.given", {{"option", written(option->name)}}));
         if (!option->value.empty() && !value) {
-            if (page || i + 1 == arguments.size()) return Refuse(spelling, written(option->name) + " potřebuje hodnotu");
+            if (page || i + 1 == arguments.size())
+                return Refuse(spelling, Text("cli.refused.value.missing", {{"option", written(option->name)}}));
             value = arguments[++i];
         }
         switch (option->id) {
         case Name::Orbit:
             body = FindBody(*value);
-            if (!body) return Refuse(spelling, "neznámá dráha " + QuotedWord(*value) + "; známé dráhy: " + KeysOf(kBodies));
+            if (!body) return Refuse(spelling, Text("cli.refused.orbit", {{"word", QuotedWord(*value)}, {"keys", KeysOf(kBodies)}}));
             break;
         case Name::Eccentricity:
             eccentricity = Eccentricity(*value);
             if (!eccentricity)
-                return Refuse(spelling, "výstřednost " + QuotedWord(*value) + " není číslo " + Range(0, kMostEccentricity) +
-                                            " nejvýš na setiny");
+                return Refuse(spelling, Text("cli.refused.eccentricity", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
             break;
         case Name::Areas:
             if (value->starts_with(kPlacedKey)) {
                 placed = PlacementOfLink(*value);
                 if (!placed)
-                    return Refuse(spelling, "vlastní plochy " + QuotedWord(*value) + " nejsou " + std::string(kPlacedKey) +
-                                                ":začátky:doba, dva nebo tři začátky " + Range(0, 1) + ", doby " +
-                                                Range(kShortestStretch, kLongestStretch));
+                    return Refuse(spelling, Text("cli.refused.placed", {{"word", QuotedWord(*value)},
+                                                                        {"placed", kPlacedKey},
+                                                                        {"starts", Range(0, 1)},
+                                                                        {"lengths", Range(kShortestStretch, kLongestStretch)}}));
                 areas = kPlacedAreas;
                 break;
             }
             placed.reset();
             areas = Areas(*value);
             if (!areas)
-                return Refuse(spelling, "počet ploch " + QuotedWord(*value) + " není celé číslo " + Range(kLeastAreas, kMostAreas));
+                return Refuse(spelling, Text("cli.refused.areas", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
             break;
         case Name::Force:
             force = FindForce(*value);
-            if (!force) return Refuse(spelling, "neznámá síla " + QuotedWord(*value) + "; známé síly: " + KeysOf(kForces));
+            if (!force) return Refuse(spelling, Text("cli.refused.force", {{"word", QuotedWord(*value)}, {"keys", KeysOf(kForces)}}));
             break;
         case Name::Scale:
             scale = ScaleFactor(*value);
             if (!scale)
-                return Refuse(spelling, "měřítko " + QuotedWord(*value) + " není číslo " + Range(kLeastScale, kGreatestScale));
+                return Refuse(spelling, Text("cli.refused.scale", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
             break;
         case Name::Question: question = true; break;
         case Name::FirstLaw: firstLaw = true; break;
@@ -330,8 +343,8 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         }
     }
     if (body && eccentricity)
-        return Refuse(spelling, written("orbit") + " a " + written("eccentricity") +
-                                    " nelze zadat současně: dráha tělesa má vlastní výstřednost");
+        return Refuse(spelling, Text("cli.refused.orbit.and.eccentricity",
+                                     {{"orbit", written("orbit")}, {"eccentricity", written("eccentricity")}}));
     if (help) return {false, 0, HelpText(), "", std::nullopt, std::nullopt};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt};
     std::optional<OrbitChoice> orbit;
@@ -353,7 +366,8 @@ int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)
     errno = 0;
     if (std::fputs(answer.output.c_str(), out) == EOF || std::fflush(out) != 0) {
         const int cause = errno;
-        std::fprintf(err, "zakon2: odpověď nelze vypsat: %s\n", cause != 0 ? std::strerror(cause) : "výstup ji nepřijal");
+        const std::string why = cause != 0 ? std::strerror(cause) : Text("cli.write.refused");
+        std::fprintf(err, "zakon2: %s\n", Text("cli.write.failed", {{"cause", why}}).c_str());
         return 1;
     }
     std::fputs(answer.error.c_str(), err);

@@ -8,6 +8,7 @@
 #include "app/KeyCommands.h"
 #include "app/Main.h"
 #include "platform/forms/Application.h"
+#include "words/Words.h"
 
 void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
                   bool firstLaw, std::optional<Placement> placed)
@@ -36,8 +37,14 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     const double used = frmMain->Scale().factor;
     if (forcedScale && used < *forcedScale) {
         const TRect screen = backend.ScreenRect();
-        std::fprintf(stderr, "zakon2: okno v měřítku --scale %g se na obrazovku %d × %d nevejde; ukáže se v měřítku %.3g\n",
-                     *forcedScale, screen.Width(), screen.Height(), used);
+        char asked[32], shown[32];
+        std::snprintf(asked, sizeof asked, "%g", *forcedScale);
+        std::snprintf(shown, sizeof shown, "%.3g", used);
+        const std::string notice = Text("cli.scale.too.large", {{"scale", asked},
+                                                                 {"width", std::to_string(screen.Width())},
+                                                                 {"height", std::to_string(screen.Height())},
+                                                                 {"used", shown}});
+        std::fprintf(stderr, "zakon2: %s\n", notice.c_str());
     }
 }
 
