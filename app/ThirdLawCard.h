@@ -1,5 +1,6 @@
 // The third law beside the second: a card over the picture with every real body's semi-major
-// axis a, period T and T²/a³, the same for all of them, the chosen body's row marked.
+// axis a, period T and T²/a³, the same for all of them, and under the table T against a on
+// logarithmic scales, the bodies on the line T² = a³; the chosen body's row and point marked.
 #pragma once
 
 #include <string>
@@ -29,6 +30,9 @@ public:
     std::string ClassName() const override { return "TThirdLawCard"; }
 
 private:
+    // The log–log plot of T against a under the table, its top-left corner `at` (units).
+    void DrawPlot(const TPaintTarget& target, TPoint at, int line) const;
+
     std::vector<Row> rows_;
     int chosen_ = -1;
 };
