@@ -1,7 +1,9 @@
 // The blanked picture.
 #include "app/BlankScreen.h"
 
+#include "app/KeyCommands.h"
 #include "platform/forms/Look.h"
+#include "words/Words.h"
 
 void TBlankScreen::PaintTo(const TPaintTarget& target)
 {
@@ -12,6 +14,6 @@ std::optional<TAccessible> TBlankScreen::Describe() const
 {
     TAccessible node;
     node.role = TAccessRole::Picture;
-    node.name = "Obraz je zatemněný; klávesa B nebo tečka ho vrátí.";
+    node.name = Text("blank.description", {{"keys", KeysSaid(KeyCommand::Blank)}});
     return node;
 }

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "words/Words.h"
+
 namespace {
 
 std::string KeyName(TKey key)
@@ -67,6 +69,17 @@ std::vector<TKey> CommandKeys()
     for (const KeyLine& line : kKeyLines)
         for (int i = 0; i < line.count; ++i) keys.push_back(line.bindings[std::size_t(i)].key);
     return keys;
+}
+
+std::string KeysSaid(KeyCommand command)
+{
+    const KeyLine& line = LineOf(command);
+    std::string said;
+    for (int i = 0; i < line.count; ++i) {
+        const char* between = i == 0 ? "" : i + 1 < line.count ? ", " : nullptr;
+        said += (between ? std::string(between) : " " + Text("keys.or") + " ") + KeyName(line.bindings[std::size_t(i)].key);
+    }
+    return said;
 }
 
 std::string KeysText(const KeyLine& line)

@@ -83,3 +83,5 @@ std::vector<TKey> KeysOfControl(std::string_view control);
 std::vector<TKey> CommandKeys();
 // The keys as the help card names them: "F5, Page Up", "→, Krok".
 std::string KeysText(const KeyLine& line);
+// The keys of the command's line as a sentence names them: "B nebo tečka".
+std::string KeysSaid(KeyCommand command);

@@ -46,6 +46,18 @@ TEST_F(ProgramTest, EachButtonOfTheTableNamesItsKeysToAReader)
     EXPECT_TRUE(speed->keys.empty()) << "a control no line names has no keys";
 }
 
+// The blanked picture tells a reader the keys of the table that bring it back.
+TEST_F(ProgramTest, TheBlankedPictureNamesTheKeysThatBringItBack)
+{
+    EXPECT_EQ(KeysSaid(KeyCommand::Blank), "B nebo tečka");
+    EXPECT_EQ(KeysSaid(KeyCommand::Answer), "1, 2 nebo 3");
+    EXPECT_EQ(KeysSaid(KeyCommand::Help), "F1");
+    Key(TKey::B);
+    const TAccessible* blank = backend.Node(Main(), "pnlZatemneni");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->name, "Obraz je zatemněný; klávesa B nebo tečka ho vrátí.");
+}
+
 // Every line of the table stands on the card, its keys named as the table has them.
 TEST_F(ProgramTest, TheHelpCardNamesEveryCommandOfTheTable)
 {
