@@ -14,6 +14,7 @@ public:
     LiveValues Live() const override { return LiveValuesOf(swept_); }
     int ApsisTick(Apsis apsis) const override;
     std::unique_ptr<RunningOrbit> Fresh() const override { return std::make_unique<ChosenOrbit>(choice_); }
+    std::unique_ptr<RunningOrbit> Copy() const override { return std::make_unique<ChosenOrbit>(*this); }
     const ChosenOrbit* AsChosen() const override { return this; }
 
     const SweptOrbit& Swept() const { return swept_; }

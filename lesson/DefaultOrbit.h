@@ -19,6 +19,7 @@ public:
     LiveValues Live() const override;
     int ApsisTick(Apsis apsis) const override;
     std::unique_ptr<RunningOrbit> Fresh() const override { return std::make_unique<DefaultOrbit>(); }
+    std::unique_ptr<RunningOrbit> Copy() const override { return std::make_unique<DefaultOrbit>(*this); }
     const DefaultOrbit* AsDefault() const override { return this; }
 
     // The state as the last tick left it before a closing reset, and what that tick did: what

@@ -22,6 +22,13 @@ bool Lesson::Begun() const
     return motion_ == Motion::Running || orbit_->Tick() != 0 || revolutionClosed_;
 }
 
+int Lesson::Time() const
+{
+    // The default orbit starts its next revolution with the tick that closes one.
+    if (revolutionClosed_ && orbit_->Tick() == 0) return TimeTicks();
+    return orbit_->Tick();
+}
+
 bool Lesson::Start()
 {
     if (blank_) return false;
@@ -79,6 +86,24 @@ bool Lesson::RunTo(Apsis apsis)
     return true;
 }
 
+bool Lesson::MoveTo(int tick)
+{
+    if (blank_ || tick < 0 || tick > TimeTicks()) return false;
+    orbit_ = OrbitAt(tick).Copy();
+    target_.reset();
+    motion_ = Motion::Paused;
+    offersContinue_ = true;
+    if (question_ == QuestionStage::Asking) question_ = QuestionStage::Waiting;
+    // Back in the revolution its end is not yet reached; at the end the answer is due, as at a
+    // tick that closes it.
+    revolutionClosed_ = tick == TimeTicks();
+    if (revolutionClosed_ && question_ == QuestionStage::Waiting) {
+        question_ = QuestionStage::Answered;
+        caption_ = CaptionOwner::Question;
+    }
+    return true;
+}
+
 bool Lesson::ToggleBlank()
 {
     blank_ = !blank_;
@@ -132,6 +157,7 @@ bool Lesson::Choose(const OrbitChoice& choice)
     } else {
         placed_.reset();
     }
+    timeline_.Forget();
     ++run_;
     target_.reset();
     revolutionClosed_ = false;

@@ -10,6 +10,7 @@
 
 #include "lesson/PlacedStretches.h"
 #include "lesson/RunningOrbit.h"
+#include "lesson/TimeTravel.h"
 #include "sim/OrbitChoice.h"
 
 // Where the revolution stands, as the animation controls show it.
@@ -66,6 +67,12 @@ public:
     std::optional<int> Target() const { return target_; }
 
     const RunningOrbit& Orbit() const { return *orbit_; }
+    // Where the planet stands in its revolution, in ticks from the aphelion, 0 … TimeTicks(): at
+    // the end once the revolution has closed there.
+    int Time() const;
+    int TimeTicks() const { return RevolutionTicks(*orbit_); }
+    // The orbit at a tick of the revolution from the aphelion, as running there leaves it.
+    const RunningOrbit& OrbitAt(int tick) { return timeline_.At(*orbit_, tick); }
     // Counts the revolutions begun from a fresh picture, by Start or by another orbit.
     int Run() const { return run_; }
     const OrbitChoice& Choice() const { return orbit_->Choice(); }
@@ -96,6 +103,10 @@ public:
     LessonTick Step();
     // Runs on and pauses at the tick nearest to the apsis.
     bool RunTo(Apsis apsis);
+    // Puts the planet at a tick of the revolution since the aphelion, as if it had run there
+    // from Start: the areas swept so far, the readouts and the planet as that run leaves them.
+    // The revolution then stands paused there, a running one too: Pokračovat runs on from it.
+    bool MoveTo(int tick);
     bool ToggleBlank();
     // Either card, shown, takes the other away.
     bool ToggleHelp();
@@ -134,6 +145,7 @@ private:
 
     std::unique_ptr<RunningOrbit> orbit_;
     std::optional<PlacedStretches> placed_;
+    Timeline timeline_;
     int run_ = 0;
     Motion motion_ = Motion::Idle;
     bool offersContinue_ = false;

@@ -39,6 +39,8 @@ public:
     virtual int ApsisTick(Apsis apsis) const = 0;
     // The same orbit at the aphelion, nothing swept: the picture can be drawn again from it.
     virtual std::unique_ptr<RunningOrbit> Fresh() const = 0;
+    // The orbit as it stands now, to go on from or to come back to.
+    virtual std::unique_ptr<RunningOrbit> Copy() const = 0;
 
     // The one of the two kinds it is, for the drawing, which differs between them.
     virtual const DefaultOrbit* AsDefault() const { return nullptr; }

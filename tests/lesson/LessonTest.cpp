@@ -84,6 +84,10 @@ TEST(Lesson, EveryCommandFromEveryState)
         {"another orbit", [&](Lesson& l) { l.Choose({halley, 0.0, 0}); },
          {{{I, 0, false}, {R, 0, true}, {P, 0, false}, {S, 0, false}, {R, T, false, true},
            {R, 0, false, false, true}}}},
+        // Moved in time, the revolution stands paused there, whatever it did; blanked, it stays.
+        {"moved to 100", [](Lesson& l) { l.MoveTo(100); },
+         {{{P, 100, false}, {P, 100, false}, {P, 100, false}, {P, 100, false}, {R, T, false, true},
+           {P, 100, false, false, true}}}},
         {"loudspeaker", [](Lesson& l) { l.CommentaryStarted(); },
          {{{R, 0, true}, {R, T, true}, {P, T, false}, {S, T, false}, {R, T, false, true},
            {R, T, false, false, true}}}},
