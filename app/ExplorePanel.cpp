@@ -223,6 +223,7 @@ void ExplorePanel::SetOpened(bool opened)
     if (opened)
         for (TControl* c : Controls()) c->SetVisible(true);
     Update();
+    if (requests_.opened) requests_.opened();
 }
 
 void ExplorePanel::Toggle()

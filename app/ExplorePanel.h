@@ -34,6 +34,7 @@ public:
         std::function<void(bool)> question;               // the question on or off
         // a change of the placed stretches
         std::function<void(const std::function<void(PlacedStretches&)>&)> place;
+        std::function<void()> opened;                     // opened or closed: the window follows
     };
     // Binds the panel's controls and handlers in the form's layout: before it is loaded.
     ExplorePanel(TForm& form, const Lesson& lesson, Requests requests);

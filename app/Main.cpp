@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "app/Description.h"
 #include "app/KeyCommands.h"
@@ -52,7 +53,9 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
                                                   [this](const OrbitChoice& choice) { ChooseOrbit(choice); },
                                                   [this](bool on) { SetQuestion(on); },
                                                   [this](const auto& change) { Place(change); },
+                                                  [this] { ShowLesson(); },
                                               });
+    timeSlider_ = std::make_unique<TimeSlider>(*this, [this](int tick) { MoveTo(tick); });
     LoadLayout("TfrmMain");
     // The title picture draws the Czech title; in another language its title is drawn as text there.
     if (CurrentLanguage() != kTitlePictureLanguage) {
@@ -84,10 +87,16 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     lblOsaB->SetAccessibleName(Text("firstlaw.minor"));
     lblPrvniZakonCisla->SetAccessibleName(Text("firstlaw.distances"));
     explore_->Loaded(DecimalSeparator());
-    explore_->ShowWithPanel({chbPrvniZakon, btnTretiZakon});
+    explore_->ShowWithPanel({chbPrvniZakon, btnTretiZakon, timeSlider_->lblCasPlanety, timeSlider_->trbCas});
     pnlTretiZakon->SetSeparator(DecimalSeparator());
     placedView_ = std::make_unique<PlacedView>(
         *this, lesson_, [this](const auto& change) { Place(change); }, DecimalSeparator());
+    timeSlider_->Loaded(DecimalSeparator());
+    // Above every other picture, so that the planet is taken wherever its arrow lies.
+    grip_ = new TPlanetGrip(this);
+    grip_->SetParent(this);
+    grip_->CentreOn({markerLayout_.Left + markerLayout_.Width() / 2, markerLayout_.Top + markerLayout_.Height() / 2});
+    grip_->OnDrag = [this](TPoint point) { MoveTo(NearestTick(point)); };
     ShowLesson();
     // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);
@@ -173,7 +182,8 @@ void TfrmMain::BindLayout()
 
 OrbitView TfrmMain::View()
 {
-    return {imgPaint->Canvas(),      imgPaint->BoundsRect(),   imgVektor->Canvas(),
+    TCanvas& paint = journal_ ? static_cast<TCanvas&>(*journal_) : imgPaint->Canvas();
+    return {paint,                   imgPaint->BoundsRect(),   imgVektor->Canvas(),
             imgVektor->BoundsRect(), imgSlunce->BoundsRect(),  shpPlaneta->BoundsRect(),
             Color(),                 Scale()};
 }
@@ -196,19 +206,22 @@ void TfrmMain::ScaleChanged()
     emptyFocusLine_.Forget();
     ShowFirstLaw();
     const RunningOrbit& shown = lesson_.Orbit();
-    if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) return;
-    OrbitView view = View();
+    if (shown.Tick() == 0 && !lesson_.RevolutionClosed()) {
+        // Nothing is drawn; a planet put at the aphelion has its arrow drawn again.
+        if (shpPlaneta->Visible()) PlacePlanet(shown);
+        return;
+    }
     std::unique_ptr<RunningOrbit> again = shown.Fresh();
     if (lesson_.RevolutionClosed()) {
         bool closed = false;
         while (!closed) {
             closed = again->Step().revolutionClosed;
-            DrawTick(*again, view);
+            DrawTick(*again);
         }
     }
     while (again->Tick() != shown.Tick()) {
         again->Step();
-        DrawTick(*again, view);
+        DrawTick(*again);
     }
     ShowPlacedStretches(true);
     ShowFirstLaw();
@@ -242,10 +255,16 @@ bool TfrmMain::MoveSelectedStretch(int direction)
     return true;
 }
 
+// A cleared picture starts a new journal.
 void TfrmMain::ClearCanvases()
 {
+    journal_.reset();
     OrbitView view = View();
     ::ClearCanvases(view);
+    // The journal keeps the ticks drawn on the cleared picture; the placed stretches' picture
+    // is drawn whole at every change instead.
+    if (!lesson_.Placed())
+        journal_ = std::make_unique<CanvasJournal>(imgPaint->Canvas(), imgPaint->Picture().Graphic());
 }
 
 void TfrmMain::FormCreate(TObject*)
@@ -302,7 +321,7 @@ bool TfrmMain::Command(const KeyBinding& binding)
         // A selected stretch takes the arrows, whatever has the focus: V selected it to be moved.
         if (MoveSelectedStretch(+1)) return true;
         // The focused slider takes its arrow; running or stopped, → is nobody's.
-        if (trbRychlost->Focused() || !lesson_.CanStep()) return false;
+        if (trbRychlost->Focused() || timeSlider_->Focused() || !lesson_.CanStep()) return false;
         // A held key steps at the slow speed's rate, whatever the keyboard's repeat rate:
         // a repeat a tenth early still counts, so that repeats every 33 ms step every 100 ms.
         const std::uint64_t now = Application->NowMs();
@@ -368,8 +387,7 @@ void TfrmMain::tmrMainTimer(TObject*)
 {
     const LessonTick tick = lesson_.Tick();
     if (!tick.stepped) return;
-    OrbitView view = View();
-    DrawTick(lesson_.Orbit(), view);
+    DrawTick(lesson_.Orbit());
     AnnounceTick(tick);
     ShowLesson();
 }
@@ -378,14 +396,16 @@ void TfrmMain::StepOnce()
 {
     const LessonTick tick = lesson_.Step();
     if (!tick.stepped) return;
-    OrbitView view = View();
-    DrawTick(lesson_.Orbit(), view);
+    DrawTick(lesson_.Orbit());
     AnnounceTick(tick);
     ShowLesson();
 }
 
-void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
+void TfrmMain::DrawTick(const RunningOrbit& orbit)
 {
+    // A tick beyond the first revolution draws over it: the journal no longer holds the picture.
+    if (journal_ && journal_->Marks() > RevolutionTicks(orbit)) journal_.reset();
+    OrbitView view = View();
     MarkerPlacement placed;
     if (const ChosenOrbit* chosen = orbit.AsChosen()) {
         placed = DrawSweptTick(chosen->Swept(), sweptFrame_, view);
@@ -395,9 +415,87 @@ void TfrmMain::DrawTick(const RunningOrbit& orbit, OrbitView& view)
         PlaceOnCanvas(drawn, view);
         placed = DrawOrbitStep(drawn, own.LastAdvance(), view, DecimalSeparator()).placement;
     }
+    if (journal_) journal_->Mark();
+    ShowPlanetAt(placed);
+}
+
+void TfrmMain::PlacePlanet(const RunningOrbit& orbit)
+{
+    OrbitView view = View();
+    if (const ChosenOrbit* chosen = orbit.AsChosen()) {
+        ShowPlanetAt(PlaceSweptPlanet(chosen->Swept(), sweptFrame_, view));
+        return;
+    }
+    OrbitState drawn = orbit.AsDefault()->Stepped();
+    PlaceOnCanvas(drawn, view);
+    ShowPlanetAt(UpdateMarkerAndArrow(drawn, view));
+}
+
+void TfrmMain::ShowPlanetAt(const MarkerPlacement& placed)
+{
     shpPlaneta->SetVisible(true);
     shpPlaneta->SetBounds(placed.marker.X, placed.marker.Y, shpPlaneta->Width(), shpPlaneta->Height());
     imgVektor->SetBounds(placed.overlay.X, placed.overlay.Y, imgVektor->Width(), imgVektor->Height());
+    grip_->CentreOn({placed.marker.X + shpPlaneta->Width() / 2, placed.marker.Y + shpPlaneta->Height() / 2});
+}
+
+// The journal holds the picture up to where the planet stood: back by it, on by drawing the
+// ticks between; without one the picture is drawn anew from the aphelion.
+void TfrmMain::MoveTo(int tick)
+{
+    int drawn = lesson_.Time();
+    if (showing_ || !lesson_.MoveTo(tick)) return;
+    if (lesson_.Placed()) {
+        // The placed stretches' picture is drawn whole, the trace and the radius line to the
+        // planet's tick with it, as at a new scale.
+        ShowPlacedStretches(true);
+        PlacePlanet(lesson_.Orbit());
+        ShowLesson();
+        return;
+    }
+    if (!journal_) {
+        ClearCanvases();
+        drawn = 0;
+    }
+    if (tick < drawn) journal_->RewindTo(tick);
+    for (int k = drawn + 1; k <= tick; ++k) DrawTick(lesson_.OrbitAt(k));
+    if (tick <= drawn) PlacePlanet(lesson_.Orbit());
+    ShowLesson();
+}
+
+// The nearest; of ticks nearly as near, the one nearest in time to where the planet stands, so
+// that a drag goes on along the path where its branches come close (by the aphelion, the end
+// and the start of the revolution).
+int TfrmMain::NearestTick(TPoint point)
+{
+    const OrbitState placed = CanvasPlacement();
+    const TRect paint = imgPaint->BoundsRect();
+    const int ticks = lesson_.TimeTicks();
+    std::vector<double> distance(static_cast<std::size_t>(ticks) + 1);
+    double least = std::numeric_limits<double>::infinity();
+    for (int k = 0; k <= ticks; ++k) {
+        const RunningOrbit& orbit = lesson_.OrbitAt(k);
+        double x = 0.0, y = 0.0;
+        if (const ChosenOrbit* chosen = orbit.AsChosen()) {
+            const Vec2 p = chosen->Swept().pos;
+            x = paint.Left + sweptFrame_.sun.X - p.x * sweptFrame_.pixelsPerUnit;
+            y = paint.Top + sweptFrame_.sun.Y + p.y * sweptFrame_.pixelsPerUnit;
+        } else {
+            const Vec2 p = orbit.AsDefault()->Stepped().pos;
+            x = paint.Left + placed.sunX - p.x * placed.scaleX;
+            y = paint.Top + placed.sunY + p.y * placed.scaleY;
+        }
+        distance[static_cast<std::size_t>(k)] = std::hypot(x - point.X, y - point.Y);
+        least = std::min(least, distance[static_cast<std::size_t>(k)]);
+    }
+    constexpr double kNearlyAsNear = 0.5;   // units
+    const int now = lesson_.Time();
+    int best = now;
+    for (int k = 0; k <= ticks; ++k)
+        if (distance[static_cast<std::size_t>(k)] <= least + kNearlyAsNear &&
+            (distance[static_cast<std::size_t>(best)] > least + kNearlyAsNear || std::abs(k - now) < std::abs(best - now)))
+            best = k;
+    return best;
 }
 
 void TfrmMain::AnnounceTick(const LessonTick& tick)
@@ -424,6 +522,7 @@ void TfrmMain::ShowLesson()
     ShowCaption();
     DescribePicture();
     explore_->Show();
+    timeSlider_->Show(lesson_);
     showing_ = false;
 }
 
@@ -438,6 +537,9 @@ void TfrmMain::ShowControls()
         shownRun_ = lesson_.Run();
         ClearCanvases();
     }
+    // Open for an investigation, the panel shows the planet at the aphelion before anything is
+    // drawn, to be taken there.
+    if (explore_->Opened() && !shpPlaneta->Visible() && lesson_.Time() == 0) PlacePlanet(lesson_.Orbit());
     if (tmrMain->Enabled() != lesson_.Animating() || (newRun && lesson_.Animating()))
         tmrMain->SetEnabled(lesson_.Animating());
     btnPauza->SetEnabled(lesson_.CanPause());
@@ -455,8 +557,10 @@ void TfrmMain::ShowControls()
     pnlTretiZakon->SetVisible(lesson_.ThirdLawShown());
     // The whole period's areas have their times in the panel's table: the three boxes, which
     // time other areas, would show times nobody sweeps.
+    // The panel's table has them too, and the strip under the picture holds its time slider.
     for (TControl* box : std::initializer_list<TControl*>{Shape1, lblT1, Shape2, lblT2, Shape3, lblT3})
-        box->SetVisible(lesson_.Choice().areas == 0);
+        box->SetVisible(lesson_.Choice().areas == 0 && !explore_->Opened());
+    grip_->SetVisible(shpPlaneta->Visible());
     imgVyklad->SetVisible(IsDefault(lesson_.Choice()));
 }
 

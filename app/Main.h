@@ -15,6 +15,8 @@
 #include "app/PlacedView.h"
 #include "app/KeyCommands.h"
 #include "app/ThirdLawCard.h"
+#include "app/PlanetGrip.h"
+#include "app/TimeSlider.h"
 #include "controls/Hoverimage.h"
 #include "lesson/Lesson.h"
 #include "platform/forms/Button.h"
@@ -26,6 +28,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrackBar.h"
 #include "render/FirstLaw.h"
+#include "render/CanvasJournal.h"
 #include "render/OrbitView.h"
 #include "render/SweptTick.h"
 
@@ -117,6 +120,13 @@ public:
     ExplorePanel& Explore() { return *explore_; }
     // Where a chosen orbit stands on the picture.
     const SweptFrame& ChosenFrame() const { return sweptFrame_; }
+    // Puts the planet at a tick of its revolution as if it had run there from Start, and the
+    // picture, the readouts and the arrow with it; a running revolution pauses first.
+    void MoveTo(int tick);
+    // The panel "Prozkoumat" beside the picture.
+    ExplorePanel& Explore() { return *explore_; }
+    // The slider "Čas" under the picture, shown with the panel.
+    TimeSlider& Time() { return *timeSlider_; }
     // The default orbit's canvas mapping, from the layout.
     OrbitState CanvasPlacement();
     // The user's decimal separator, as the readouts write it.
@@ -161,7 +171,12 @@ private:
     // The placed stretches drawn where they changed, or `again` on a cleared canvas.
     void ShowPlacedStretches(bool again);
     // Draws the tick the lesson's orbit has just made, and places the marker.
-    void DrawTick(const RunningOrbit& orbit, OrbitView& view);
+    void DrawTick(const RunningOrbit& orbit);
+    // The marker and the arrow where the orbit's last tick left the planet.
+    void PlacePlanet(const RunningOrbit& orbit);
+    void ShowPlanetAt(const MarkerPlacement& placed);
+    // The tick of the revolution whose planet is nearest the point, in client units.
+    int NearestTick(TPoint point);
     // What the tick did, said for those who cannot see it.
     void AnnounceTick(const LessonTick& tick);
     // The sun and the apsides' letters where the chosen orbit has them.
@@ -176,6 +191,11 @@ private:
     OrbitFoci sweptFoci_{};          // of a chosen gravity orbit's revolution
     EmptyFocusLine emptyFocusLine_;
     bool firstLawFigure_ = false;    // the figure on its overlay is the orbit's shown
+    // What the picture drew since it was cleared, while that is ticks of the first revolution:
+    // the picture can then go back to any of them.
+    std::unique_ptr<CanvasJournal> journal_;
+    TPlanetGrip* grip_ = nullptr;
+    std::unique_ptr<TimeSlider> timeSlider_;
     // Where the layout puts the sun and the A and P letters, for the default orbit.
     TRect sunLayout_, aphelionLayout_, perihelionLayout_, markerLayout_;
     std::unique_ptr<ExplorePanel> explore_;

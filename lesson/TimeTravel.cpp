@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "lesson/DefaultOrbit.h"
+#include "sim/Bodies.h"
 #include "sim/SweptOrbit.h"
 
 int RevolutionTicks(const RunningOrbit& orbit)
@@ -16,6 +17,13 @@ int RevolutionTicks(const RunningOrbit& orbit)
         return count;
     }();
     return ticks;
+}
+
+double TimeInT(const RunningOrbit& orbit, int tick)
+{
+    const double ticks = static_cast<double>(tick) / kTicksPerRevolution;
+    if (orbit.AsDefault()) return ticks;
+    return RealBody(orbit.Choice().body) ? ticks : ticks * PeriodInT(orbit.Choice());
 }
 
 // Every revolution of an orbit is the same numbers, so the one kept stands for them all.

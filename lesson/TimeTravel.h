@@ -11,6 +11,10 @@
 // count, found by running it; every chosen orbit's kTicksPerRevolution.
 int RevolutionTicks(const RunningOrbit& orbit);
 
+// The time of a tick of the revolution in T, as the orbit's readouts count it: the default
+// orbit's boxes 540 ticks a T, a chosen orbit its period a revolution.
+double TimeInT(const RunningOrbit& orbit, int tick);
+
 class Timeline {
 public:
     // The orbit `tick` ticks after the aphelion, 0 … RevolutionTicks, in the revolution of

@@ -163,7 +163,11 @@ MarkerPlacement DrawSweptTick(const SweptOrbit& s, const SweptFrame& frame, Orbi
     const TPoint now = ToCanvas(frame, s.pos, scale);
     XorRadius(c, scale, sun, now);
     if (s.tick == kTicksPerRevolution) XorRadius(c, scale, sun, now);
+    return PlaceSweptPlanet(s, frame, view);
+}
 
+MarkerPlacement PlaceSweptPlanet(const SweptOrbit& s, const SweptFrame& frame, OrbitView& view)
+{
     // The last step's velocity, the fastest at the perihelion ending 4 short of the overlay's
     // half width as the default's does.
     const double reach = ArrowReach(view.arrowBounds);

@@ -61,3 +61,5 @@ std::optional<ApsisLabels> PlaceApsisLabels(const SweptFrame& frame, const TRect
 // radius line is taken away. Places the marker and redraws the velocity arrow, scaled so the
 // perihelion's speed fills the overlay as the default's does.
 MarkerPlacement DrawSweptTick(const SweptOrbit& s, const SweptFrame& frame, OrbitView& view);
+// The marker's place and the velocity arrow at the orbit's last tick, as the tick draws them.
+MarkerPlacement PlaceSweptPlanet(const SweptOrbit& s, const SweptFrame& frame, OrbitView& view);

@@ -21,12 +21,6 @@ constexpr double kSecondsPerDay = 86400.0;
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 double Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
-// The period in T of an orbit without a body: the default orbit's own, every other one T.
-double PeriodInT(const OrbitChoice& choice)
-{
-    return choice.body == 0 ? DefaultPeriodInT() : 1.0;
-}
-
 // Steps a tick needs so that a revolution closes within a thousandth of a with room to spare
 // (a few ten-thousandths for every eccentricity up to 0.97): the closest approach, 1 − e,
 // passes in a time of about (1 − e)^1.5, and Verlet's error there shrinks with the square of
@@ -85,6 +79,11 @@ void FindApsides(SweptOrbit& s)
 double DefaultPeriodInT()
 {
     return kTwoPi * std::pow(kDefaultMajor, 1.5) / (kTicksPerRevolution * kTimeStep);
+}
+
+double PeriodInT(const OrbitChoice& choice)
+{
+    return choice.body == 0 ? DefaultPeriodInT() : 1.0;
 }
 
 double PerihelionSpeed(double eccentricity)

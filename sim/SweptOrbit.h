@@ -69,6 +69,8 @@ LiveValues LiveValuesOf(const SweptOrbit& s);
 // The default orbit's period in the T its boxes count, kTicksPerRevolution steps: 2π a^1.5
 // over kTicksPerRevolution · kTimeStep, 1.0052 (the boxes' 0,100 T are 54 of its 542.8 steps).
 double DefaultPeriodInT();
+// The period in T of an orbit without a real body: the default orbit's own, every other one T.
+double PeriodInT(const OrbitChoice& choice);
 
 // The fastest speed of the orbit, at the perihelion, in the orbit's units.
 double PerihelionSpeed(double eccentricity);

@@ -86,10 +86,13 @@ TEST_F(ExplorePanelTest, OpeningWidensTheWindowAndClosingGivesBackTheSameFrame)
     frmMain->btnPauza->SetFocus();   // where it was, for the comparison
     Application->ProcessMessages();
     // The picture so far is kept: the left 800 units are as they were, but for the opener and
-    // the panel's controls in the strip under the picture.
+    // the panel's controls in the strip under the picture, which stand in the place of the boxes.
     std::vector<TRect> changed{frmMain->Scale().Rect(Panel().btnProzkoumat->BoundsRect())};
-    for (const TControl* c : hidden)
-        if (c->Visible()) changed.push_back(frmMain->Scale().Rect(c->BoundsRect()));
+    for (const TControl* c : frmMain->Controls())
+        if (c->Visible() != (std::find(hidden.begin(), hidden.end(), c) == hidden.end()))
+            changed.push_back(frmMain->Scale().Rect(c->BoundsRect()));
+    EXPECT_FALSE(frmMain->Shape1->Visible()) << "the boxes give way";
+    EXPECT_TRUE(frmMain->Time().trbCas->Visible()) << "to the time slider";
     const auto inChanged = [&](TPoint p) {
         return std::any_of(changed.begin(), changed.end(), [&](const TRect& r) { return r.Contains(p); });
     };
@@ -252,8 +255,9 @@ TEST_F(ExplorePanelTest, EveryOrbitSaysItsUnitsAndItsSpeed)
     EXPECT_TRUE(first->ends_with(" a²")) << *first;
 }
 
-// E opens and closes the panel wherever the focus is, as the opener does; while the whole period is cut into areas
-// the three boxes, which time only the default's three, are not shown, and they come back with it.
+// E opens and closes the panel wherever the focus is, as the opener does; while the panel is open, its table
+// times the areas, and while the whole period is cut into areas the three boxes, which time only the default's
+// three, are not shown: they come back with both.
 // Open, the panel is read after the whole window: first every control and text of the window
 // in its own order, as with the panel closed, then every one of the panel's, its table's rows
 // and its check box under the picture among them.
@@ -280,14 +284,17 @@ TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWho
     EXPECT_TRUE(Panel().Opened());
     EXPECT_EQ(Frame().Width(), 1067);
     EXPECT_TRUE(Panel().lstDraha->Focused()) << "the arrows go on to choose an orbit";
-    Click(Panel().chbCelaDraha);
+    // The panel's table times the areas: the boxes give way to the time slider.
     for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_EQ(backend.Node(Main(), box), nullptr) << box;
-    EXPECT_EQ(Frame().Pixel(100, 530), frmMain->Color()) << "the orange box is not drawn";
     Click(Panel().chbCelaDraha);
-    for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_NE(backend.Node(Main(), box), nullptr) << box;
     Key(TKey::E);
     EXPECT_FALSE(Panel().Opened());
     EXPECT_EQ(Frame().Width(), 800);
+    EXPECT_EQ(Frame().Pixel(100, 530), frmMain->Color()) << "the orange box is not drawn";
+    Key(TKey::E);
+    Click(Panel().chbCelaDraha);
+    Key(TKey::E);
+    for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_NE(backend.Node(Main(), box), nullptr) << box;
 }
 
 // "Začít otázkou" asks the question before the first Start and takes it back; the box shows

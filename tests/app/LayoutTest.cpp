@@ -106,15 +106,17 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->btnTretiZakon, MainLayout::btnTretiZakon, false},
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
+        {frmMain->Time().lblCasPlanety, MainLayout::lblCasPlanety, false},   // with the panel only
+        {frmMain->Time().trbCas, MainLayout::trbCas, false},
         {frmMain->pnlNapoveda, MainLayout::pnlNapoveda, false},     // the help card
         {frmMain->pnlTretiZakon, MainLayout::pnlTretiZakon, false},   // the third law's card
         {frmMain->pnlZatemneni, MainLayout::pnlZatemneni, false},   // the blanked picture, above all
     };
     const auto& drawOrder = frmMain->Controls();
     // Then the rest of the panel's table, four controls a row, made by the program after the
-    // layout's first row, and the placed stretches' handles over the picture: hidden while the
-    // panel is closed.
-    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1) + kMostStretches);
+    // layout's first row, the placed stretches' handles over the picture and last the planet's
+    // grip: hidden while the panel is closed (the grip while the planet is).
+    ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1) + kMostStretches + 1);
     EXPECT_TRUE(std::none_of(drawOrder.begin() + std::ssize(rows), drawOrder.end(),
                              [](const TControl* c) { return c->Visible(); }));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
