@@ -89,14 +89,15 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     explore_->Loaded(DecimalSeparator());
     explore_->ShowWithPanel({chbPrvniZakon, btnTretiZakon, timeSlider_->lblCasPlanety, timeSlider_->trbCas});
     pnlTretiZakon->SetSeparator(DecimalSeparator());
-    placedView_ = std::make_unique<PlacedView>(
-        *this, lesson_, [this](const auto& change) { Place(change); }, DecimalSeparator());
     timeSlider_->Loaded(DecimalSeparator());
-    // Above every other picture, so that the planet is taken wherever its arrow lies.
+    // Above every other picture, so that the planet is taken wherever its arrow lies; below the
+    // placed stretches' handles, which stand beside the path where the planet may pass.
     grip_ = new TPlanetGrip(this);
     grip_->SetParent(this);
     grip_->CentreOn({markerLayout_.Left + markerLayout_.Width() / 2, markerLayout_.Top + markerLayout_.Height() / 2});
     grip_->OnDrag = [this](TPoint point) { MoveTo(NearestTick(point)); };
+    placedView_ = std::make_unique<PlacedView>(
+        *this, lesson_, [this](const auto& change) { Place(change); }, DecimalSeparator());
     ShowLesson();
     // The presenter's keys and Esc work whichever control has the keyboard.
     SetKeyPreview(true);

@@ -123,8 +123,6 @@ public:
     // Puts the planet at a tick of its revolution as if it had run there from Start, and the
     // picture, the readouts and the arrow with it; a running revolution pauses first.
     void MoveTo(int tick);
-    // The panel "Prozkoumat" beside the picture.
-    ExplorePanel& Explore() { return *explore_; }
     // The slider "Čas" under the picture, shown with the panel.
     TimeSlider& Time() { return *timeSlider_; }
     // The default orbit's canvas mapping, from the layout.

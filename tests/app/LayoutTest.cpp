@@ -114,8 +114,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
     };
     const auto& drawOrder = frmMain->Controls();
     // Then the rest of the panel's table, four controls a row, made by the program after the
-    // layout's first row, the placed stretches' handles over the picture and last the planet's
-    // grip: hidden while the panel is closed (the grip while the planet is).
+    // layout's first row, the planet's grip and the placed stretches' handles over the picture:
+    // hidden while the panel is closed (the grip while the planet is).
     ASSERT_EQ(drawOrder.size(), std::size(rows) + 4 * (kMostAreas - 1) + kMostStretches + 1);
     EXPECT_TRUE(std::none_of(drawOrder.begin() + std::ssize(rows), drawOrder.end(),
                              [](const TControl* c) { return c->Visible(); }));
