@@ -36,6 +36,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         TRect bounds;
         bool visible;
         int widthSlack = 0;   // labels that size themselves to their text in our font
+        bool ownHeight = false;   // cards as tall as their lines: within the window, at any height
     } rows[] = {
         {frmMain->imgPaint, MainLayout::imgPaint, true},
         {frmMain->imgPrvniZakon, MainLayout::imgPrvniZakon, false},   // the first law, off
@@ -108,8 +109,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
         {frmMain->Time().lblCasPlanety, MainLayout::lblCasPlanety, false},   // with the panel only
         {frmMain->Time().trbCas, MainLayout::trbCas, false},
-        {frmMain->pnlNapoveda, MainLayout::pnlNapoveda, false},     // the help card
-        {frmMain->pnlTretiZakon, MainLayout::pnlTretiZakon, false},   // the third law's card
+        {frmMain->pnlNapoveda, MainLayout::pnlNapoveda, false, 0, true},       // the help card
+        {frmMain->pnlTretiZakon, MainLayout::pnlTretiZakon, false, 0, true},   // the third law's card
         {frmMain->pnlZatemneni, MainLayout::pnlZatemneni, false},   // the blanked picture, above all
     };
     const auto& drawOrder = frmMain->Controls();
@@ -124,7 +125,8 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         EXPECT_EQ(drawOrder[i], rows[i].control) << "creation (and drawing) order";
         const TRect r = rows[i].control->BoundsRect();
         EXPECT_EQ((TPoint{r.Left, r.Top}), (TPoint{rows[i].bounds.Left, rows[i].bounds.Top}));
-        EXPECT_EQ(r.Height(), rows[i].bounds.Height());
+        if (rows[i].ownHeight) EXPECT_LE(r.Bottom, MainLayout::ClientHeight) << "the card within the window";
+        else EXPECT_EQ(r.Height(), rows[i].bounds.Height());
         EXPECT_NEAR(r.Width(), rows[i].bounds.Width(), rows[i].widthSlack);
         EXPECT_EQ(rows[i].control->Visible(), rows[i].visible);
     }
