@@ -119,6 +119,32 @@ TEST_F(LawsTest, TheOverlayLeavesThePictureAsItWas)
     EXPECT_EQ(left, 0) << "the closed revolution has no line to the planet";
 }
 
+// Moved in time, back or on, the planet takes the line to the empty focus and the sum with it:
+// the picture is the one the run showed at that tick.
+TEST_F(LawsTest, TheFirstLawFollowsThePlanetMovedInTime)
+{
+    Key(TKey::E);
+    Key(TKey::O);
+    Click(frmMain->btnStart);
+    const TRect picture = frmMain->Scale().Rect(frmMain->imgPaint->BoundsRect());
+    auto region = [&] {
+        std::vector<TColor> pixels;
+        for (int y = picture.Top; y < picture.Bottom; ++y)
+            for (int x = picture.Left; x < picture.Right; ++x) pixels.push_back(Frame().Pixel(x, y));
+        return pixels;
+    };
+    Ticks(160);
+    const auto at160 = region();
+    const std::string sum160 = Sum();
+    Ticks(140);
+    Click(frmMain->btnPauza);
+    ASSERT_NE(Sum(), sum160);
+    frmMain->MoveTo(160);
+    Application->ProcessMessages();
+    EXPECT_EQ(Sum(), sum160);
+    EXPECT_TRUE(region() == at160) << "the picture of the run at tick 160";
+}
+
 // The sum follows the planet at every tick and stays 2a in the orbit's units: the default
 // orbit's in a, to its three digits; Halley's comet's in au, to four.
 TEST_F(LawsTest, TheSumStays2aAtEveryTick)
