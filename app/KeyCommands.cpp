@@ -17,9 +17,9 @@ std::string KeyName(TKey key)
     case TKey::Up: return "↑";
     case TKey::Down: return "↓";
     case TKey::Escape: return "Esc";
-    case TKey::Space: return "mezerník";
-    case TKey::Period: return "tečka";
-    case TKey::Comma: return "čárka";
+    case TKey::Space: return Text("key.space");
+    case TKey::Period: return Text("key.period");
+    case TKey::Comma: return Text("key.comma");
     case TKey::Tab: return "Tab";
     case TKey::Enter: return "Enter";
     case TKey::Backspace: return "Backspace";
