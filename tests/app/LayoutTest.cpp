@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-
 #include "platform/graphics/PngFile.h"
 #include "app/ExplorePanel.h"
 #include "tests/app/ProgramFixture.h"
@@ -268,15 +266,15 @@ std::vector<std::string> Overlaps()
 
 TEST_F(ProgramTest, NoControlTheUserWorksCoversAnother)
 {
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the default screen";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the default screen";
     Click(frmMain->Explore().btnProzkoumat);
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the panel open, the three areas";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the panel open, the three areas";
     Click(frmMain->chbPrvniZakon);
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the first law shown";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the first law shown";
     Click(frmMain->Explore().chbCelaDraha);
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the whole period in areas";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the whole period in areas";
     Click(frmMain->Explore().chbVlastniPlochy);
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the placed stretches";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the placed stretches";
     Click(frmMain->Explore().chbStejnaDoba);
-    EXPECT_THAT(Overlaps(), ::testing::IsEmpty()) << "the placed stretches, each its own time";
+    EXPECT_EQ(Overlaps(), std::vector<std::string>{}) << "the placed stretches, each its own time";
 }
