@@ -109,6 +109,7 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("chbOtazka", chbOtazka);
     form.Bind("lblSila", lblSila);
     form.Bind("lstSila", lstSila);
+    form.Bind("chbZvukPlochy", chbZvukPlochy);
     auto on = [&](const char* name, void (ExplorePanel::*handler)()) {
         form.Handler(name, TNotifyEvent([this, handler](TObject*) { (this->*handler)(); }));
     };
@@ -122,6 +123,7 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
     on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
     on("lstSilaChange", &ExplorePanel::lstSilaChange);
+    on("chbZvukPlochyClick", &ExplorePanel::chbZvukPlochyClick);
 }
 
 void ExplorePanel::Loaded(const std::string& separator)
@@ -192,7 +194,7 @@ std::vector<TControl*> ExplorePanel::Controls() const
     std::vector<TControl*> controls{shpPanel,  lblDraha,  lstDraha,  lblVystrednost, trbVystrednost,
                                     chbCelaDraha, chbVlastniPlochy, lblPlochy, trbPlochy, lblCas,  lblPlocha,
                                     lblRozdil, lblDoba,   lblVzdalenost, lblRychlostPlanety, lblPlosnaRychlost,
-                                    lblSila,   lstSila,   chbOtazka};
+                                    lblSila,   lstSila,   chbOtazka, chbZvukPlochy};
     controls.insert(controls.end(), withPanel_.begin(), withPanel_.end());
     return controls;
 }
@@ -219,6 +221,7 @@ void ExplorePanel::SetOpened(bool opened)
     form_.SetClientWidth(opened ? kExploreWidth : 800);
     showing_ = true;
     chbOtazka->SetChecked(lesson_.QuestionOn());
+    chbZvukPlochy->SetChecked(lesson_.AreaTickOn());
     showing_ = false;
     if (opened)
         for (TControl* c : Controls()) c->SetVisible(true);
@@ -313,6 +316,11 @@ void ExplorePanel::chbOtazkaClick()
     if (!showing_) requests_.question(chbOtazka->Checked());
 }
 
+void ExplorePanel::chbZvukPlochyClick()
+{
+    if (!showing_) requests_.areaTick(chbZvukPlochy->Checked());
+}
+
 void ExplorePanel::trbPlochyChange()
 {
     const OrbitChoice& now = lesson_.Choice();
@@ -351,6 +359,7 @@ void ExplorePanel::ShowChoice()
     for (std::size_t i = 0; i < kForces.size(); ++i)
         if (kForces[i].force == choice.force) lstSila->SetItemIndex(int(i));
     if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
+    chbZvukPlochy->SetChecked(lesson_.AreaTickOn());
     showing_ = false;
     SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 3, separator_));
     SetText(lblDoba, OrbitLine(choice, separator_));
@@ -390,6 +399,14 @@ void ExplorePanel::AreaCompleted(int area)
     const Row& shown = rows_.at(std::size_t(area));
     Application->CurrentBackend().Announce(shown.time->AccessibleName() + ": " + TimeText(row) + "; " +
                                            shown.size->AccessibleName() + ": " + SizeText(row, lesson_.Orbit().Units()));
+}
+
+// The sentence changes as the areas complete; it is said when the revolution has shown them all.
+void ExplorePanel::RevolutionClosed()
+{
+    const std::string sentence =
+        ForceSentence(lesson_.Choice().force, LargestDifferencePercent(lesson_.Orbit().Areas()));
+    if (!sentence.empty()) Application->CurrentBackend().Announce(sentence);
 }
 
 void ExplorePanel::Update()

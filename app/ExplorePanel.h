@@ -35,6 +35,7 @@ public:
         // a change of the placed stretches
         std::function<void(const std::function<void(PlacedStretches&)>&)> place;
         std::function<void()> opened;                     // opened or closed: the window follows
+        std::function<void(bool)> areaTick;               // the tick at each area's start on or off
     };
     // Binds the panel's controls and handlers in the form's layout: before it is loaded.
     ExplorePanel(TForm& form, const Lesson& lesson, Requests requests);
@@ -53,6 +54,8 @@ public:
     void ShowWithPanel(std::initializer_list<TControl*> controls);
     // An area of the running orbit was swept to its end: said for those who cannot see the table.
     void AreaCompleted(int area);
+    // A revolution closed: what the areas show of the force, said once.
+    void RevolutionClosed();
     // The controls set to the lesson's choice (a lesson link chooses it before the panel is
     // opened), then the table, the bars and the live line.
     void Show();
@@ -81,6 +84,7 @@ public:
     TLabel* lblPlosnaRychlost = nullptr;
     TLabel* lblSila = nullptr;          // what the areas show of the force
     TComboBox* lstSila = nullptr;       // the force that pulls the planet
+    TCheckBox* chbZvukPlochy = nullptr; // the tick at each area's start, under the picture
 
 private:
     struct Row {
@@ -99,6 +103,7 @@ private:
     void chbOtazkaClick();
     void trbPlochyChange();
     void lstSilaChange();
+    void chbZvukPlochyClick();
     // The choice the controls make now, shown in the picture.
     void Choose(int body, double eccentricity);
     int ChosenAreas() const;

@@ -26,6 +26,7 @@ enum class KeyCommand {
     ThirdLaw,       // the third law's card
     SelectStretch,  // the next placed stretch selected, none after the last
     StretchBack,    // the selected stretch's start back; → moves it on instead of a step
+    AreaTick,       // the tick at each area's start on or off
     Answer,         // the question's answer: the binding's area
 };
 
@@ -66,6 +67,7 @@ inline constexpr KeyLine kKeyLines[] = {
      2,
      nullptr,
      "vybere další vlastní plochu, ← a → ji posunou, Esc výběr zruší"},
+    {{{{TKey::Z, KeyCommand::AreaTick, 0, "chbZvukPlochy"}}}, 1, nullptr, "zapne a vypne zvuk na začátku každé plochy"},
     {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
        {TKey::Digit3, KeyCommand::Answer, 2}}},
      3,

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "app/AreaTick.h"
 #include "app/Description.h"
 #include "app/KeyCommands.h"
 #include "app/Question.h"
@@ -54,6 +55,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
                                                   [this](bool on) { SetQuestion(on); },
                                                   [this](const auto& change) { Place(change); },
                                                   [this] { ShowLesson(); },
+                                                  [this](bool on) { SetAreaTick(on); },
                                               });
     timeSlider_ = std::make_unique<TimeSlider>(*this, [this](int tick) { MoveTo(tick); });
     LoadLayout("TfrmMain");
@@ -364,6 +366,12 @@ bool TfrmMain::Command(const KeyBinding& binding)
         SetFirstLaw(!lesson_.FirstLawOn());
         return true;
     case KeyCommand::ThirdLaw: ToggleThirdLaw(); return true;
+    case KeyCommand::AreaTick:
+        if (lesson_.Blank()) return false;
+        SetAreaTick(!lesson_.AreaTickOn());
+        // The key works with the panel closed too, its box hidden: said, so that it is known.
+        Application->CurrentBackend().Announce(lesson_.AreaTickOn() ? Text("tick.on") : Text("tick.off"));
+        return true;
     case KeyCommand::Answer:
         if (lesson_.Question() != QuestionStage::Asking) return false;
         Answer(binding.area);
@@ -501,6 +509,8 @@ int TfrmMain::NearestTick(TPoint point)
 
 void TfrmMain::AnnounceTick(const LessonTick& tick)
 {
+    // Heard by everyone, the equal times.
+    if (tick.areaBegun && lesson_.AreaTickOn()) PlayAreaTick();
     // Said once, when an area is complete, for those who cannot see the boxes or the table.
     if (tick.areaCompleted) explore_->AreaCompleted(*tick.areaCompleted);
     if (tick.areaCompleted && lesson_.Orbit().AsDefault()) {
@@ -510,6 +520,7 @@ void TfrmMain::AnnounceTick(const LessonTick& tick)
                                                ReadoutText(steps, DecimalSeparator()));
     }
     if (tick.answered) Application->CurrentBackend().Announce(QuestionCaption(lesson_.Question(), lesson_.Chosen()));
+    if (tick.revolutionClosed) explore_->RevolutionClosed();
 }
 
 void TfrmMain::ShowLesson()
@@ -701,6 +712,12 @@ void TfrmMain::PlaceOrbit()
 void TfrmMain::SetQuestion(bool on)
 {
     lesson_.SetQuestion(on);
+    ShowLesson();
+}
+
+void TfrmMain::SetAreaTick(bool on)
+{
+    lesson_.SetAreaTick(on);
     ShowLesson();
 }
 

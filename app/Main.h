@@ -116,6 +116,8 @@ public:
     void SetFirstLaw(bool on);
     // Changes the placed stretches, as a drag, a key, the panel or a lesson's link asks.
     void Place(const std::function<void(PlacedStretches&)>& change);
+    // The tick at each area's start, off unless switched on.
+    void SetAreaTick(bool on);
     // The panel "Prozkoumat" beside the picture.
     ExplorePanel& Explore() { return *explore_; }
     // Where a chosen orbit stands on the picture.

@@ -13,6 +13,7 @@ OrbitTickOutcome ChosenOrbit::Step()
     // An area swept in this tick and complete now reached its end in it.
     for (const SweptFill& fill : swept_.fills)
         if (swept_.complete[static_cast<std::size_t>(fill.area)]) outcome.areaCompleted = fill.area;
+    if (swept_.begun >= 0) outcome.areaBegun = swept_.begun;
     outcome.revolutionClosed = swept_.tick == kTicksPerRevolution;
     return outcome;
 }

@@ -29,7 +29,10 @@ OrbitTickOutcome DefaultOrbit::Step()
     if (advance_.sector >= 0) {
         // The sector's triangles as the picture fills them: the sun and the step's two points.
         const auto i = static_cast<std::size_t>(advance_.sector);
-        if (state_.sectorStep == 1) swept_.at(i) = 0.0;
+        if (state_.sectorStep == 1) {
+            swept_.at(i) = 0.0;
+            outcome.areaBegun = advance_.sector;
+        }
         swept_.at(i) += Triangle(state_.prevPos, state_.pos);
         steps_.at(i) = state_.sectorStep;
         if (state_.sectorStep == kSectorSteps) outcome.areaCompleted = advance_.sector;

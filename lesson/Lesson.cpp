@@ -147,6 +147,13 @@ bool Lesson::SetFirstLaw(bool on)
     return true;
 }
 
+bool Lesson::SetAreaTick(bool on)
+{
+    if (blank_) return false;
+    areaTickOn_ = on;
+    return true;
+}
+
 bool Lesson::Choose(const OrbitChoice& choice)
 {
     if (blank_) return false;
@@ -254,6 +261,7 @@ LessonTick Lesson::Advance()
     const OrbitTickOutcome outcome = orbit_->Step();
     LessonTick tick;
     tick.stepped = true;
+    tick.areaBegun = outcome.areaBegun;
     tick.areaCompleted = outcome.areaCompleted;
     tick.revolutionClosed = outcome.revolutionClosed;
     if (outcome.revolutionClosed) revolutionClosed_ = true;

@@ -35,6 +35,7 @@ enum class CaptionOwner { None, Question, Commentary };
 // What a tick of the animation did.
 struct LessonTick {
     bool stepped = false;               // the orbit moved: the picture draws the tick
+    std::optional<int> areaBegun;       // an area's time began
     std::optional<int> areaCompleted;   // an area swept to its end
     bool revolutionClosed = false;
     bool targetReached = false;         // a run to an apsis paused there
@@ -86,6 +87,8 @@ public:
     bool FirstLawOn() const { return firstLawOn_; }
     bool FirstLawFits() const { return Choice().force == Force::Gravity; }
     bool FirstLawShown() const { return firstLawOn_ && FirstLawFits(); }
+    // A short sound as each area's time begins, off by default.
+    bool AreaTickOn() const { return areaTickOn_; }
 
     bool QuestionOn() const { return questionOn_; }
     QuestionStage Question() const { return question_; }
@@ -114,6 +117,7 @@ public:
     bool SetSpeed(int speed);
     bool SetArrowShown(bool shown);
     bool SetFirstLaw(bool on);
+    bool SetAreaTick(bool on);
     // Another orbit: the picture starts over at the aphelion, running or not as it was.
     bool Choose(const OrbitChoice& choice);
     // Changes the placed stretches, while the choice has them; they keep their places and times
@@ -157,6 +161,7 @@ private:
     int speed_ = 1;
     bool arrowShown_ = true;
     bool firstLawOn_ = false;
+    bool areaTickOn_ = false;
     bool questionOn_ = false;
     QuestionStage question_ = QuestionStage::Off;
     std::optional<int> chosen_;

@@ -13,6 +13,7 @@ enum class Apsis { Perihelion, Aphelion };
 
 // What one tick of an orbit did.
 struct OrbitTickOutcome {
+    std::optional<int> areaBegun;       // an area's time began in this tick
     std::optional<int> areaCompleted;   // an area swept to its end in this tick
     bool revolutionClosed = false;      // the tick closed the revolution
 };

@@ -131,6 +131,7 @@ void StepSweptOrbit(SweptOrbit& s)
 {
     if (s.tick == kTicksPerRevolution) RestartRevolution(s);
     s.fills.clear();
+    s.begun = -1;
     s.trace.assign(1, s.pos);
     const double total = static_cast<double>(kTicksPerRevolution) * s.substeps;   // steps a revolution
     std::size_t first = 0;
@@ -156,6 +157,7 @@ void StepSweptOrbit(SweptOrbit& s)
             const double hi = std::min(g + 1.0, end);
             if (lo >= hi) continue;
             if (lo == begin) {   // a new pass through the area
+                s.begun = static_cast<int>(k);
                 s.swept[k] = 0.0;
                 s.sweptTime[k] = 0.0;
                 s.complete[k] = false;

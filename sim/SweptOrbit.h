@@ -40,6 +40,7 @@ struct SweptOrbit {
     std::vector<double> sweptTime; // time of that pass so far, in periods
     std::vector<bool> complete;    // that pass reached the span's end
     std::vector<SweptFill> fills;  // what the last tick swept
+    int begun = -1;                // the area whose new pass the last tick began, −1 none
     std::vector<Vec2> trace;       // the last tick's path, from its start point on
     int perihelionTick = 0;        // the tick of the revolution nearest the sun …
     int aphelionTick = 0;          // … and farthest from it, kTicksPerRevolution for the start

@@ -2,7 +2,7 @@
 // may block for as long as the device likes (a hung sound server, a file device on a pipe nobody
 // reads, or stops reading: closing waits for SDL's audio thread, which waits in its write); the
 // device's callback pulls the playing sound through an SDL_AudioStream that converts it to the
-// device's format.
+// device's format, and mixes a short sound over it from a second stream.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -47,8 +47,9 @@ public:
     // After OpenDevices has returned, which closed the device: the callback no longer runs.
     ~SdlSound()
     {
-        if (stream_)
-            SDL_FreeAudioStream(stream_);
+        for (SDL_AudioStream* stream : {stream_, overlay_})
+            if (stream)
+                SDL_FreeAudioStream(stream);
     }
 
     // On the program's thread, as AudioOutput; none of them waits for the device.
@@ -82,8 +83,36 @@ public:
         playing_ = false;
         samples_ = {};
         playedFrames_ = 0;
+        SDL_AudioStream* overlay = std::exchange(overlay_, nullptr);
         SDL_UnlockAudioDevice(device_);
+        if (overlay)
+            SDL_FreeAudioStream(overlay);
         SDL_PauseAudioDevice(device_, 1);
+    }
+
+    // The whole short sound is converted at once into a stream of its own, which the callback
+    // mixes over the other; the device runs until a Stop pauses it.
+    void Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples)
+    {
+        const std::lock_guard lock(mutex_);
+        if (state_ != Device::Open || DeviceGone())
+            return;
+        SDL_AudioStream* stream =
+            SDL_NewAudioStream(SampleFormatOf(format), static_cast<Uint8>(format.channels),
+                               static_cast<int>(format.sampleRate), spec_.format, spec_.channels, spec_.freq);
+        if (stream && (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size())) != 0 ||
+                       SDL_AudioStreamFlush(stream) != 0)) {
+            SDL_FreeAudioStream(stream);
+            stream = nullptr;
+        }
+        std::vector<Uint8> mixed(spec_.size);
+        SDL_LockAudioDevice(device_);
+        std::swap(overlay_, stream);
+        overlayBytes_.swap(mixed);
+        SDL_UnlockAudioDevice(device_);
+        if (stream)
+            SDL_FreeAudioStream(stream);
+        SDL_PauseAudioDevice(device_, 0);
     }
 
     std::uint64_t PlayedFrames() const
@@ -205,12 +234,16 @@ private:
         ReportSilence(reason);
     }
 
+    static SDL_AudioFormat SampleFormatOf(const WaveFormat& format)
+    {
+        return format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    }
+
     // Plays sound_ on the open device from its first frame; with the lock held.
     void Begin()
     {
-        const SDL_AudioFormat sampleFormat = format_.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
         SDL_AudioStream* stream =
-            SDL_NewAudioStream(sampleFormat, static_cast<Uint8>(format_.channels), static_cast<int>(format_.sampleRate),
+            SDL_NewAudioStream(SampleFormatOf(format_), static_cast<Uint8>(format_.channels), static_cast<int>(format_.sampleRate),
                                spec_.format, spec_.channels, spec_.freq);
         // Silence in the sound's own encoding: 8-bit samples are unsigned around 128.
         std::vector<Uint8> tail(format_.sampleRate / 10 * FrameBytes(format_), format_.bitsPerSample == 8 ? 0x80 : 0);
@@ -268,12 +301,24 @@ private:
             }
         }
         std::memset(out + done, spec_.silence, static_cast<std::size_t>(len - done));
+        MixOverlay(out, len);
         // The device's frames, at its own rate, counted back in the sound's frames; the silent
         // tail after the sound does not count.
         const std::uint64_t soundFrames = samples_.size() / frameBytes_;
         const std::uint64_t deviceFrameBytes = SDL_AUDIO_BITSIZE(spec_.format) / 8u * spec_.channels;
         const std::uint64_t played = deviceBytes_ / deviceFrameBytes * rate_ / static_cast<std::uint64_t>(spec_.freq);
         playedFrames_ = playing_ ? std::min(played, soundFrames) : soundFrames;
+    }
+
+    // Adds what is left of the short sound, in the device's format already, to the callback's.
+    void MixOverlay(Uint8* out, int len)
+    {
+        if (!overlay_)
+            return;
+        const int room = std::min(len, static_cast<int>(overlayBytes_.size()));
+        const int got = SDL_AudioStreamGet(overlay_, overlayBytes_.data(), room);
+        if (got > 0)
+            SDL_MixAudioFormat(out, overlayBytes_.data(), spec_.format, static_cast<Uint32>(got), SDL_MIX_MAXVOLUME);
     }
 
     // Between the program's thread and the device's thread.
@@ -298,6 +343,8 @@ private:
     std::uint64_t deviceBytes_ = 0;    // of the sound, converted, handed to the device
     bool playing_ = false;
     std::atomic<std::uint64_t> playedFrames_ = 0;  // read on the program's thread
+    SDL_AudioStream* overlay_ = nullptr;  // the short sound over it, converted
+    std::vector<Uint8> overlayBytes_;     // a callback's worth of it, to mix
 };
 
 // Expects SDL's audio started; quits it when destroyed, unless the device does not answer.
@@ -341,6 +388,10 @@ public:
 
     void Start(std::span<const std::uint8_t> samples) override { sound_->Start(samples); }
     void Stop() override { sound_->Stop(); }
+    void Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples) override
+    {
+        sound_->Overlay(format, samples);
+    }
     std::uint64_t PlayedFrames() const override { return sound_->PlayedFrames(); }
 
 private:

@@ -1,5 +1,5 @@
 // The sound device as the player sees it: one stream of PCM samples at a time, played in the
-// background. The SDL2 backend implements it for the program, a recording double for the tests.
+// background, and over it a short sound now and then, mixed with it. The SDL2 backend implements it for the program, a recording double for the tests.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,15 @@ public:
     // that has not answered yet, the sound begins once it does, unless Stop came first.
     virtual void Start(std::span<const std::uint8_t> samples) = 0;
 
-    // Ends playback at once. On return the output no longer reads the samples it was given.
+    // Ends playback at once, the short sound's too. On return the output no longer reads the
+    // samples it was given.
     virtual void Stop() = 0;
+
+    // Plays `samples`, a short sound of whole frames in `format`, mixed over whatever Start
+    // plays (over silence when nothing does), from its first frame, and returns at once; a
+    // later one cuts it off. The samples stay alive and unchanged as long as the output lives.
+    // Stop ends it too. A device that has not answered yet drops it.
+    virtual void Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples) = 0;
 
     // Where playback is: the frames of the sound given to Start that the device has consumed so
     // far, in the sound's own format. It reaches the sound's whole length once the sound has

@@ -50,3 +50,12 @@ std::optional<std::uint64_t> PlayedFrames()
         return std::nullopt;
     return installedOutput->PlayedFrames();
 }
+
+bool PlayOver(const WaveFormat& format, std::span<const std::uint8_t> samples)
+{
+    const std::lock_guard lock(playerMutex);
+    if (!installedOutput)
+        return false;
+    installedOutput->Overlay(format, samples);
+    return true;
+}

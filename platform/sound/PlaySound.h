@@ -1,10 +1,13 @@
 // The sound player of the program: plays an in-memory RIFF/WAVE image in the background on the
-// installed audio output, one sound at a time.
+// installed audio output, one sound at a time, and a short one over it now and then.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "platform/sound/Wave.h"
 
 class AudioOutput;
 
@@ -30,3 +33,8 @@ bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags);
 // own format; nullopt when that call played nothing, or after a stop. The whole sound's length
 // once it is over.
 std::optional<std::uint64_t> PlayedFrames();
+
+// Plays `samples`, a short sound in `format` that lives as long as the program, mixed over the
+// sound PlaySound plays (or over silence), cutting off the one it played before; false when there
+// is no output.
+bool PlayOver(const WaveFormat& format, std::span<const std::uint8_t> samples);

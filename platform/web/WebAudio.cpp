@@ -7,6 +7,7 @@ extern "C" {
 int zakon_audio_available();
 void zakon_audio_start(const std::uint8_t* samples, std::size_t bytes, int rate, int channels, int bits);
 void zakon_audio_stop();
+void zakon_audio_overlay(const std::uint8_t* samples, std::size_t bytes, int rate, int channels, int bits);
 double zakon_audio_played_frames();
 }
 
@@ -25,6 +26,13 @@ public:
     {
         zakon_audio_start(samples.data(), samples.size(), int(format_.sampleRate), int(format_.channels),
                           int(format_.bitsPerSample));
+    }
+
+    void Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples) override
+    {
+        if (format.bitsPerSample != 8 && format.bitsPerSample != 16) return;
+        zakon_audio_overlay(samples.data(), samples.size(), int(format.sampleRate), int(format.channels),
+                            int(format.bitsPerSample));
     }
 
     // The buffer holds its own copy of the samples, so the caller may free them at once.

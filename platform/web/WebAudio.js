@@ -1,9 +1,10 @@
 // The page side of the Web Audio output (WebAudio.cpp): one AudioContext, one sound at a time,
-// and where its playback is. Linked with --js-library.
+// where its playback is, and a short sound over it, which the context mixes. Linked with --js-library.
 mergeInto(LibraryManager.library, {
   $zakonAudio: {
     context: null,   // the AudioContext, made on the first gesture
     source: null,    // the sound playing
+    overlay: null,   // the short sound over it
     // Where playback is: the sound's length and rate, and the context's time at its start.
     played: {frames: 0, rate: 1, start: 0, ended: false},
     // Browsers let sound start only from a gesture, and the program answers a gesture a turn
@@ -24,10 +25,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // PCM samples (8-bit unsigned or 16-bit signed, channels interleaved) into one AudioBuffer.
-  zakon_audio_start__deps: ['$zakonAudio', 'zakon_audio_stop'],
-  zakon_audio_start: function (samples, bytes, rate, channels, bits) {
-    _zakon_audio_stop();
-    zakonAudio.unlock();
+  $zakonAudioBuffer__deps: ['$zakonAudio'],
+  $zakonAudioBuffer: function (samples, bytes, rate, channels, bits) {
     var audio = zakonAudio.context;
     var frames = Math.floor(bytes / (channels * bits / 8));
     var buffer = audio.createBuffer(channels, frames, rate);
@@ -41,6 +40,16 @@ mergeInto(LibraryManager.library, {
         for (var j = 0; j < frames; ++j) out[j] = (in8[j * channels + c] - 128) / 128;
       }
     }
+    return buffer;
+  },
+
+  zakon_audio_start__deps: ['$zakonAudio', '$zakonAudioBuffer', 'zakon_audio_stop'],
+  zakon_audio_start: function (samples, bytes, rate, channels, bits) {
+    _zakon_audio_stop();
+    zakonAudio.unlock();
+    var audio = zakonAudio.context;
+    var buffer = zakonAudioBuffer(samples, bytes, rate, channels, bits);
+    var frames = buffer.length;
     var source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
@@ -66,10 +75,27 @@ mergeInto(LibraryManager.library, {
 
   zakon_audio_stop__deps: ['$zakonAudio'],
   zakon_audio_stop: function () {
+    if (zakonAudio.overlay) zakonAudio.overlay.stop();
+    zakonAudio.overlay = null;
     if (!zakonAudio.source) return;
     zakonAudio.source.onended = null;
     zakonAudio.source.stop();
     zakonAudio.source = null;
     zakonAudio.played = {frames: 0, rate: 1, start: 0, ended: false};
+  },
+
+  // The short sound, a source of its own beside the sound playing: the context adds them.
+  zakon_audio_overlay__deps: ['$zakonAudio', '$zakonAudioBuffer'],
+  zakon_audio_overlay: function (samples, bytes, rate, channels, bits) {
+    zakonAudio.unlock();
+    if (zakonAudio.overlay) zakonAudio.overlay.stop();
+    var source = zakonAudio.context.createBufferSource();
+    source.buffer = zakonAudioBuffer(samples, bytes, rate, channels, bits);
+    source.connect(zakonAudio.context.destination);
+    source.onended = function () {
+      if (zakonAudio.overlay === source) zakonAudio.overlay = null;
+    };
+    source.start();
+    zakonAudio.overlay = source;
   },
 });

@@ -184,8 +184,13 @@ TEST_F(ExplorePanelTest, TheForceListSaysWhetherTheAreasStayEqual)
         ASSERT_TRUE(list);
         EXPECT_EQ(list->name, "Síla");
         EXPECT_EQ(list->valueText, c.listed);
+        const auto said = [&] {
+            return std::count(backend.Announcements().begin(), backend.Announcements().end(), std::string(c.sentence));
+        };
+        const long before = said();
         RunRevolution();
         EXPECT_EQ(Panel().lblSila->Caption(), c.sentence);
+        EXPECT_EQ(said() - before, *c.sentence ? 1 : 0) << "said once, as the revolution closes";
         if (*c.sentence) {
             EXPECT_EQ(Text("lblSila"), c.sentence) << "read out too";
         }
@@ -273,7 +278,7 @@ TEST_F(ExplorePanelTest, ScreenReadersReadTheWindowThenThePanel)
     EXPECT_EQ(std::vector<std::string>(open.begin(), open.begin() + std::ssize(closed)), closed)
         << "the window reads as it does with the panel closed, and first";
     const std::vector<std::string> panel(open.begin() + std::ssize(closed), open.end());
-    for (const char* id : {"lstDraha", "lblCas6", "lstSila", "chbPrvniZakon", "btnTretiZakon"})
+    for (const char* id : {"lstDraha", "lblCas6", "lstSila", "chbPrvniZakon", "btnTretiZakon", "chbZvukPlochy"})
         EXPECT_NE(std::find(panel.begin(), panel.end(), id), panel.end()) << id << " is read with the panel";
 }
 

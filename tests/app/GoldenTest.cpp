@@ -122,7 +122,15 @@ protected:
         };
         for (int ms = 0; ms < 8000 && !complete(); ms += 10) Wait(10);
         ASSERT_TRUE(complete());
-        Click(frmMain->btnPauza);
+        if (force == Force::Sideways) {
+            // On to the aphelion, where A pauses it: the table stands there the same in every
+            // revolution, so the end-to-end tests compare their screens' with this one's.
+            Key(TKey::A);
+            for (int ms = 0; ms < 8000 && frmMain->Model().CurrentMotion() == Motion::Running; ms += 10) Wait(10);
+            ASSERT_EQ(frmMain->Model().CurrentMotion(), Motion::Paused);
+        } else {
+            Click(frmMain->btnPauza);
+        }
         Wait(20);
     }
 };

@@ -103,6 +103,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {frmMain->Explore().chbOtazka, MainLayout::chbOtazka, false},
         {frmMain->chbPrvniZakon, MainLayout::chbPrvniZakon, false},   // with the panel
         {frmMain->btnTretiZakon, MainLayout::btnTretiZakon, false},
+        {frmMain->Explore().chbZvukPlochy, MainLayout::chbZvukPlochy, false},   // under the picture
         {frmMain->trbRychlost, MainLayout::trbRychlost, true},
         {frmMain->chbRychlost, MainLayout::chbRychlost, true},
         {frmMain->Time().lblCasPlanety, MainLayout::lblCasPlanety, false},   // with the panel only

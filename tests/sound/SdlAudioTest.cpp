@@ -223,4 +223,56 @@ TEST_F(SdlAudioTest, NoDeviceLetsTheSoundGoByUnheard)
     EXPECT_NE(message.find("silent"), std::string::npos) << message;
 }
 
+// A short sound given while another plays is added to it, sample by sample, from one callback
+// on, the other going on unbroken; given with nothing playing, it is heard over silence.
+TEST_F(SdlAudioTest, MixesAShortSoundOverTheSoundPlaying)
+{
+    constexpr WaveFormat Format{1, DeviceRate, 16};
+    const Bytes tone = Tone(Format, 440, 1.0, 0.25);
+    const Bytes image = WaveFile(Format, tone);
+    // A step of a constant level, which the tone never holds for two samples running.
+    constexpr std::int16_t Level = 5000;
+    constexpr std::size_t ShortFrames = 1000;
+    Bytes step;
+    for (std::size_t i = 0; i < ShortFrames; ++i) {
+        step.push_back(static_cast<std::uint8_t>(Level & 0xFF));
+        step.push_back(static_cast<std::uint8_t>(Level >> 8));
+    }
+
+    OpenDiskOutput();
+    ASSERT_TRUE(PlaySound(image.data(), image.size(), SND_MEMORY | SND_ASYNC));
+    ASSERT_TRUE(Eventually([](std::uint64_t played) { return played > DeviceRate / 5; })) << "the device never started";
+    ASSERT_TRUE(PlayOver(Format, step));
+    const std::uint64_t length = tone.size() / 2;
+    ASSERT_TRUE(Eventually([&](std::uint64_t played) { return played == length; })) << "the tone was never played out";
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(PlayOver(Format, step));
+    std::this_thread::sleep_for(300ms);
+    const std::vector<std::int16_t> written = Written();
+
+    // The tone as it was written, found by its first sound; what the device wrote beyond it.
+    const std::vector<std::int16_t> played = Samples16(tone);
+    const auto isSound = [](std::int16_t s) { return s != 0; };
+    const std::ptrdiff_t lead = std::find_if(played.begin(), played.end(), isSound) - played.begin();
+    const std::ptrdiff_t start = std::find_if(written.begin(), written.end(), isSound) - written.begin() - lead;
+    ASSERT_GE(start, 0);
+    std::vector<std::size_t> runs;   // the lengths of the runs where the level was added
+    std::size_t run = 0;
+    int other = 0;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::ptrdiff_t at = std::ptrdiff_t(i) - start;
+        const int beneath = at >= 0 && at < std::ssize(played) ? played[std::size_t(at)] : 0;
+        const int added = written[i] - beneath;
+        if (added == Level) ++run;
+        else {
+            other += added != 0;
+            if (run) runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run) runs.push_back(run);
+    EXPECT_EQ(other, 0) << "the device wrote the tone and the short sound, nothing else";
+    EXPECT_EQ(runs, (std::vector<std::size_t>{ShortFrames, ShortFrames})) << "both short sounds, whole";
+}
+
 } // namespace

@@ -27,6 +27,7 @@ void RecordingAudioOutput::Stop()
 {
     calls_.push_back("Stop");
     samples_ = {};
+    overlay_ = {};
     played_ = 0;
     playing_ = false;
 }
@@ -47,4 +48,39 @@ std::size_t RecordingAudioOutput::Pull(std::size_t bytes)
     if (played_ == samples_.size())
         playing_ = false;
     return n;
+}
+
+void RecordingAudioOutput::Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples)
+{
+    EXPECT_EQ(FrameBytes(format), 2u) << "the short sound is 16-bit mono";
+    calls_.push_back("Overlay " + std::to_string(samples.size()));
+    overlay_ = samples;
+}
+
+namespace {
+
+// The next 16-bit little-endian sample of `sound`, which moves on past it; 0 once it is over.
+int TakeSample(std::span<const std::uint8_t>& sound)
+{
+    if (sound.size() < 2) return 0;
+    const int sample = static_cast<std::int16_t>(sound[0] | sound[1] << 8);
+    sound = sound.subspan(2);
+    return sample;
+}
+
+}  // namespace
+
+void RecordingAudioOutput::Mix(std::size_t frames)
+{
+    EXPECT_TRUE(!playing_ || frameBytes_ == 2) << "the sound is 16-bit mono";
+    for (std::size_t i = 0; i < frames; ++i) {
+        std::span<const std::uint8_t> rest = samples_.subspan(std::min(played_, samples_.size()));
+        const int sound = playing_ ? TakeSample(rest) : 0;
+        if (playing_) {
+            played_ = samples_.size() - rest.size();
+            playing_ = played_ < samples_.size();
+        }
+        const int sum = sound + TakeSample(overlay_);
+        mixed_.push_back(static_cast<std::int16_t>(std::clamp(sum, -32768, 32767)));
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,22 @@ public:
     void Start(std::span<const std::uint8_t> samples) override;
     void Stop() override;
     std::uint64_t PlayedFrames() const override;
+    void Overlay(const WaveFormat& format, std::span<const std::uint8_t> samples) override;
 
     // Plays up to `bytes` more of the current sound into Heard(); returns how many it played.
     // Whole frames make PlayedFrames() move on.
     std::size_t Pull(std::size_t bytes);
 
+    // Plays `frames` more, as a device of 16-bit mono samples would: the sound's and the short
+    // sound's added, silence where neither plays; into Mixed(). Both must be 16-bit mono.
+    void Mix(std::size_t frames);
+    // Everything Mix played so far, in order.
+    const std::vector<std::int16_t>& Mixed() const { return mixed_; }
+
     bool Playing() const { return playing_; }
     // Everything played so far, in order.
     const std::vector<std::uint8_t>& Heard() const { return heard_; }
-    // "Open <channels>x<rate>x<bits>", "Start <bytes>" and "Stop", in order.
+    // "Open <channels>x<rate>x<bits>", "Start <bytes>", "Overlay <bytes>" and "Stop", in order.
     const std::vector<std::string>& Calls() const { return calls_; }
 
     // When false, Open refuses every format, like a device that cannot convert.
@@ -35,4 +43,6 @@ private:
     std::size_t played_ = 0;
     std::uint32_t frameBytes_ = 1;  // of the opened format
     bool playing_ = false;
+    std::span<const std::uint8_t> overlay_;   // what is left of the short sound
+    std::vector<std::int16_t> mixed_;
 };

@@ -87,7 +87,11 @@ async function open(browser, viewport, lang = 'cs', holdLate = false, fragment =
     AudioBufferSourceNode.prototype.start = function (...args) {
       // Every 997th sample of the first channel, to compare with the recording's.
       const samples = Array.from(this.buffer.getChannelData(0).filter((_, i) => i % 997 === 0));
-      const record = {duration: this.buffer.duration, samples, stopped: false};
+      // A short sound whole, and when it began on the context's clock: the page's sound can be
+      // written out as it was played.
+      const whole = this.buffer.duration < 1 ? Array.from(this.buffer.getChannelData(0)) : null;
+      const record = {duration: this.buffer.duration, samples, whole, rate: this.buffer.sampleRate,
+                      at: this.context.currentTime, stopped: false};
       window.zakonSounds.push(record);
       const stop = this.stop;
       this.stop = function (...a) { record.stopped = true; return stop.apply(this, a); };
@@ -925,6 +929,80 @@ const scenarios = {
       assert.equal(await refused.$('#zakon-window'), null, `${fragment}: no picture`);
       await refused.close();
     }
+    await close(browser);
+  },
+
+  // The force that does not point to the sun chosen in the twin's list, the whole period in six,
+  // the tick at each area's start switched on with its box, the fast speed, Start and A, which
+  // runs the revolution to its end at the aphelion and pauses: the twin reads the panel's
+  // sentence and largest difference, which a screen reader hears once; the page played six
+  // ticks, written to a file as played, and none in a revolution after the box is cleared.
+  async forces() {
+    const browser = await launch();
+    const {page, errors} = await open(browser, {width: 1067, height: 600});
+    await page.evaluate(() => {
+      window.zakonSaid = [];
+      const announcer = document.querySelector('p.zakon-hidden[aria-live="polite"]');
+      new MutationObserver(() => {
+        if (announcer.textContent) window.zakonSaid.push(announcer.textContent);
+      }).observe(announcer, {childList: true, characterData: true, subtree: true});
+    });
+    await page.keyboard.press('e');
+    await refitted(page, 1067);
+    await page.$eval(twin('chbCelaDraha'), e => e.click());
+    await page.$eval(twin('lstSila'), e => [...e.children].find(o => o.textContent === 'síla, která nemíří do Slunce').click());
+    const text = id => page.$eval(twin(id), e => e.textContent);
+    const checked = () => page.$eval(twin('chbZvukPlochy'), e => e.checked);
+    assert.equal(await checked(), false, 'off by default');
+    assert.equal(await page.$eval(twin('chbZvukPlochy'), e => e.getAttribute('aria-label')), 'Zvuk na začátku plochy');
+    await page.$eval(twin('chbZvukPlochy'), e => e.click());
+    await frames(page, 3);
+    assert.equal(await checked(), true, 'the box follows the program');
+    await page.focus(twin('trbRychlost'));
+    await page.keyboard.press('End');
+    const ticks = () => page.evaluate(() => zakonSounds.filter(s => s.whole && s.duration < 0.1));
+    assert.equal((await ticks()).length, 0, 'no tick before Start');
+    await page.$eval(twin('btnStart'), e => e.click());
+    // A runs on to the aphelion, where the revolution ends, and pauses there.
+    const revolution = async () => {
+      await page.keyboard.press('a');
+      const deadline = Date.now() + 90000;
+      while (await text('btnPauza') !== 'Pokračovat') {
+        assert.ok(Date.now() < deadline, 'A pauses at the aphelion');
+        await frames(page, 10);
+      }
+    };
+    await revolution();
+    assert.equal(await text('lblSila'), 'Plochy se liší: síla nemíří do Slunce.');
+    assert.equal(await text('lblRozdil'), 'Největší rozdíl 7,015 %', 'the golden frame\'s, that very state');
+    const said = await page.evaluate(() => zakonSaid.filter(t => t === 'Plochy se liší: síla nemíří do Slunce.').length);
+    assert.equal(said, 1, 'the sentence said once, as the revolution closed');
+    const heard = await ticks();
+    assert.equal(heard.length, 6, 'a tick for each of the six areas');
+    // The page's sound as it was played, into a file: each tick at its time from the first.
+    const rate = heard[0].rate, first = heard[0].at;
+    const frames16 = Math.ceil((heard[heard.length - 1].at - first) * rate) + heard[0].whole.length;
+    const wav = Buffer.alloc(44 + 2 * frames16);
+    wav.write('RIFF', 0); wav.writeUInt32LE(36 + 2 * frames16, 4); wav.write('WAVEfmt ', 8);
+    wav.writeUInt32LE(16, 16); wav.writeUInt16LE(1, 20); wav.writeUInt16LE(1, 22); wav.writeUInt32LE(rate, 24);
+    wav.writeUInt32LE(2 * rate, 28); wav.writeUInt16LE(2, 32); wav.writeUInt16LE(16, 34);
+    wav.write('data', 36); wav.writeUInt32LE(2 * frames16, 40);
+    for (const tick of heard) {
+      const start = Math.round((tick.at - first) * rate);
+      tick.whole.forEach((s, i) => wav.writeInt16LE(Math.max(-32768, Math.min(32767, Math.round(s * 32768))), 44 + 2 * (start + i)));
+    }
+    fs.mkdirSync(screenshots, {recursive: true});
+    fs.writeFileSync(path.join(screenshots, 'web-forces-ticks.wav'), wav);
+    const gaps = heard.slice(1).map((t, i) => Math.round((t.at - heard[i].at) * 1000));
+    console.log(`six ticks written to web-forces-ticks.wav, the gaps between them ${gaps.join(' ')} ms`);
+    assert.ok(heard.every(t => Math.max(...t.whole.map(Math.abs)) > 0.2), 'each one loud');
+
+    // Off by its box, and a revolution more: no tick in it.
+    await page.$eval(twin('chbZvukPlochy'), e => e.click());
+    await frames(page, 3);
+    await revolution();
+    assert.equal((await ticks()).length, 6, 'none after the box was cleared');
+    assert.deepEqual(errors, []);
     await close(browser);
   },
 
