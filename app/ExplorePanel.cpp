@@ -12,8 +12,8 @@
 #include "sim/Bodies.h"
 #include "sim/Force.h"
 #include "sim/SweptOrbit.h"
-#include "words/Words.h"
 #include "words/Numbers.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -49,11 +49,13 @@ std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
 {
     if (const Body* real = RealBody(choice.body)) {
         const Body& body = *real;
-        return "a = " + Significant(body.semiMajorAu, 5, separator) + " au, T = " +
-               Years(body.periodYears, PlacesFor(body.periodYears, 5), separator);
+        return Text("panel.orbit.body", {{"a", Significant(body.semiMajorAu, 5, separator)},
+                                         {"period", Years(body.periodYears, PlacesFor(body.periodYears, 5), separator)}});
     }
-    if (choice.body == 0) return "T = 540 kroků, oběh " + Decimal(DefaultPeriodInT(), 4, separator) + " T";
-    return "a: velká poloosa, T: oběžná doba";
+    if (choice.body == 0)
+        return Text("panel.orbit.default", {{"steps", Plural("unit.steps", kTicksPerRevolution)},
+                                            {"period", Decimal(DefaultPeriodInT(), 4, separator)}});
+    return Text("panel.orbit.none");
 }
 
 // What the measured areas say of a force other than gravity, once two are complete: equal
@@ -61,7 +63,7 @@ std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
 std::string ForceSentence(Force force, std::optional<double> largestDifference)
 {
     if (force == Force::Gravity || !largestDifference) return "";
-    return *largestDifference < 0.1 ? "Plochy jsou stejné: síla míří do Slunce." : "Plochy se liší: síla nemíří do Slunce.";
+    return *largestDifference < 0.1 ? Text("panel.force.sentence.central") : Text("panel.force.sentence.noncentral");
 }
 
 // Sets what changed only: a label or a shape that is set composes its area again, and the panel
@@ -130,15 +132,15 @@ void ExplorePanel::Loaded(const std::string& separator)
 {
     separator_ = separator;
     std::vector<std::string> names;
-    for (const Body& body : kBodies) names.emplace_back(body.name);
+    for (const Body& body : kBodies) names.push_back(Text("body." + std::string(body.key)));
     lstDraha->SetItems(std::move(names));
-    lstDraha->SetAccessibleName("Dráha");
+    lstDraha->SetAccessibleName(Text("panel.orbit"));
     std::vector<std::string> forces;
-    for (const ForceInfo& force : kForces) forces.emplace_back(force.name);
+    for (const ForceInfo& force : kForces) forces.push_back(Text("force." + std::string(force.key)));
     lstSila->SetItems(std::move(forces));
-    lstSila->SetAccessibleName("Síla");
-    trbVystrednost->SetAccessibleName("Výstřednost");
-    trbPlochy->SetAccessibleName("Počet ploch");
+    lstSila->SetAccessibleName(Text("panel.force"));
+    trbVystrednost->SetAccessibleName(Text("panel.eccentricity.name"));
+    trbPlochy->SetAccessibleName(Text("panel.areas.name"));
     trbDelka->SetAccessibleName(Text("placed.length.name"));
     std::vector<std::string> lengths;
     for (int p = trbDelka->Min(); p <= trbDelka->Max(); ++p) lengths.push_back(Decimal(p / 100.0, 2, separator_) + " T");
@@ -178,8 +180,8 @@ void ExplorePanel::Loaded(const std::string& separator)
     }
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        rows_[i].time->SetAccessibleName("plocha " + n);
-        rows_[i].size->SetAccessibleName("obsah plochy " + n);
+        rows_[i].time->SetAccessibleName(Text("panel.row.time", {{"n", n}}));
+        rows_[i].size->SetAccessibleName(Text("panel.row.size", {{"n", n}}));
     }
     // Read after the whole window, not among its controls.
     for (TControl* c : Controls()) c->SetReadingGroup(1);
@@ -361,9 +363,9 @@ void ExplorePanel::ShowChoice()
     if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
     chbZvukPlochy->SetChecked(lesson_.AreaTickOn());
     showing_ = false;
-    SetText(lblVystrednost, "Výstřednost: " + Decimal(choice.eccentricity, 3, separator_));
+    SetText(lblVystrednost, Text("panel.eccentricity", {{"value", Decimal(choice.eccentricity, 3, separator_)}}));
     SetText(lblDoba, OrbitLine(choice, separator_));
-    SetText(lblPlochy, "Počet ploch: " + std::to_string(trbPlochy->Position()));
+    SetText(lblPlochy, Text("panel.areas", {{"n", std::to_string(trbPlochy->Position())}}));
     SetText(lblDelka, Text("placed.length", {{"t", Decimal(trbDelka->Position() / 100.0, 2, separator_)}}));
 }
 
@@ -388,7 +390,7 @@ std::string ExplorePanel::TimeText(const AreaRow& area) const
 std::string ExplorePanel::SizeText(const AreaRow& area, const OrbitUnits& units) const
 {
     // One number of places for the whole table: four significant digits of a full area.
-    return Decimal(area.size, PlacesFor(FullArea(), 4), separator_) + " " + std::string(units.area);
+    return Decimal(area.size, PlacesFor(FullArea(), 4), separator_) + " " + Text(units.area);
 }
 
 // Said the panel open or not; the default screen's own boxes say theirs.
@@ -442,7 +444,7 @@ void ExplorePanel::Update()
         for (std::size_t i = 0; i < areas.size(); ++i)
             SetText(lblPodil[i], Text("placed.ratio", {{"n", std::to_string(i + 1)},
                                                        {"value", Significant(areas[i].size / areas[i].time, 5, separator)},
-                                                       {"unit", units.area}}));
+                                                       {"unit", Text(units.area)}}));
     }
     // Unequal times compare each stretch's size ÷ time, which the law keeps the same.
     const bool perTime = placed && !placed->Layout().sameTime;
@@ -452,15 +454,16 @@ void ExplorePanel::Update()
     const std::optional<double> difference = LargestDifferencePercent(compared);
     std::string differenceText;
     if (difference && perTime) differenceText = Text("placed.difference.ratio", {{"value", Decimal(*difference, 3, separator)}});
-    else if (difference) differenceText = "Největší rozdíl " + Decimal(*difference, 3, separator) + " %";
+    else if (difference) differenceText = Text("panel.difference", {{"value", Decimal(*difference, 3, separator)}});
     SetText(lblRozdil, differenceText);
     SetText(lblSila, ForceSentence(lesson_.Choice().force, difference));
     const LiveValues live = lesson_.Orbit().Live();
-    SetText(lblVzdalenost, "Vzdálenost od Slunce " + Significant(live.distance, 4, separator) + " " +
-                              std::string(units.length));
-    SetText(lblRychlostPlanety, "Rychlost " + Significant(live.speed, 3, separator) + " " + std::string(units.speed));
-    SetText(lblPlosnaRychlost, "Plošná rychlost " + Significant(live.arealVelocity, 5, separator) + " " +
-                                  std::string(units.arealVelocity));
+    SetText(lblVzdalenost,
+            Text("panel.distance", {{"value", Significant(live.distance, 4, separator)}, {"unit", Text(units.length)}}));
+    SetText(lblRychlostPlanety,
+            Text("panel.speed", {{"value", Significant(live.speed, 3, separator)}, {"unit", Text(units.speed)}}));
+    SetText(lblPlosnaRychlost, Text("panel.areal.speed", {{"value", Significant(live.arealVelocity, 5, separator)},
+                                                          {"unit", Text(units.arealVelocity)}}));
 }
 
 void ExplorePanel::ShowPlaced()

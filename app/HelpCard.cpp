@@ -6,11 +6,10 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/text/Text.h"
+#include "words/Words.h"
 
 namespace {
 
-constexpr const char* kTitle = "Nápověda: klávesy a myš";
-constexpr const char* kClosing = "Esc, F1 nebo kliknutí nápovědu zavře.";
 
 // Which platforms have a line: all, or those whose window system gives its key.
 enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
@@ -19,23 +18,22 @@ enum class Where { Everywhere, AltF4Closes, NoAltF4, FKeyFullScreen };
 // and the mouse do; the last says where the lesson's printed sheets are. The controls' keys
 // stand before the help's own line, the others after the table's lines.
 struct HelpLine {
-    const char* keys = nullptr;
-    const char* action = nullptr;
+    const char* keys = nullptr;     // the keys of the keys' text
+    const char* action = nullptr;   // and of what they do
     Where where = Where::Everywhere;
 };
 constexpr HelpLine kControlsLines[] = {
-    {"Mezerník, Enter", "stiskne tlačítko v tečkovaném rámečku"},
-    {"Tab, Shift+Tab", "přejde na další, předchozí ovládací prvek"},
-    {"šipky, Home, End", "posunou posuvník v rámečku"},
+    {WordKey("help.keys.press"), WordKey("help.press")},
+    {WordKey("help.keys.tab"), WordKey("help.tab")},
+    {WordKey("help.keys.arrows"), WordKey("help.arrows")},
 };
-constexpr const char* kEnds = "ukončí program";
 constexpr HelpLine kLastLines[] = {
-    {"F", "přepne na celou obrazovku a zpět", Where::FKeyFullScreen},
-    {"Alt+F4, ×", kEnds, Where::AltF4Closes},
-    {"×", kEnds, Where::NoAltF4},
-    {"kliknutí", "stiskne tlačítko, zaškrtne políčko, spustí či zastaví komentář"},
-    {"tažení posuvníku", "změní rychlost animace"},
-    {"pracovní list", "a poznámky pro učitele: PDF ve vydání programu"},
+    {WordKey("help.keys.fullscreen"), WordKey("help.fullscreen"), Where::FKeyFullScreen},
+    {WordKey("help.keys.close"), WordKey("help.close"), Where::AltF4Closes},
+    {WordKey("help.keys.close.button"), WordKey("help.close"), Where::NoAltF4},
+    {WordKey("help.keys.click"), WordKey("help.click")},
+    {WordKey("help.keys.drag"), WordKey("help.drag")},
+    {WordKey("help.keys.worksheet"), WordKey("help.worksheet")},
 };
 
 bool Given(Where where, const Backend& backend)
@@ -60,11 +58,11 @@ void THelpCard::Loaded()
     const Backend& backend = Application->CurrentBackend();
     auto add = [&](const auto& own) {
         for (const HelpLine& help : own)
-            if (Given(help.where, backend)) lines_.push_back({help.keys, help.action});
+            if (Given(help.where, backend)) lines_.push_back({Text(help.keys), Text(help.action)});
     };
     for (const KeyLine& keys : kKeyLines) {
         if (&keys == &LineOf(KeyCommand::Help)) add(kControlsLines);
-        lines_.push_back({KeysText(keys), keys.action});
+        lines_.push_back({KeysText(keys), Text(keys.action)});
     }
     add(kLastLines);
     // The title and the closing line, half a line after the title and before the closing one.
@@ -86,7 +84,7 @@ void THelpCard::PaintTo(const TPaintTarget& target)
     const int line = TextHeight(Font());
     const int left = card.Left + kMargin, right = card.Right - kMargin;
     int top = card.Top + kMargin;
-    DrawCaption(target, {left, top, right, top + line}, kTitle, bold, TAlignment::Center, true, false);
+    DrawCaption(target, {left, top, right, top + line}, Text("help.title"), bold, TAlignment::Center, true, false);
     top += line + line / 2;
     for (const Line& help : lines_) {
         DrawCaption(target, {left, top, left + kKeysWidth, top + line}, help.keys, bold, TAlignment::LeftJustify,
@@ -96,15 +94,15 @@ void THelpCard::PaintTo(const TPaintTarget& target)
         top += line;
     }
     top += line / 2;
-    DrawCaption(target, {left, top, right, top + line}, kClosing, Font(), TAlignment::Center, true, false);
+    DrawCaption(target, {left, top, right, top + line}, Text("help.closing"), Font(), TAlignment::Center, true, false);
 }
 
 std::optional<TAccessible> THelpCard::Describe() const
 {
     TAccessible node;
     node.role = TAccessRole::Dialog;
-    node.name = kTitle;
+    node.name = Text("help.title");
     for (const Line& help : lines_) node.valueText += help.keys + ": " + help.action + ". ";
-    node.valueText += kClosing;
+    node.valueText += Text("help.closing");
     return node;
 }

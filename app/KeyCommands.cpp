@@ -86,6 +86,6 @@ std::string KeysText(const KeyLine& line)
 {
     std::string text;
     for (int i = 0; i < line.count; ++i) text += (i ? ", " : "") + std::string(KeyName(line.bindings[std::size_t(i)].key));
-    if (line.button) text += std::string(", ") + line.button;
+    if (line.button) text += ", " + Text(line.button);
     return text;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/Backend.h"
+#include "words/Words.h"
 
 enum class KeyCommand {
     Next,           // Start, then Pauza and Pokračovat in turn: the presenter's next step
@@ -42,37 +43,37 @@ struct KeyBinding {
 struct KeyLine {
     std::array<KeyBinding, 3> bindings;
     int count;
-    const char* button;   // the button that does the same, or nullptr
-    const char* action;
+    const char* button;   // the key of the caption of the button that does the same, or nullptr
+    const char* action;   // the key of what the card says it does
 };
 
 inline constexpr KeyLine kKeyLines[] = {
-    {{{{TKey::PageDown, KeyCommand::Next}}}, 1, nullptr, "Start, Pauza, Pokračovat: další krok výkladu"},
+    {{{{TKey::PageDown, KeyCommand::Next}}}, 1, nullptr, WordKey("help.next")},
     {{{{TKey::F5, KeyCommand::Start, 0, "btnStart"}, {TKey::PageUp, KeyCommand::Stop, 0, "btnReset"}}},
      2,
      nullptr,
-     "Start, Stop"},
-    {{{{TKey::Right, KeyCommand::Step, 0, "btnKrok"}}}, 1, "Krok", "jeden krok planety, když stojí"},
+     WordKey("help.start.stop")},
+    {{{{TKey::Right, KeyCommand::Step, 0, "btnKrok"}}}, 1, WordKey("main.step"), WordKey("help.step")},
     {{{{TKey::P, KeyCommand::ToPerihelion}, {TKey::A, KeyCommand::ToAphelion}}},
      2,
      nullptr,
-     "planeta doběhne do perihélia, resp. afélia, a zastaví se"},
-    {{{{TKey::B, KeyCommand::Blank}, {TKey::Period, KeyCommand::Blank}}}, 2, nullptr, "zatemní obraz a zase ho vrátí"},
-    {{{{TKey::Escape, KeyCommand::StopCommentary}}}, 1, nullptr, "zastaví komentář"},
-    {{{{TKey::F1, KeyCommand::Help, 0, "btnNapoveda"}}}, 1, "?", "tato nápověda"},
-    {{{{TKey::E, KeyCommand::Explore, 0, "btnProzkoumat"}}}, 1, "Prozkoumat", "otevře a zavře panel s jinými drahami"},
-    {{{{TKey::O, KeyCommand::FirstLaw, 0, "chbPrvniZakon"}}}, 1, "První zákon", "ukáže a skryje ohniska, poloosy a, b a r1 + r2 = 2a"},
-    {{{{TKey::T, KeyCommand::ThirdLaw, 0, "btnTretiZakon"}}}, 1, "Třetí zákon", "tabulka a, T a T²/a³ všech těles"},
+     WordKey("help.apsis")},
+    {{{{TKey::B, KeyCommand::Blank}, {TKey::Period, KeyCommand::Blank}}}, 2, nullptr, WordKey("help.blank")},
+    {{{{TKey::Escape, KeyCommand::StopCommentary}}}, 1, nullptr, WordKey("help.commentary")},
+    {{{{TKey::F1, KeyCommand::Help, 0, "btnNapoveda"}}}, 1, WordKey("main.help.button"), WordKey("help.help")},
+    {{{{TKey::E, KeyCommand::Explore, 0, "btnProzkoumat"}}}, 1, WordKey("panel.explore"), WordKey("help.explore")},
+    {{{{TKey::O, KeyCommand::FirstLaw, 0, "chbPrvniZakon"}}}, 1, WordKey("firstlaw.check"), WordKey("help.firstlaw")},
+    {{{{TKey::T, KeyCommand::ThirdLaw, 0, "btnTretiZakon"}}}, 1, WordKey("thirdlaw.button"), WordKey("help.thirdlaw")},
     {{{{TKey::V, KeyCommand::SelectStretch}, {TKey::Left, KeyCommand::StretchBack}}},
      2,
      nullptr,
-     "vybere další vlastní plochu, ← a → ji posunou, Esc výběr zruší"},
-    {{{{TKey::Z, KeyCommand::AreaTick, 0, "chbZvukPlochy"}}}, 1, nullptr, "zapne a vypne zvuk na začátku každé plochy"},
+     WordKey("help.stretch")},
+    {{{{TKey::Z, KeyCommand::AreaTick, 0, "chbZvukPlochy"}}}, 1, nullptr, WordKey("help.tick")},
     {{{{TKey::Digit1, KeyCommand::Answer, 0}, {TKey::Digit2, KeyCommand::Answer, 1},
        {TKey::Digit3, KeyCommand::Answer, 2}}},
      3,
      nullptr,
-     "odpoví na otázku: oranžová, zelená, červená"},
+     WordKey("help.answer")},
 };
 
 // The line of the table that holds the command.

@@ -29,9 +29,8 @@ int closingFlag = 0;
 namespace {
 
 // What screen readers hear of the controls whose captions do not say it.
-constexpr std::array<const char*, 3> kSpeedNames{"pomalá", "střední", "rychlá"};
-constexpr const char* kPlayName = "Přehrát komentář";
-constexpr const char* kStopName = "Zastavit komentář";
+constexpr std::array<std::string_view, 3> kSpeedNames{WordKey("main.speed.slow"), WordKey("main.speed.middle"),
+                                                      WordKey("main.speed.fast")};
 // The language of the title picture (res/banner.jpg, tools/make_pictures.sh).
 constexpr std::string_view kTitlePictureLanguage = "cs";
 // Between the caption band and the highest a chosen orbit's planet and arrow go.
@@ -49,6 +48,7 @@ void SetText(TLabel* label, const std::string& text)
 TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
 {
     BindLayout();
+    Words([](std::string_view key) { return Text(key); });
     explore_ = std::make_unique<ExplorePanel>(*this, lesson_,
                                               ExplorePanel::Requests{
                                                   [this](const OrbitChoice& choice) { ChooseOrbit(choice); },
@@ -71,11 +71,13 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     perihelionLayout_ = Label2->BoundsRect();
     markerLayout_ = shpPlaneta->BoundsRect();
     captionFont_ = lblVyklad->Font();
-    Image1->SetAccessibleName("Zavřít program");
-    btnNapoveda->SetAccessibleName("Nápověda");
-    imgVyklad->SetAccessibleName(kPlayName);
+    Image1->SetAccessibleName(Text("main.close"));
+    btnNapoveda->SetAccessibleName(Text("main.help"));
+    imgVyklad->SetAccessibleName(Text("main.commentary.play"));
     trbRychlost->SetAccessibleName("Rychlost animace");
-    trbRychlost->SetValueTexts({kSpeedNames.begin(), kSpeedNames.end()});
+    std::vector<std::string> speeds;
+    for (const std::string_view key : kSpeedNames) speeds.push_back(Text(key));
+    trbRychlost->SetValueTexts(speeds);
     lblVyklad->SetAccessibleLive(true);
     for (TControl* control : Controls()) control->SetAccessibleKeys(KeysOfControl(control->Name()));
     // The readouts by their areas: "oranžová plocha: 0,000 T".
@@ -274,7 +276,7 @@ void TfrmMain::FormCreate(TObject*)
 {
     SetDoubleBuffered(true);
     ClearCanvases();
-    // The designed captions are Czech: from the first frame on they follow the user's separator.
+    // The designed captions write the language's decimal sign: from the first frame on they follow the user's.
     ShowReadouts();
 }
 
@@ -555,7 +557,7 @@ void TfrmMain::ShowControls()
     if (tmrMain->Enabled() != lesson_.Animating() || (newRun && lesson_.Animating()))
         tmrMain->SetEnabled(lesson_.Animating());
     btnPauza->SetEnabled(lesson_.CanPause());
-    const char* pauseCaption = lesson_.OffersContinue() ? "Pokračovat" : "Pauza";
+    const std::string& pauseCaption = lesson_.OffersContinue() ? Text("main.continue") : Text("main.pause");
     if (btnPauza->Caption() != pauseCaption) btnPauza->SetCaption(pauseCaption);
     btnKrok->SetEnabled(lesson_.CanStep());
     trbRychlost->SetPosition(lesson_.Speed());
@@ -926,7 +928,7 @@ void TfrmMain::ShowLoudspeaker()
     const TImage* shown = playing ? (pointerOnLoudspeaker_ ? imgVykladPlayingOn : imgVykladPlaying)
                                   : (pointerOnLoudspeaker_ ? imgVykladOn : imgVykladOff);
     imgVyklad->SetPicture(shown->Picture());
-    imgVyklad->SetAccessibleName(playing ? kStopName : kPlayName);
+    imgVyklad->SetAccessibleName(playing ? Text("main.commentary.stop") : Text("main.commentary.play"));
 }
 
 void TfrmMain::imgVykladMouseEnter(TObject*)

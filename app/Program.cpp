@@ -17,9 +17,9 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
     Application->SetForcedScale(forcedScale);
     Application->SetTitle(kApplicationTitle);
     Application->Icon().LoadFromResource("MAINICON");
-    backend.SetEndedTexts("Program byl ukončen.", "Spustit znovu");
-    backend.SetFullScreenTexts("Celá obrazovka", "Ukončit celou obrazovku");
-    backend.SetTurnText("Otočte telefon na šířku, obraz bude větší.");
+    backend.SetEndedTexts(Text("page.ended"), Text("page.restart"));
+    backend.SetFullScreenTexts(Text("page.fullscreen"), Text("page.fullscreen.leave"));
+    backend.SetTurnText(Text("page.turn"));
     backend.TakeKeys(CommandKeys());
     // Created first, the backdrop is the application's main window: closing it ends the program.
     Application->CreateForm(frmBack);

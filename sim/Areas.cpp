@@ -8,8 +8,8 @@
 OrbitUnits UnitsOf(const OrbitChoice& choice)
 {
     if (RealBody(choice.body))
-        return {"au", "au²", "km/s", "au²/rok"};
-    return {"a", "a²", "a/T", "a²/T"};
+        return {"unit.au", "unit.au2", "unit.kms", "unit.au2.per.year"};
+    return {"unit.a", "unit.a2", "unit.a.per.t", "unit.a2.per.t"};
 }
 
 std::optional<double> LargestDifferencePercent(std::span<const AreaRow> rows)

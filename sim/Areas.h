@@ -49,11 +49,12 @@ struct LiveValues {
 // T is a real body's period; for an orbit without one, the default screen's 540 steps, the
 // time its boxes count (the default orbit takes DefaultPeriodInT() of them, every other
 // orbit exactly one).
+// Each unit is the key of its symbol in the words: "unit.au2.per.year" is "au²/rok".
 struct OrbitUnits {
-    std::string_view length;          // "au", or "a" for the semi-major axis
-    std::string_view area;            // "au²" or "a²"
-    std::string_view speed;           // "km/s" or "a/T"
-    std::string_view arealVelocity;   // "au²/rok" or "a²/T"
+    std::string_view length;          // au, or a for the semi-major axis
+    std::string_view area;            // au² or a²
+    std::string_view speed;           // km/s or a/T
+    std::string_view arealVelocity;   // au² a year or a²/T
 };
 
 OrbitUnits UnitsOf(const OrbitChoice& choice);

@@ -7,8 +7,7 @@
 #include <string_view>
 
 struct Body {
-    std::string_view key;    // as a lesson link names it: --orbit halley
-    std::string_view name;   // as the panel shows it
+    std::string_view key;    // as a lesson link names it, --orbit halley; its name is the words' "body.halley"
     double eccentricity;
     double semiMajorAu;      // 0 for the program's own orbit, which has no size in au
     double periodYears;      // 0 likewise; sidereal, in Julian years of 365.25 days
@@ -27,19 +26,20 @@ inline constexpr double kDaysInYear = 365.25;
 // digits shown.
 constexpr double PeriodFromMeanLongitudeRate(double degreesPerCentury) { return 36000.0 / degreesPerCentury; }
 
-// A body more is a row more: the list, the command line and the docs' check take it from here.
+// A body more is a row more, and its name a line "body.<key>" in each catalogue of words: the
+// list, the command line and the docs' check take it from here.
 inline constexpr auto kBodies = std::to_array<Body>({
-    {"vychozi", "Výchozí dráha", 0.75, 0.0, 0.0},
-    {"merkur", "Merkur", 0.20563593, 0.38709927, PeriodFromMeanLongitudeRate(149472.67411175)},
-    {"venuse", "Venuše", 0.00677672, 0.72333566, PeriodFromMeanLongitudeRate(58517.81538729)},
-    {"zeme", "Země", 0.01671123, 1.00000261, PeriodFromMeanLongitudeRate(35999.37244981)},
-    {"mars", "Mars", 0.09339410, 1.52371034, PeriodFromMeanLongitudeRate(19140.30268499)},
-    {"jupiter", "Jupiter", 0.04838624, 5.20288700, PeriodFromMeanLongitudeRate(3034.74612775)},
-    {"saturn", "Saturn", 0.05386179, 9.53667594, PeriodFromMeanLongitudeRate(1222.49362201)},
-    {"uran", "Uran", 0.04725744, 19.18916464, PeriodFromMeanLongitudeRate(428.48202785)},
-    {"neptun", "Neptun", 0.00859048, 30.06992276, PeriodFromMeanLongitudeRate(218.45945325)},
-    {"pluto", "Pluto", 0.24882730, 39.48211675, PeriodFromMeanLongitudeRate(145.20780515)},
-    {"halley", "Halleyova kometa", 0.96792, 17.930, 75.924},
+    {"vychozi", 0.75, 0.0, 0.0},
+    {"merkur", 0.20563593, 0.38709927, PeriodFromMeanLongitudeRate(149472.67411175)},
+    {"venuse", 0.00677672, 0.72333566, PeriodFromMeanLongitudeRate(58517.81538729)},
+    {"zeme", 0.01671123, 1.00000261, PeriodFromMeanLongitudeRate(35999.37244981)},
+    {"mars", 0.09339410, 1.52371034, PeriodFromMeanLongitudeRate(19140.30268499)},
+    {"jupiter", 0.04838624, 5.20288700, PeriodFromMeanLongitudeRate(3034.74612775)},
+    {"saturn", 0.05386179, 9.53667594, PeriodFromMeanLongitudeRate(1222.49362201)},
+    {"uran", 0.04725744, 19.18916464, PeriodFromMeanLongitudeRate(428.48202785)},
+    {"neptun", 0.00859048, 30.06992276, PeriodFromMeanLongitudeRate(218.45945325)},
+    {"pluto", 0.24882730, 39.48211675, PeriodFromMeanLongitudeRate(145.20780515)},
+    {"halley", 0.96792, 17.930, 75.924},
 });
 
 // The index of the body the key names, exactly as written in kBodies.

@@ -17,15 +17,14 @@ enum class Force {
 
 struct ForceInfo {
     Force force;
-    std::string_view key;    // a lesson link's value: --force gravitace, #force=gravitace
-    std::string_view name;   // as the panel lists it
+    std::string_view key;    // a lesson link's value, --force gravitace, #force=gravitace; its name is the words' "force.gravitace"
 };
 
 inline constexpr std::array<ForceInfo, 4> kForces{{
-    {Force::Gravity, "gravitace", "gravitace (1/r²)"},
-    {Force::Linear, "umerna-r", "jiná centrální síla (úměrná r)"},
-    {Force::Rosette, "ruzice", "jiná centrální síla (růžice)"},
-    {Force::Sideways, "nestredova", "síla, která nemíří do Slunce"},
+    {Force::Gravity, "gravitace"},
+    {Force::Linear, "umerna-r"},
+    {Force::Rosette, "ruzice"},
+    {Force::Sideways, "nestredova"},
 }};
 
 // Whether the force points to the sun at every place: then the radius sweeps equal areas in

@@ -25,7 +25,7 @@ std::string Text(std::string_view key, std::initializer_list<Filled> values);
 
 // A key named in a table and looked up later: the build checks that the catalogues have it,
 // as it checks the keys that Text and Plural are given.
-constexpr std::string_view WordKey(std::string_view key)
+constexpr const char* WordKey(const char* key)
 {
     return key;
 }

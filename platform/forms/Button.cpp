@@ -99,7 +99,7 @@ void TButton::PaintTo(const TPaintTarget& target)
 
 bool TButton::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
 {
-    if (name == "Caption") SetCaption(reader.String(value));
+    if (name == "Caption") SetCaption(reader.Caption(value));
     else return TWinControl::ReadProperty(name, value, reader);
     return true;
 }

@@ -113,7 +113,7 @@ void TCheckBox::PaintTo(const TPaintTarget& target)
 
 bool TCheckBox::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
 {
-    if (name == "Caption") SetCaption(reader.String(value));
+    if (name == "Caption") SetCaption(reader.Caption(value));
     else if (name == "Checked") SetChecked(reader.Boolean(value));
     else return TWinControl::ReadProperty(name, value, reader);
     return true;

@@ -293,7 +293,7 @@ bool TForm::ReadProperty(const std::string& name, const TLayoutValue& value, TLa
     else if (name == "ClientHeight") SetClientHeight(reader.Integer(value));
     else if (name == "Left") left_ = reader.Integer(value);
     else if (name == "Top") top_ = reader.Integer(value);
-    else if (name == "Caption") SetCaption(reader.String(value));
+    else if (name == "Caption") SetCaption(reader.Caption(value));
     else if (name == "DoubleBuffered") SetDoubleBuffered(reader.Boolean(value));
     else if (name == "ShowInTaskbar") SetShowInTaskbar(reader.Boolean(value));
     else if (name == "Backdrop") SetBackdrop(reader.Boolean(value));

@@ -59,6 +59,8 @@ public:
     {
         names_.classes[kind] = [](TComponent* owner) -> TComponent* { return new T(owner); };
     }
+    // How the layout's captions that are keys become texts (TLayoutReader::Caption), before LoadLayout.
+    void Words(std::function<std::string(std::string_view key)> lookup) { names_.words = std::move(lookup); }
     // Reads the layout resource `className` (type "LAYOUT"). Throws Exception naming an
     // unknown kind, property, value or handler, or the missing resource.
     void LoadLayout(std::string_view className);

@@ -87,7 +87,7 @@ void TLabel::PaintTo(const TPaintTarget& target)
 
 bool TLabel::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)
 {
-    if (name == "Caption") SetCaption(reader.String(value));
+    if (name == "Caption") SetCaption(reader.Caption(value));
     else if (name == "Alignment")
         SetAlignment(reader.Enum<TAlignment>(value, {{"taLeftJustify", taLeftJustify}, {"taCenter", taCenter},
                                          {"taRightJustify", taRightJustify}}));

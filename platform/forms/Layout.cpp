@@ -251,6 +251,19 @@ bool TLayoutReader::Boolean(const TLayoutValue& value) const
     return Enum<bool>(value, {{"True", true}, {"False", false}});
 }
 
+std::string TLayoutReader::Caption(const TLayoutValue& value) const
+{
+    const std::string& text = String(value);
+    if (!names_.words) return text;
+    bool word = !text.empty() && text.front() != '.' && text.back() != '.';
+    bool dotted = false;
+    for (const char c : text) {
+        dotted = dotted || c == '.';
+        word = word && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.');
+    }
+    return word && dotted ? names_.words(text) : text;
+}
+
 const std::string& TLayoutReader::String(const TLayoutValue& value) const
 {
     if (value.kind != TLayoutValue::Kind::String) throw Exception("expected a string");

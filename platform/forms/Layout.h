@@ -41,6 +41,8 @@ struct TLayoutNames {
     std::map<std::string, std::function<void(TComponent*)>> bindings;   // throw on a kind mismatch
     std::map<std::string, std::variant<TNotifyEvent, TCloseQueryEvent>> handlers;
     std::map<std::string, TComponentFactory> classes;
+    // The text of a caption that is a key of the program's words (TLayoutReader::Caption).
+    std::function<std::string(std::string_view key)> words;
 };
 
 // Reads a layout into a form. The conversions are for ReadProperty: each throws Exception
@@ -57,6 +59,9 @@ public:
     bool Boolean(const TLayoutValue& value) const;
     const std::string& String(const TLayoutValue& value) const;
     const std::string& Identifier(const TLayoutValue& value) const;
+    // A caption: the string, or where it is a key of the program's words (dotted lowercase
+    // words and digits, "main.start") and the names give their look-up, the key's text.
+    std::string Caption(const TLayoutValue& value) const;
     // A colour constant (clBlack …) or a number.
     TColor Color(const TLayoutValue& value) const;
     TNotifyEvent NotifyHandler(const TLayoutValue& value) const;

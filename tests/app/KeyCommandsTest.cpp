@@ -6,6 +6,7 @@
 
 #include "app/KeyCommands.h"
 #include "tests/app/ProgramFixture.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(ProgramTest, TheHelpCardNamesEveryCommandOfTheTable)
     const TAccessible* card = backend.Node(Main(), "pnlNapoveda");
     ASSERT_NE(card, nullptr);
     for (const KeyLine& line : kKeyLines) {
-        const std::string said = KeysText(line) + ": " + line.action + ".";
+        const std::string said = KeysText(line) + ": " + Text(line.action) + ".";
         EXPECT_NE(card->valueText.find(said), std::string::npos) << said;
     }
 }

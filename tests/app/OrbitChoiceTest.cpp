@@ -10,6 +10,7 @@
 #include "sim/Bodies.h"
 #include "sim/SweptOrbit.h"
 #include "tests/app/ProgramFixture.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
     EXPECT_NE(early.distance, late.distance);
     EXPECT_NEAR(early.arealVelocity, late.arealVelocity, 1e-9 * late.arealVelocity);
     // Back at the aphelion: vis-viva's speed there, 0.5 in the orbit's units, in a per T.
-    EXPECT_EQ(frmMain->Model().Orbit().Units().speed, "a/T");
+    EXPECT_EQ(Text(frmMain->Model().Orbit().Units().speed), "a/T");
     EXPECT_NEAR(late.speed, 0.5 * kTicksPerRevolution * kTimeStep / kDefaultMajor, 1e-3);
     const std::vector<AreaRow> rows = frmMain->Model().Orbit().Areas();
     ASSERT_EQ(rows.size(), 3u);
@@ -114,7 +115,7 @@ TEST_F(OrbitChoiceTest, TheDefaultScreensAreasAreMeasured)
     }
     ASSERT_TRUE(LargestDifferencePercent(frmMain->Model().Orbit().Areas()).has_value());
     EXPECT_LT(*LargestDifferencePercent(frmMain->Model().Orbit().Areas()), 1e-6);
-    EXPECT_EQ(frmMain->Model().Orbit().Units().area, "a²");
+    EXPECT_EQ(Text(frmMain->Model().Orbit().Units().area), "a²");
 }
 
 // One orbit, one areal velocity: the default orbit's, with its three boxes or its whole period
