@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Names.h"
 #include "platform/forms/Application.h"
 #include "sim/Bodies.h"
 #include "sim/Force.h"
@@ -132,11 +133,11 @@ void ExplorePanel::Loaded(const std::string& separator)
 {
     separator_ = separator;
     std::vector<std::string> names;
-    for (const Body& body : kBodies) names.push_back(Text("body." + std::string(body.key)));
+    for (const Body& body : kBodies) names.push_back(NameOf(body));
     lstDraha->SetItems(std::move(names));
     lstDraha->SetAccessibleName(Text("panel.orbit"));
     std::vector<std::string> forces;
-    for (const ForceInfo& force : kForces) forces.push_back(Text("force." + std::string(force.key)));
+    for (const ForceInfo& force : kForces) forces.push_back(NameOf(force));
     lstSila->SetItems(std::move(forces));
     lstSila->SetAccessibleName(Text("panel.force"));
     trbVystrednost->SetAccessibleName(Text("panel.eccentricity.name"));

@@ -11,6 +11,7 @@
 
 #include "app/KeyCommands.h"
 #include "sim/Bodies.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST(Readme, ListsTheKeysOfTheTableOfCommands)
     const std::vector<std::string> readme = ReadmeLines();
     ASSERT_FALSE(readme.empty()) << ZAKON_README;
     std::vector<std::string> table;
-    for (const KeyLine& line : kKeyLines) table.push_back("- **" + KeysText(line) + "**: " + line.action);
+    ASSERT_TRUE(UseLanguage("cs"));   // the README's language
+    for (const KeyLine& line : kKeyLines) table.push_back("- **" + KeysText(line) + "**: " + Text(line.action));
     EXPECT_EQ(KeyList(readme), table) << "the README's section \"Keys and orbits\" should list:\n" << Joined(table);
 }
 
