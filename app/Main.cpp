@@ -74,7 +74,7 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
     Image1->SetAccessibleName(Text("main.close"));
     btnNapoveda->SetAccessibleName(Text("main.help"));
     imgVyklad->SetAccessibleName(Text("main.commentary.play"));
-    trbRychlost->SetAccessibleName("Rychlost animace");
+    trbRychlost->SetAccessibleName(Text("main.speed"));
     std::vector<std::string> speeds;
     for (const std::string_view key : kSpeedNames) speeds.push_back(Text(key));
     trbRychlost->SetValueTexts(speeds);

@@ -7,11 +7,33 @@ if(TARGET zakon2)
 else()
   message(STATUS "No zakon2 target yet: installing only the program's data files")
 endif()
-install(FILES res/zakon2.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${ZAKON_APP_ID}.desktop)
+# The desktop entry and the metainfo in every language of res/words/desktop: msgfmt merges each
+# catalogue's texts into the templates, from a folder of the catalogues and their list (LINGUAS).
+file(GLOB desktop_catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/res/words/desktop/*.po)
+set(desktop_words ${PROJECT_BINARY_DIR}/words/desktop)
+set(linguas "")
+foreach(po IN LISTS desktop_catalogues)
+  get_filename_component(code ${po} NAME_WE)
+  string(APPEND linguas "${code}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${desktop_words}/LINGUAS CONTENT "${linguas}")
+set(desktop_entry ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.desktop)
+set(metainfo ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.metainfo.xml)
 # The metainfo names the project's version, filled in here.
-configure_file(res/${ZAKON_APP_ID}.metainfo.xml.in ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/${ZAKON_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(res/${ZAKON_APP_ID}.metainfo.xml.in ${desktop_words}/${ZAKON_APP_ID}.metainfo.xml.in @ONLY)
+add_custom_command(OUTPUT ${desktop_entry} ${metainfo}
+  COMMAND ${CMAKE_COMMAND} -E copy ${desktop_catalogues} ${desktop_words}
+  COMMAND ${ZAKON_MSGFMT} --check --desktop --template=${PROJECT_SOURCE_DIR}/res/zakon2.desktop.in -d ${desktop_words}
+          -o ${desktop_entry}
+  COMMAND ${ZAKON_MSGFMT} --check --xml --template=${desktop_words}/${ZAKON_APP_ID}.metainfo.xml.in -d ${desktop_words}
+          -o ${metainfo}
+  DEPENDS ${desktop_catalogues} ${desktop_words}/LINGUAS ${PROJECT_SOURCE_DIR}/res/zakon2.desktop.in
+          ${desktop_words}/${ZAKON_APP_ID}.metainfo.xml.in
+  COMMENT "The desktop entry and the metainfo in every language"
+  VERBATIM)
+add_custom_target(zakon_desktop_files ALL DEPENDS ${desktop_entry} ${metainfo})
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 16 32 48 128 256)
   install(FILES res/icons/zakon2-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zakon2.png)

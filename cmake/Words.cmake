@@ -7,6 +7,7 @@
 find_program(ZAKON_MSGFMT msgfmt REQUIRED)
 find_program(ZAKON_XGETTEXT xgettext REQUIRED)
 find_program(ZAKON_MSGCMP msgcmp REQUIRED)
+find_program(ZAKON_MSGCAT msgcat REQUIRED)
 set_property(GLOBAL PROPERTY ZAKON_WORDS_CATALOGUES "")
 
 function(zakon_words_catalogues target first)

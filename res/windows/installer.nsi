@@ -4,8 +4,8 @@
 ; silently. It speaks Czech on a Czech Windows, Slovak on a Slovak one and English on any other.
 ; While the program runs or is starting, neither changes a thing: interactive, they ask to close
 ; it and try again; silent, they end with status 2.
-; makensis gets TITLE, PUBLISHER, VERSION, PROGRAM, ICON, OUTFILE and RUNNING_MUTEX (the named
-; mutex the running program holds) from the build.
+; makensis gets TITLE, PUBLISHER, VERSION, PROGRAM, ICON, OUTFILE, RUNNING_MUTEX (the named
+; mutex the running program holds) and WORDS (the texts in each language) from the build.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -37,7 +37,7 @@ ShowUninstDetails nevershow
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=0 "ProductName" "${TITLE}"
 VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "FileDescription" "${TITLE}: instalace"
+VIAddVersionKey /LANG=0 "FileDescription" "${TITLE} Setup"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "© ${PUBLISHER}"
@@ -54,31 +54,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the one for a system that speaks neither.
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "Czech"
-!insertmacro MUI_LANGUAGE "Slovak"
-LangString InstallerCaption ${LANG_ENGLISH} "${TITLE} Setup"
-LangString InstallerCaption ${LANG_CZECH} "Instalace programu ${TITLE}"
-LangString InstallerCaption ${LANG_SLOVAK} "Inštalácia programu ${TITLE}"
-LangString UninstallerCaption ${LANG_ENGLISH} "${TITLE} Uninstall"
-LangString UninstallerCaption ${LANG_CZECH} "Odinstalace programu ${TITLE}"
-LangString UninstallerCaption ${LANG_SLOVAK} "Odinštalovanie programu ${TITLE}"
-; The question's buttons are Windows' own, named in the system's language, and Retry's name
-; differs (Wine's Czech "Zkusit znovu", Windows' "Opakovat"): OK and Cancel read the same on
-; both, so the question names OK.
-LangString ProgramRuns ${LANG_ENGLISH} "${TITLE_IN_TEXT} is running. Close it, then choose OK."
-LangString ProgramRuns ${LANG_CZECH} "Program ${TITLE_IN_TEXT} je spuštěný. Zavřete ho a zvolte OK."
-LangString ProgramRuns ${LANG_SLOVAK} "Program ${TITLE_IN_TEXT} je spustený. Zatvorte ho a zvoľte OK."
-LangString ProgramSection ${LANG_ENGLISH} "${TITLE_IN_TEXT} and its Start-menu entry"
-LangString ProgramSection ${LANG_CZECH} "${TITLE_IN_TEXT} a jeho položka v nabídce Start"
-LangString ProgramSection ${LANG_SLOVAK} "${TITLE_IN_TEXT} a jeho položka v ponuke Štart"
-LangString DesktopSection ${LANG_ENGLISH} "A shortcut on the desktop"
-LangString DesktopSection ${LANG_CZECH} "Zástupce na ploše"
-LangString DesktopSection ${LANG_SLOVAK} "Zástupca na pracovnej ploche"
-LangString RunProgram ${LANG_ENGLISH} "Run ${TITLE_IN_TEXT}"
-LangString RunProgram ${LANG_CZECH} "Spustit ${TITLE_IN_TEXT}"
-LangString RunProgram ${LANG_SLOVAK} "Spustiť ${TITLE_IN_TEXT}"
+; English, then each language of res/words/installer, with the installer's texts in each: the
+; build makes WORDS from the catalogues.
+!include "${WORDS}"
 
 ; Sets $0 to 1 while the program runs (it holds its mutex) or is starting (its process exists
 ; before it takes the mutex, and its file is already in use), else to 0. Any copy counts, as

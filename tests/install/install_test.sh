@@ -50,12 +50,12 @@ title_unbroken() {
 }
 
 check_metadata() {
-  validate_desktop_entry "$src/res/zakon2.desktop"
+  validate_desktop_entry "$build/$id.desktop"
   appstreamcli validate --no-net --strict "$build/$id.metainfo.xml" ||
     fail "appstreamcli validate $id.metainfo.xml"
   echo "PASS: desktop entry and metainfo validate"
-  title_unbroken "$src/res/zakon2.desktop"
-  [ "$(sed -n 's/^Name=//p' "$src/res/zakon2.desktop")" = "${title/ /$nbsp}" ] || fail "the desktop entry's Name is not the title"
+  title_unbroken "$build/$id.desktop"
+  [ "$(sed -n 's/^Name=//p' "$build/$id.desktop")" = "${title/ /$nbsp}" ] || fail "the desktop entry's Name is not the title"
   title_unbroken "$build/$id.metainfo.xml"
   echo "PASS: neither breaks the title after \"2.\""
 }
