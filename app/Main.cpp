@@ -825,7 +825,7 @@ void TfrmMain::ShowFirstLaw()
     const std::string& sep = DecimalSeparator();
     SetText(lblPrvniZakonCisla, Decimal(d.toSun * unit, places, sep) + " + " + Decimal(d.toEmptyFocus * unit, places, sep) +
                                     " = " + Decimal((d.toSun + d.toEmptyFocus) * unit, places, sep) + " " +
-                                    std::string(orbit.Units().length));
+                                    Text(orbit.Units().length));
 }
 
 void TfrmMain::ToggleBlank()

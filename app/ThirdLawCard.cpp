@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/Names.h"
 #include "words/Numbers.h"
 #include "words/Words.h"
 #include "platform/forms/Look.h"
@@ -44,7 +45,7 @@ void TThirdLawCard::SetSeparator(const std::string& separator)
         if (!body) continue;
         const double ratio = body->periodYears * body->periodYears /
                              (body->semiMajorAu * body->semiMajorAu * body->semiMajorAu);
-        rows_.push_back({i, std::string(body->name), Decimal(body->semiMajorAu, kPlaces, separator),
+        rows_.push_back({i, NameOf(*body), Decimal(body->semiMajorAu, kPlaces, separator),
                          Decimal(body->periodYears, kPlaces, separator), Decimal(ratio, kPlaces, separator)});
     }
     // The title and the headings, half a line after the title, the plot with its scale's

@@ -4,6 +4,7 @@
 // click, read by a screen reader.
 #include <string>
 
+#include "app/Names.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -217,7 +218,7 @@ TEST_F(LawsTest, TheThirdLawsCardListsEveryBody)
     for (int i = 0; i < int(kBodies.size()); ++i) real += RealBody(i) != nullptr;
     ASSERT_EQ(rows.size(), real);
     for (const auto& row : rows) {
-        EXPECT_EQ(row.name, kBodies[std::size_t(row.body)].name);
+        EXPECT_EQ(row.name, NameOf(kBodies[std::size_t(row.body)]));
         EXPECT_TRUE(row.ratio == "1,000" || row.ratio == "0,999") << row.name << " " << row.ratio;
     }
     const TAccessible* card = backend.Node(Main(), "pnlTretiZakon");
