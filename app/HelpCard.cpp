@@ -33,6 +33,7 @@ constexpr HelpLine kLastLines[] = {
     {WordKey("help.keys.close.button"), WordKey("help.close"), Where::NoAltF4},
     {WordKey("help.keys.click"), WordKey("help.click")},
     {WordKey("help.keys.drag"), WordKey("help.drag")},
+    {WordKey("help.keys.planet"), WordKey("help.planet")},
     {WordKey("help.keys.worksheet"), WordKey("help.worksheet")},
 };
 

@@ -1002,6 +1002,79 @@ const scenarios = {
     await frames(page, 3);
     await revolution();
     assert.equal((await ticks()).length, 6, 'none after the box was cleared');
+  // The planet moved in time, the panel open on the default orbit by a lesson's link: run to the
+  // perihelion by P at the fast speed, taken there by the pointer and dragged back along its
+  // path, the readouts and the time change; dragged onto the perihelion again, the frame and
+  // every readout are the run's there. The slider "Čas" then moves it by its keys.
+  async planetInTime() {
+    const browser = await launch();
+    const wide = {width: 1067, height: 600};
+    const {page, errors} = await open(browser, wide, 'cs', false, '#orbit=vychozi');
+    assert.equal((await canvasBox(page)).width, 1067, 'the window is widened by the panel');
+    await page.focus(twin('trbRychlost'));
+    await page.keyboard.press('End');
+    await page.keyboard.press('p');
+    const text = id => page.$eval(twin(id), e => e.textContent);
+    const deadline = Date.now() + 30000;
+    while (await text('btnPauza') !== 'Pokračovat') {
+      assert.ok(Date.now() < deadline, 'the run to the perihelion pauses there');
+      await frames(page, 5);
+    }
+    await frames(page, 3);
+    const readoutIds = ['lblCasPlanety', 'lblVzdalenost', 'lblRychlostPlanety', 'lblPlosnaRychlost', 'lblCas1', 'lblCas2',
+                        'lblVelikost1', 'lblVelikost2'];
+    const read = () => Promise.all(readoutIds.map(text));
+    const atPerihelion = await read(), frameAtPerihelion = await pixels(page);
+    // The planet: the middle of the white marker, the largest white patch in the picture.
+    const [ox, oy, ow, oh] = orbit, picture = await pixels(page, orbit);
+    const cells = new Map();
+    for (let y = 0; y < oh; ++y)
+      for (let x = 0; x < ow; ++x) {
+        const i = (y * ow + x) * 4;
+        if (picture[i] === 255 && picture[i + 1] === 255 && picture[i + 2] === 255) {
+          const key = `${Math.floor(x / 20)},${Math.floor(y / 20)}`;
+          cells.set(key, [...(cells.get(key) || []), [x, y]]);
+        }
+      }
+    const [cx, cy] = [...cells.values()].sort((a, b) => b.length - a.length)[0]
+      .reduce(([sx, sy], [x, y], _, all) => [sx + x / all.length, sy + y / all.length], [0, 0]);
+    const planet = [ox + cx, oy + cy];
+    const [sl, st, sw, sh] = controls.imgSlunce;
+    assert.ok(planet[0] > sl + sw, `the planet at the perihelion, right of the sun: ${planet}`);
+    const onPage = async ([x, y]) => page.evaluate((x, y) => {
+      const r = document.getElementById('zakon-window').getBoundingClientRect();
+      return [r.left + x * r.width / 1067, r.top + y * r.height / 600];
+    }, x, y);
+    const dragTo = async (from, to) => {
+      for (let i = 1; i <= 8; ++i) {
+        const [x, y] = await onPage([from[0] + (to[0] - from[0]) * i / 8, from[1] + (to[1] - from[1]) * i / 8]);
+        await page.mouse.move(x, y);
+        await frames(page, 1);
+      }
+      await frames(page, 2);
+    };
+    await page.mouse.move(...await onPage(planet));
+    await page.mouse.down();
+    const bottom = [sl + sw / 2 - 214, st + sh / 2 + 189];   // the orbit's lowest point
+    await dragTo(planet, bottom);
+    const back = await read();
+    assert.notEqual(back[0], atPerihelion[0], `dragged back, the time changes: ${back[0]}`);
+    assert.ok(back.slice(1, 4).every((t, i) => t !== atPerihelion[i + 1]), `and the live line: ${back.slice(1, 4)}`);
+    await dragTo(bottom, planet);
+    await page.mouse.up();
+    await frames(page, 3);
+    assert.deepEqual(await read(), atPerihelion, 'dragged onto the perihelion again, the readouts are the run\'s there');
+    assert.equal(differing(await pixels(page), frameAtPerihelion), 0, 'and so is the frame, pixel for pixel');
+
+    // The slider by its keys, as a screen reader hears it.
+    await page.focus(twin('trbCas'));
+    await page.keyboard.press('Home');
+    await frames(page, 3);
+    assert.equal(await text('lblCasPlanety'), 'Čas: 0,000 T');
+    assert.equal(await page.$eval(twin('trbCas'), e => e.getAttribute('aria-valuetext')), '0,000 T');
+    await page.keyboard.press('ArrowRight');
+    await frames(page, 3);
+    assert.equal(await text('lblCasPlanety'), 'Čas: 0,002 T', '→ on the slider moves the planet a tick');
     assert.deepEqual(errors, []);
     await close(browser);
   },
