@@ -1015,6 +1015,14 @@ const scenarios = {
     await page.keyboard.press('End');
     await page.keyboard.press('p');
     const text = id => page.$eval(twin(id), e => e.textContent);
+    // The twin follows the program a few frames later.
+    const shows = async (want, what) => {
+      const until = Date.now() + 10000;
+      while (await text('lblCasPlanety') !== want) {
+        assert.ok(Date.now() < until, `${what}: ${await text('lblCasPlanety')}`);
+        await frames(page, 2);
+      }
+    };
     const deadline = Date.now() + 30000;
     while (await text('btnPauza') !== 'Pokračovat') {
       assert.ok(Date.now() < deadline, 'the run to the perihelion pauses there');
@@ -1024,7 +1032,19 @@ const scenarios = {
     const readoutIds = ['lblCasPlanety', 'lblVzdalenost', 'lblRychlostPlanety', 'lblPlosnaRychlost', 'lblCas1', 'lblCas2',
                         'lblVelikost1', 'lblVelikost2'];
     const read = () => Promise.all(readoutIds.map(text));
-    const atPerihelion = await read(), frameAtPerihelion = await pixels(page);
+    // What the window shows once it stands: the same readouts and frame five frames apart.
+    const settled = async () => {
+      let texts = await read(), frame = await pixels(page);
+      for (const until = Date.now() + 10000; ;) {
+        await frames(page, 5);
+        const again = await read(), frameAgain = await pixels(page);
+        if (again.join() === texts.join() && frameAgain.equals(frame)) return [texts, frame];
+        assert.ok(Date.now() < until, 'the window comes to stand');
+        [texts, frame] = [again, frameAgain];
+      }
+    };
+    const [atPerihelion, frameAtPerihelion] = await settled();
+    assert.equal(atPerihelion[1], 'Vzdálenost od Slunce 0,2504 a', 'paused at the perihelion');
     // The planet: the middle of the white marker, the largest white patch in the picture.
     const [ox, oy, ow, oh] = orbit, picture = await pixels(page, orbit);
     const cells = new Map();
@@ -1057,24 +1077,31 @@ const scenarios = {
     await page.mouse.down();
     const bottom = [sl + sw / 2 - 214, st + sh / 2 + 189];   // the orbit's lowest point
     await dragTo(planet, bottom);
-    const back = await read();
+    for (const until = Date.now() + 10000; await text('lblCasPlanety') === atPerihelion[0];) {
+      assert.ok(Date.now() < until, 'dragged back, the time changes');
+      await frames(page, 2);
+    }
+    const [back] = await settled();
     assert.notEqual(back[0], atPerihelion[0], `dragged back, the time changes: ${back[0]}`);
-    assert.ok(back.slice(1, 4).every((t, i) => t !== atPerihelion[i + 1]), `and the live line: ${back.slice(1, 4)}`);
+    // The areal velocity is the same all the way round: the law itself.
+    assert.ok(back.slice(1, 3).every((t, i) => t !== atPerihelion[i + 1]), `and the distance and speed: ${back.slice(1, 3)}`);
+    assert.equal(back[3], atPerihelion[3], 'but not the areal velocity');
     await dragTo(bottom, planet);
     await page.mouse.up();
-    await frames(page, 3);
-    assert.deepEqual(await read(), atPerihelion, 'dragged onto the perihelion again, the readouts are the run\'s there');
-    assert.equal(differing(await pixels(page), frameAtPerihelion), 0, 'and so is the frame, pixel for pixel');
+    await shows(atPerihelion[0], 'dragged onto the perihelion again, the time is the run\'s there');
+    const [again, frameAgain] = await settled();
+    assert.deepEqual(again, atPerihelion, 'dragged onto the perihelion again, the readouts are the run\'s there');
+    assert.equal(differing(frameAgain, frameAtPerihelion), 0, 'and so is the frame, pixel for pixel');
 
     // The slider by its keys, as a screen reader hears it.
     await page.focus(twin('trbCas'));
-    await page.keyboard.press('Home');
     await frames(page, 3);
-    assert.equal(await text('lblCasPlanety'), 'Čas: 0,000 T');
+    assert.equal(await focusedId(page), 'trbCas');
+    await page.keyboard.press('Home');
+    await shows('Čas: 0,000 T', 'Home on the slider puts the planet at the start');
     assert.equal(await page.$eval(twin('trbCas'), e => e.getAttribute('aria-valuetext')), '0,000 T');
     await page.keyboard.press('ArrowRight');
-    await frames(page, 3);
-    assert.equal(await text('lblCasPlanety'), 'Čas: 0,002 T', '→ on the slider moves the planet a tick');
+    await shows('Čas: 0,002 T', '→ on the slider moves the planet a tick');
     assert.deepEqual(errors, []);
     await close(browser);
   },

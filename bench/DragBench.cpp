@@ -1,0 +1,96 @@
+// A frame of dragging the planet in time against an animation tick, in the whole program on
+// the off-screen backend at 1920 × 1080 with the panel open (the window drawn at 1.8): a tick
+// at the fast speed (the step, its drawing, the readouts, the frame composed), and a frame of a
+// drag along the path (the pointer's move, the nearest tick found, the picture taken back or
+// drawn on, the readouts, the frame composed): a hand's pace, 9 ticks a frame back and forth,
+// and a jump of half the revolution in one frame. On the default orbit and on Halley's comet.
+// Run: build/bench/drag_bench
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/Program.h"
+#include "platform/forms/Application.h"
+#include "platform/offscreen/OffscreenBackend.h"
+#include "sim/Bodies.h"
+
+namespace {
+
+// The program, its panel open on the orbit (argument 0: the default orbit, 1: Halley's comet).
+struct Program {
+    OffscreenBackend backend;
+
+    explicit Program(const benchmark::State& bench)
+    {
+        backend.SetScreenSize(1920, 1080);
+        const OrbitChoice choice = bench.range(0) == 0 ? OrbitChoice{} : OrbitChoice{*FindBody("halley"), 0.0, 0};
+        StartProgram(backend, std::nullopt, choice);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        frmMain->trbRychlost->SetPosition(2);
+    }
+    ~Program() { Application->DestroyForms(); }
+
+    // The planet's centre on the screen at a tick, where the pointer takes it.
+    TPoint PlanetAt(int tick)
+    {
+        frmMain->MoveTo(tick);
+        const TRect r = frmMain->Scale().Rect(frmMain->shpPlaneta->BoundsRect());
+        return {r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+    }
+};
+
+void AnimationTick(benchmark::State& bench)
+{
+    Program program(bench);
+    frmMain->btnStartClick(nullptr);
+    for (auto _ : bench) {
+        const int before = frmMain->Model().Orbit().Tick();
+        while (frmMain->Model().Orbit().Tick() == before) {
+            program.backend.Advance(1);
+            Application->ProcessMessages();
+        }
+    }
+}
+BENCHMARK(AnimationTick)->Arg(0)->Arg(1);
+
+// The pointer pressed on the planet and moved from one tick's place to the next of `ticks`.
+void Drag(benchmark::State& bench, const std::vector<int>& ticks)
+{
+    Program program(bench);
+    std::vector<TPoint> places;
+    for (const int tick : ticks) places.push_back(program.PlanetAt(tick));
+    frmMain->MoveTo(ticks.front());
+    Application->ProcessMessages();
+    const WindowId main = frmMain->Handle();
+    program.backend.MouseDown(main, places.front().X, places.front().Y);
+    Application->ProcessMessages();
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        i = (i + 1) % places.size();
+        program.backend.MouseMove(main, places[i].X, places[i].Y);
+        Application->ProcessMessages();
+    }
+    if (frmMain->Model().CurrentMotion() != Motion::Paused) bench.SkipWithError("the drag did not hold the planet");
+}
+
+// Back and forth between ticks 100 and 400, 9 ticks a frame.
+void DragAtAHandsPace(benchmark::State& bench)
+{
+    std::vector<int> ticks;
+    for (int t = 100; t < 400; t += 9) ticks.push_back(t);
+    for (int t = 400; t > 100; t -= 9) ticks.push_back(t);
+    Drag(bench, ticks);
+}
+BENCHMARK(DragAtAHandsPace)->Arg(0)->Arg(1);
+
+// Half the revolution in one frame, back and forth.
+void DragJump(benchmark::State& bench)
+{
+    Drag(bench, {100, 370});
+}
+BENCHMARK(DragJump)->Arg(0)->Arg(1);
+
+}  // namespace
