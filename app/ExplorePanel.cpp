@@ -45,7 +45,8 @@ std::string Significant(double value, int digits, const std::string& separator)
 
 // What the orbit's numbers are measured in, so that each can be checked from the others: a real
 // body's semi-major axis and period T; for an orbit without a body the units a and T, T being
-// the 540 steps the default screen's boxes count, which the default orbit takes 1,0052 of.
+// the 540 steps the default screen's boxes count, which the default orbit takes 1,0052 of under
+// gravity; under another force it revolves in another time, so only the steps are said.
 std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
 {
     if (const Body* real = RealBody(choice.body)) {
@@ -53,6 +54,8 @@ std::string OrbitLine(const OrbitChoice& choice, const std::string& separator)
         return Text("panel.orbit.body", {{"a", Significant(body.semiMajorAu, 5, separator)},
                                          {"period", Years(body.periodYears, PlacesFor(body.periodYears, 5), separator)}});
     }
+    if (choice.body == 0 && choice.force != Force::Gravity)
+        return Text("panel.orbit.steps", {{"steps", Plural("unit.steps", kTicksPerRevolution)}});
     if (choice.body == 0)
         return Text("panel.orbit.default", {{"steps", Plural("unit.steps", kTicksPerRevolution)},
                                             {"period", Decimal(DefaultPeriodInT(), 4, separator)}});
