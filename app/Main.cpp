@@ -236,8 +236,7 @@ void TfrmMain::ShowPlacedStretches(bool again)
 {
     if (!placedView_) return;   // before the layout is loaded
     OrbitView view = View();
-    // Drawn anew, the canvas holds no line to the empty focus to take away.
-    if (placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again)) emptyFocusLine_.Forget();
+    placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again);
 }
 
 void TfrmMain::Place(const std::function<void(PlacedStretches&)>& change)

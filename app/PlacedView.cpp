@@ -67,7 +67,7 @@ void PlacedView::Drag(int stretch, TPoint formPoint)
     place_([stretch, start](PlacedStretches& p) { p.MoveTo(stretch, start); });
 }
 
-bool PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again)
+void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again)
 {
     const PlacedStretches* placed = lesson_.Placed();
     const bool pictureShown = !lesson_.Blank() && !lesson_.HelpShown();
@@ -75,7 +75,7 @@ bool PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
         handles_[i]->SetVisible(placed && pictureShown && static_cast<int>(i) < placed->Count());
     if (!placed) {
         drawnSpans_.clear();
-        return false;
+        return;
     }
     frame_ = frame;
     paintBounds_ = paintBounds;
@@ -106,5 +106,4 @@ bool PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
         const int position = int(std::lround(spans[i].begin * kPositions)) % kPositions;
         handle->SetPosition(position, kPositions - 1, Decimal(spans[i].begin, 2, separator_) + " T");
     }
-    return changed;
 }

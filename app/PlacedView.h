@@ -26,8 +26,7 @@ public:
 
     // Draws the stretches anew when they, the picture's frame or the revolution changed, or when
     // `again` (the canvas was cleared); places the handles, shown over a visible picture only.
-    // Whether it drew the canvas anew.
-    bool Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again);
+    void Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again);
     // The handle being dragged, if any.
     std::optional<int> Dragged() const;
 
