@@ -19,14 +19,6 @@ constexpr int kPositions = 100;
 // Between the path and a handle's edge, in the window's units.
 constexpr double kHandleGap = 2.0;
 
-bool SameSpans(const std::vector<AreaSpan>& a, const std::vector<AreaSpan>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].begin != b[i].begin || a[i].end != b[i].end) return false;
-    return true;
-}
-
 }  // namespace
 
 PlacedView::PlacedView(TForm& form, const Lesson& lesson, Place place, std::string separator)
@@ -38,6 +30,8 @@ PlacedView::PlacedView(TForm& form, const Lesson& lesson, Place place, std::stri
         handle->SetName("shpZacatek" + n);
         handle->SetAccessibleName(Text("placed.handle", {{"n", n}}));
         handle->SetVisible(false);
+        // Read after the panel whose stretches they place, and in their own order as they move.
+        handle->SetReadingGroup(2);
         handle->SetBounds(0, 0, kHandleSize, kHandleSize);
         handle->SetBrush({kAreaColors[i]});
         handle->SetPen({kHandleRing, 2});
@@ -51,11 +45,14 @@ PlacedView::PlacedView(TForm& form, const Lesson& lesson, Place place, std::stri
     }
 }
 
-std::optional<int> PlacedView::Dragged() const
+void PlacedView::Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area)
 {
-    for (std::size_t i = 0; i < handles_.size(); ++i)
-        if (handles_[i]->Dragging()) return static_cast<int>(i);
-    return std::nullopt;
+    const SweptOrbit& running = lesson_.Orbit().AsChosen()->Swept();
+    PlanetSoFar planet{lesson_.RevolutionClosed() ? 1.0 : double(running.tick) / kTicksPerRevolution, std::nullopt};
+    if (running.tick > 0 && running.tick < kTicksPerRevolution) planet.radiusTo = running.pos;
+    DrawPlacedStretches(onCanvas_, spans, planet, view, area);
+    drawnSpans_ = spans;
+    drawnRun_ = lesson_.Run();
 }
 
 void PlacedView::Drag(int stretch, TPoint formPoint)
@@ -80,16 +77,22 @@ void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
     frame_ = frame;
     paintBounds_ = paintBounds;
     const std::vector<AreaSpan> spans = placed->Spans();
-    const bool changed = again || lesson_.Run() != drawnRun_ || frame.pixelsPerUnit != drawnPixelsPerUnit_ ||
-                         !SameSpans(spans, drawnSpans_);
-    if (changed) {
-        const SweptOrbit& running = lesson_.Orbit().AsChosen()->Swept();
-        PlanetSoFar planet{lesson_.RevolutionClosed() ? 1.0 : double(running.tick) / kTicksPerRevolution, std::nullopt};
-        if (running.tick > 0 && running.tick < kTicksPerRevolution) planet.radiusTo = running.pos;
-        DrawPlacedStretches(placed->Path(), spans, frame, planet, view);
-        drawnSpans_ = spans;
-        drawnRun_ = lesson_.Run();
-        drawnPixelsPerUnit_ = frame.pixelsPerUnit;
+    if (onCanvas_.path != &placed->Path() || onCanvas_.frame.pixelsPerUnit != frame.pixelsPerUnit ||
+        onCanvas_.frame.sun != frame.sun || onCanvas_.scale != view.scale) {
+        onCanvas_ = PathOnCanvasOf(placed->Path(), frame, view.scale);
+        again = true;
+    }
+    if (again || lesson_.Run() != drawnRun_ || spans.size() != drawnSpans_.size()) {
+        Draw(spans, view, std::nullopt);
+    } else {
+        // Only the fans that moved, where they were and where they are: the rest stays drawn.
+        std::optional<TRect> moved;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].begin == drawnSpans_[i].begin && spans[i].end == drawnSpans_[i].end) continue;
+            const TRect both = Union(FanBounds(onCanvas_, drawnSpans_[i]), FanBounds(onCanvas_, spans[i]));
+            moved = moved ? Union(*moved, both) : both;
+        }
+        if (moved) Draw(spans, view, moved);
     }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         TDragHandle* handle = handles_[i];

@@ -13,6 +13,7 @@
 #include "lesson/Lesson.h"
 #include "platform/forms/Form.h"
 #include "render/OrbitView.h"
+#include "render/PlacedStretches.h"
 #include "render/SweptTick.h"
 
 // A handle's size in the window's units: taken with a finger.
@@ -27,8 +28,6 @@ public:
     // Draws the stretches anew when they, the picture's frame or the revolution changed, or when
     // `again` (the canvas was cleared); places the handles, shown over a visible picture only.
     void Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again);
-    // The handle being dragged, if any.
-    std::optional<int> Dragged() const;
 
 private:
     // The start nearest to the pointer's place on the path.
@@ -38,10 +37,13 @@ private:
     Place place_;
     std::string separator_;
     std::array<TDragHandle*, kMostStretches> handles_{};
-    // What the canvas shows, to draw it only when it changes.
+    // The stretches drawn on the canvas, within `area` or all of it.
+    void Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area);
+
+    // What the canvas shows, to draw only what changes, and the path on it.
     std::vector<AreaSpan> drawnSpans_;
     int drawnRun_ = -1;
-    double drawnPixelsPerUnit_ = 0.0;
+    PathOnCanvas onCanvas_;
     SweptFrame frame_{};
     TRect paintBounds_;
 };

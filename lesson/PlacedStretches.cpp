@@ -41,15 +41,19 @@ std::optional<Placement> ValidPlacement(Placement placement)
 PlacedStretches::PlacedStretches(const OrbitChoice& choice, const Placement& placement)
     : path_(RevolutionPathOf(choice)), placement_(ValidPlacement(placement).value_or(DefaultPlacement()))
 {
+    Measure();
 }
 
-std::vector<AreaRow> PlacedStretches::Rows() const
+void PlacedStretches::Measure()
 {
-    std::vector<AreaRow> rows;
-    for (const AreaSpan& span : Spans())
-        rows.push_back(AreaRowOf(path_.choice, span.color, span.end - span.begin,
-                                 SweptArea(path_, span.begin, span.end), true));
-    return rows;
+    rows_.resize(placement_.stretches.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) Measure(i);
+}
+
+void PlacedStretches::Measure(std::size_t stretch)
+{
+    const AreaSpan span = Spans()[stretch];
+    rows_[stretch] = AreaRowOf(path_.choice, span.color, span.end - span.begin, SweptArea(path_, span.begin, span.end), true);
 }
 
 std::vector<AreaSpan> PlacedStretches::Spans() const
@@ -66,12 +70,14 @@ void PlacedStretches::Replace(const Placement& placement)
 {
     placement_ = ValidPlacement(placement).value_or(placement_);
     selected_.reset();
+    Measure();
 }
 
 void PlacedStretches::MoveTo(int stretch, double start)
 {
     if (stretch < 0 || stretch >= Count()) return;
     placement_.stretches[static_cast<std::size_t>(stretch)].start = Wrapped(start);
+    Measure(static_cast<std::size_t>(stretch));
 }
 
 bool PlacedStretches::MoveSelected(int direction)
@@ -89,6 +95,7 @@ void PlacedStretches::SetLength(double length)
     const double set = Length(length);
     for (std::size_t i = 0; i < placement_.stretches.size(); ++i)
         if (placement_.sameTime || static_cast<int>(i) == LengthTarget()) placement_.stretches[i].length = set;
+    Measure();
 }
 
 void PlacedStretches::SetSameTime(bool on)

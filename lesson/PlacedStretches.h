@@ -47,8 +47,8 @@ public:
     int LengthTarget() const { return selected_.value_or(0); }
     const RevolutionPath& Path() const { return path_; }
 
-    // Each stretch as the table shows it, measured whole from the path.
-    std::vector<AreaRow> Rows() const;
+    // Each stretch as the table shows it, measured whole from the path when it was placed.
+    const std::vector<AreaRow>& Rows() const { return rows_; }
     // Each stretch's span in periods, its end past 1 where it runs on over the aphelion.
     std::vector<AreaSpan> Spans() const;
 
@@ -67,7 +67,12 @@ public:
     void SelectNone() { selected_.reset(); }
 
 private:
+    // Each stretch measured anew after a change of the placement, or the one that moved.
+    void Measure();
+    void Measure(std::size_t stretch);
+
     RevolutionPath path_;
     Placement placement_;
     std::optional<int> selected_;
+    std::vector<AreaRow> rows_;
 };

@@ -69,17 +69,26 @@ Vec2 PointAt(const RevolutionPath& path, double time)
 
 double NearestTime(const RevolutionPath& path, Vec2 p)
 {
+    const auto distance2 = [&](Vec2 q) { return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y); };
+    // The nearest of every kCoarse-th point first, then each step's chord either side of it: the
+    // steps are so short that the nearest point of the path lies within them.
+    constexpr int kCoarse = 16;
+    int coarse = 0;
     double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < path.steps; i += kCoarse) {
+        const double d = distance2(path.points[static_cast<std::size_t>(i)]);
+        if (d < best) best = d, coarse = i;
+    }
+    best = std::numeric_limits<double>::infinity();
     double time = 0.0;
-    for (int i = 0; i < path.steps; ++i) {
-        // The nearest point of each step's chord.
+    for (int k = coarse - kCoarse; k < coarse + kCoarse; ++k) {
+        const int i = (k + path.steps) % path.steps;
         const Vec2 a = path.points[static_cast<std::size_t>(i)];
         const Vec2 d = path.points[static_cast<std::size_t>(i + 1)] - a;
         const double length2 = d.x * d.x + d.y * d.y;
         const Vec2 ap = p - a;
         const double u = length2 > 0.0 ? std::clamp((ap.x * d.x + ap.y * d.y) / length2, 0.0, 1.0) : 0.0;
-        const Vec2 q = a + u * d;
-        const double dist = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+        const double dist = distance2(a + u * d);
         if (dist < best) best = dist, time = (i + u) / path.steps;
     }
     return Wrapped(time);

@@ -6,7 +6,7 @@ mergeInto(LibraryManager.library, {
   $zakonTwin__deps: ['$zakonPage'],
   $zakonTwin: {
     root: null,
-    grip: null,            // takes over touch above the slider, for its drag
+    grips: {},             // by a slider's id: takes over touch above it, for its drag
     announcer: null,       // the live region for the program's announcements
     elements: {},          // by the control's id
     order: [],             // the ids as last described: the window's Tab order
@@ -20,6 +20,16 @@ mergeInto(LibraryManager.library, {
     // positions; their keys go to the program's control, which has the focus with them.
     tags: {button: 'button', checkbox: 'input', slider: 'div', image: 'button', text: 'p', picture: 'div',
            listbox: 'div', dialog: 'div'},
+    // The grip above the slider of that id, made when first asked for.
+    gripOf: function (id) {
+      var grip = zakonTwin.grips[id];
+      if (!grip) {
+        grip = zakonTwin.grips[id] = document.createElement('div');
+        grip.className = 'zakon-grip';
+        grip.setAttribute('aria-hidden', 'true');
+      }
+      return grip;
+    },
     request: function (element, action, value) {
       var index = zakonTwin.order.indexOf(element.dataset.id);
       if (index >= 0) _zakon_twin_request(index, action, value | 0);
@@ -131,7 +141,7 @@ mergeInto(LibraryManager.library, {
         twin.set(element, 'aria-valuenow', value);
         twin.set(element, 'aria-valuetext', valueText || value);
         twin.set(element, 'aria-disabled', enabled ? null : 'true');
-        twin.place(twin.grip, x, y, w, h);
+        twin.place(twin.gripOf(element.dataset.id), x, y, w, h);
       }
       if (role === 'listbox') {
         twin.options(element, options, value);
@@ -189,9 +199,6 @@ mergeInto(LibraryManager.library, {
     twin.root.id = 'zakon-twin';
     zakonPage.main.appendChild(twin.root);
     zakonPage.overlays.push(twin.root);
-    twin.grip = document.createElement('div');
-    twin.grip.className = 'zakon-grip';
-    twin.grip.setAttribute('aria-hidden', 'true');
     twin.announcer = document.createElement('p');
     twin.announcer.className = 'zakon-hidden';
     twin.announcer.setAttribute('aria-live', 'polite');
@@ -203,7 +210,8 @@ mergeInto(LibraryManager.library, {
   zakon_twin_remove__deps: ['$zakonTwin', '$zakonPage'],
   zakon_twin_remove: function () {
     zakonPage.overlays = zakonPage.overlays.filter(function (e) { return e !== zakonTwin.root; });
-    zakonTwin.root = zakonTwin.grip = zakonTwin.announcer = null;
+    zakonTwin.root = zakonTwin.announcer = null;
+    zakonTwin.grips = {};
     zakonTwin.elements = {};
     zakonTwin.bounds = {};
     zakonTwin.groups = {};
@@ -231,7 +239,7 @@ mergeInto(LibraryManager.library, {
     twin.bounds[id] = [x, y];
     twin.groups[id] = group;
     twin.next(element);   // in the order described: the Tab order
-    if (role === 'slider') twin.next(twin.grip);
+    if (role === 'slider') twin.next(twin.gripOf(id));
     twin.update(element, role, UTF8ToString(name), enabled, checked, value, min, max, UTF8ToString(valueText),
                 UTF8ToString(options), live, x, y, w, h, UTF8ToString(keys));
     if (focused) twin.focused = id;
@@ -245,6 +253,8 @@ mergeInto(LibraryManager.library, {
       if (twin.order.indexOf(id) >= 0) return;
       twin.elements[id].remove();
       delete twin.elements[id];
+      if (twin.grips[id]) twin.grips[id].remove();
+      delete twin.grips[id];
       delete twin.bounds[id];
       delete twin.groups[id];
     });

@@ -622,6 +622,102 @@ const scenarios = {
     await close(browser);
   },
 
+  // Halley's comet with two stretches from the page's address, dragged along the path, the first
+  // by the mouse and the second by a finger: they stand at their new places, filled at once, and
+  // the table reads two equal sizes; then V selects the first and → moves it on a hundredth of T.
+  async placed() {
+    const browser = await launch();
+    const wide = {width: 1067, height: 600, hasTouch: true};
+    const {page, errors} = await open(browser, wide, 'cs', false, '#orbit=halley&areas=vlastni:0.95,0.2:0.1');
+    const box = await canvasBox(page);
+    assert.equal(box.width, 1067, 'the window is widened by the panel');
+    const toPage = ([x, y]) => [box.css[0] + (x + 0.5) * box.css[2] / box.width, box.css[1] + (y + 0.5) * box.css[3] / box.height];
+    // The band of the picture the orbit lies in: only the handles' rings there are white.
+    const [bx, by, bw, bh] = [0, 60, 800, 380];
+    const same = (rgba, i, [r, g, b]) => rgba[i] === r && rgba[i + 1] === g && rgba[i + 2] === b;
+    const white = [255, 255, 255], trace = [0x5B, 0x99, 0xF7];
+    const colours = {orange: [0xE6, 0x9F, 0x00], indigo: [0x33, 0x22, 0x88]};
+    // Each ring's centre, found by its white pixels, named by the colour inside it.
+    const handles = async () => {
+      const rgba = await pixels(page, [bx, by, bw, bh]);
+      const seen = new Uint8Array(bw * bh), found = {};
+      for (let start = 0; start < bw * bh; ++start) {
+        if (seen[start] || !same(rgba, start * 4, white)) continue;
+        const stack = [start];
+        seen[start] = 1;
+        let n = 0, sx = 0, sy = 0;
+        while (stack.length) {
+          const p = stack.pop(), x = p % bw, y = (p - x) / bw;
+          ++n; sx += x; sy += y;
+          for (const q of [p - 1, p + 1, p - bw, p + bw]) {
+            if (q < 0 || q >= bw * bh || seen[q] || !same(rgba, q * 4, white)) continue;
+            seen[q] = 1;
+            stack.push(q);
+          }
+        }
+        if (n < 100) continue;
+        const cx = Math.round(sx / n), cy = Math.round(sy / n);
+        for (const [name, c] of Object.entries(colours)) if (same(rgba, (cy * bw + cx) * 4, c)) found[name] = [bx + cx, by + cy];
+      }
+      return found;
+    };
+    // The path's topmost or bottommost pixel in a column.
+    const pathAt = async (x, top) => {
+      const rgba = await pixels(page, [x, by, 1, bh]);
+      const ys = [];
+      for (let y = 0; y < bh; ++y) if (same(rgba, y * 4, trace)) ys.push(by + y);
+      assert.ok(ys.length, `the path is drawn before Start, in column ${x}`);
+      return [x, top ? ys[0] : ys[ys.length - 1]];
+    };
+    const distance = ([a, b], [c, d]) => Math.hypot(a - c, b - d);
+    const before = await handles();
+    assert.ok(before.orange && before.indigo, `two handles: ${JSON.stringify(before)}`);
+    const top = await pathAt(420, true), bottom = await pathAt(600, false);
+
+    await page.mouse.move(...toPage(before.orange));
+    await page.mouse.down();
+    await page.mouse.move(...toPage(top), {steps: 6});
+    await page.mouse.up();
+    const session = await page.createCDPSession();
+    const finger = async type => (x, y) => session.send('Input.dispatchTouchEvent', {type, touchPoints: [{x, y}]});
+    const [fx, fy] = toPage(before.indigo), [tx, ty] = toPage(bottom);
+    await (await finger('touchStart'))(fx, fy);
+    for (let k = 1; k <= 6; ++k) await (await finger('touchMove'))(fx + (tx - fx) * k / 6, fy + (ty - fy) * k / 6);
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await frames(page, 3);
+
+    const after = await handles();
+    assert.ok(distance(after.orange, top) < 40, `the orange handle by the top of the path: ${after.orange} ${top}`);
+    assert.ok(distance(after.indigo, bottom) < 40, `the indigo handle by the bottom of the path: ${after.indigo} ${bottom}`);
+    // Over the top the motion goes right to left: the fan lies below the radius to its start;
+    // halfway to the sun, a few pixels under it (far from every handle), it is orange.
+    const picture = await pixels(page, [bx, by, bw, bh]);
+    let sx = 0, sy = 0, sn = 0;
+    for (let i = 0; i < bw * bh; ++i) if (same(picture, i * 4, [255, 255, 0])) sx += i % bw, sy += Math.floor(i / bw), ++sn;
+    const middle = [Math.round((top[0] + bx + sx / sn) / 2), Math.round((top[1] + by + sy / sn) / 2)];
+    const fan = await pixels(page, [middle[0] - 4, middle[1] + 3, 8, 6]);
+    assert.equal(count(fan, (r, g, b) => r === 0xE6 && g === 0x9F && b === 0), 48, `the orange stretch is filled at its new place, by ${middle}`);
+    const text = id => page.$eval(twin(id), e => e.textContent);
+    const sizes = await Promise.all([1, 2].map(n => text('lblVelikost' + n)));
+    const numbers = sizes.map(t => Number(t.match(/(\d+,\d+) au²/)[1].replace(',', '.')));
+    assert.ok(numbers.every(n => n > 0) && Math.max(...numbers) === Math.min(...numbers), `equal sizes: ${sizes}`);
+    for (const n of [1, 2]) assert.match(await text('lblCas' + n), /: 0,100 T · 7,6 roku$/);
+    assert.match(await text('lblRozdil'), /^Největší rozdíl 0,00\d %$/);
+
+    const start = () => page.$eval(twin('shpZacatek1'), e => e.getAttribute('aria-valuetext'));
+    const was = await start();
+    await page.keyboard.press('v');
+    await page.keyboard.press('ArrowRight');
+    await frames(page, 3);
+    assert.equal(await start(), (Number(was.replace(',', '.').replace(' T', '')) + 0.01).toFixed(2).replace('.', ',') + ' T',
+                 'V, then → moved the first stretch on');
+    assert.equal(await page.$eval(twin('btnPauza'), e => e.disabled), true, '→ made no step of the planet');
+    // The page takes the lifted finger's event (no mouse events of the browser's own after a
+    // tap); after a drag the browser says it would not be taken, which changes nothing here.
+    assert.deepEqual(errors.filter(e => !e.startsWith('Ignored attempt to cancel a touchend event')), []);
+    await close(browser);
+  },
+
   // A wireless presenter's sequence: Page Down starts and pauses, → steps one tick at a time,
   // B blanks the window and brings it back, Page Up stops; F1 shows the help card, to the twin a
   // dialog.
