@@ -9,6 +9,7 @@
 #include "app/ExplorePanel.h"
 #include "render/PlacedStretches.h"
 #include "sim/Bodies.h"
+#include "sim/Force.h"
 #include "tests/app/ProgramFixture.h"
 
 namespace {
@@ -197,6 +198,29 @@ TEST_F(PlacedViewTest, VSelectsAndTheArrowsMoveTheSelectedStretch)
     Key(TKey::Right);
     EXPECT_EQ(frmMain->Model().Orbit().Tick(), 1);
     EXPECT_NEAR(Placed().Layout().stretches[0].start, 0.97, 1e-12);
+}
+
+// On every orbit of the list and under every force the stretches are placed, drawn with their
+// handles over the picture and measured: equal under a force towards the sun, as they are
+// everywhere on the default orbit's; under the push not.
+TEST_F(PlacedViewTest, EveryOrbitAndForceHasItsPlacedStretches)
+{
+    Click(Panel().btnProzkoumat);
+    for (const ForceInfo& force : kForces) {
+        for (int body = 0; body < int(kBodies.size()); ++body) {
+            SCOPED_TRACE(::testing::Message() << kBodies[std::size_t(body)].key << ", " << force.key);
+            frmMain->ChooseOrbit({body, 0.0, kPlacedAreas, force.force});
+            ASSERT_NE(frmMain->Model().Placed(), nullptr);
+            for (int i = 0; i < Placed().Count(); ++i) EXPECT_TRUE(Handle(i)->Visible());
+            const std::vector<AreaRow>& rows = Placed().Rows();
+            const auto [least, most] = std::minmax_element(rows.begin(), rows.end(),
+                                                           [](const AreaRow& a, const AreaRow& b) { return a.size < b.size; });
+            const double spread = (most->size - least->size) / least->size;
+            if (IsCentral(force.force)) EXPECT_LT(spread, 1e-3);
+            else EXPECT_GT(spread, 1e-3);
+            EXPECT_EQ(FanPixel(Wrap(Placed().Layout().stretches[1].start + 0.05)), TColor(kAreaColors[1]));
+        }
+    }
 }
 
 }  // namespace
