@@ -32,14 +32,13 @@ public:
 private:
     // The start nearest to the pointer's place on the path.
     void Drag(int stretch, TPoint formPoint);
+    // The stretches drawn on the canvas, within `area` or all of it.
+    void Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area);
 
     const Lesson& lesson_;
     Place place_;
     std::string separator_;
     std::array<TDragHandle*, kMostStretches> handles_{};
-    // The stretches drawn on the canvas, within `area` or all of it.
-    void Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area);
-
     // What the canvas shows, to draw only what changes, and the path on it.
     std::vector<AreaSpan> drawnSpans_;
     int drawnRun_ = -1;

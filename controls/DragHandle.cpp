@@ -21,20 +21,12 @@ void TDragHandle::WndProc(TMessage& msg)
     const TPoint at = MousePos(msg);
     const TPoint formPoint{at.X + Left(), at.Y + Top()};
     switch (msg.Msg) {
-    case WM_LBUTTONDOWN:
-        dragging_ = true;
-        if (OnGrab) OnGrab(this);
-        break;
+    case WM_LBUTTONDOWN: dragging_ = true; break;
     case WM_MOUSEMOVE:
         if (dragging_ && (msg.WParam & MK_LBUTTON) && OnDrag) OnDrag(formPoint);
         break;
     case WM_LBUTTONUP:
-    case WM_CANCELMODE:
-        if (dragging_) {
-            dragging_ = false;
-            if (OnDrop) OnDrop(this);
-        }
-        break;
+    case WM_CANCELMODE: dragging_ = false; break;
     }
     TShape::WndProc(msg);
 }

@@ -12,16 +12,13 @@ class TDragHandle : public TShape {
 public:
     explicit TDragHandle(TComponent* owner);
 
-    // The pointer took the handle, then moved with it (a point in the form's units), then let go.
-    TNotifyEvent OnGrab;
+    // The pointer moved with the handle taken, to a point in the form's units.
     std::function<void(TPoint formPoint)> OnDrag;
-    TNotifyEvent OnDrop;
     // A screen reader or the twin set the position, 0 … Max.
     std::function<void(int position)> OnSetPosition;
 
     // What a screen reader hears of the position, in 0 … max.
     void SetPosition(int position, int max, std::string text);
-    bool Dragging() const { return dragging_; }
 
     void WndProc(TMessage& msg) override;
     std::optional<TAccessible> Describe() const override;
