@@ -1098,6 +1098,10 @@ const scenarios = {
     await frames(page, 3);
     await revolution();
     assert.equal((await ticks()).length, 6, 'none after the box was cleared');
+    assert.deepEqual(errors, []);
+    await close(browser);
+  },
+
   // The planet moved in time, the panel open on the default orbit by a lesson's link: run to the
   // perihelion by P at the fast speed, taken there by the pointer and dragged back along its
   // path, the readouts and the time change; dragged onto the perihelion again, the frame and
