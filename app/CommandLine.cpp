@@ -24,7 +24,7 @@ namespace {
 // is the key of the name the help gives an option's value, or the name itself where no
 // language has another (none: the option takes none); a page's address knows those
 // `inAddress` as its keys.
-enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Question, FirstLaw, Version, Help };
+enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Question, FirstLaw, Time, Version, Help };
 struct Option {
     Name id;
     std::string_view name;    // after "--", or "#" in a page's address
@@ -40,6 +40,7 @@ constexpr auto kOptions = std::to_array<Option>({
     {Name::Force, "force", WordKey("cli.value.force"), true, WordKey("cli.help.force")},
     {Name::Question, "otazka", "", true, WordKey("cli.help.otazka")},
     {Name::FirstLaw, "prvni-zakon", "", true, WordKey("cli.help.firstlaw")},
+    {Name::Time, "cas", WordKey("cli.value.time"), true, WordKey("cli.help.time")},
     {Name::Version, "version", "", false, WordKey("cli.help.version")},
     {Name::Help, "help", "", false, WordKey("cli.help.help")},
 });
@@ -91,6 +92,7 @@ std::string RangeOf(Name id)
     case Name::Scale: return Range(kLeastScale, kGreatestScale);
     case Name::Eccentricity: return Range(0, kMostEccentricity);
     case Name::Areas: return Range(kLeastAreas, kMostAreas);
+    case Name::Time: return Range(0, 1);
     default: return {};
     }
 }
@@ -209,6 +211,21 @@ std::optional<double> Eccentricity(std::string text)
     return std::round(value * 100.0) / 100.0;
 }
 
+// A time in T from the aphelion, 0 to 1, with at most three decimals after a point or a comma,
+// as the slider "Čas" writes it.
+std::optional<double> Periods(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t point = text.find('.');
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > 4 ||
+                                       point == 0 || point + 1 == text.size()))
+        return std::nullopt;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || value > 1.0) return std::nullopt;
+    return value;
+}
+
 std::optional<int> Areas(const std::string& text)
 {
     if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
@@ -282,6 +299,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     std::optional<int> areas;
     std::optional<Placement> placed;
     std::optional<Force> force;
+    std::optional<double> time;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // An option with a value takes it as --name=VALUE or, on a command line, --name VALUE.
@@ -336,6 +354,10 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
             if (!scale)
                 return Refuse(spelling, Text("cli.refused.scale", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
             break;
+        case Name::Time:
+            time = Periods(*value);
+            if (!time) return Refuse(spelling, Text("cli.refused.time", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
+            break;
         case Name::Question: question = true; break;
         case Name::FirstLaw: firstLaw = true; break;
         case Name::Version: version = true; break;
@@ -358,7 +380,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         if (areas) orbit->areas = *areas;
         if (force) orbit->force = *force;
     }
-    return {true, 0, "", "", scale, orbit, question, firstLaw, placed};
+    return {true, 0, "", "", scale, orbit, question, firstLaw, placed, time};
 }
 
 int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)

@@ -22,6 +22,7 @@ struct CommandLineAnswer {
     bool question = false;   // --otazka: a question to the class before the first Start
     bool firstLaw = false;   // --prvni-zakon: the first law over the picture
     std::optional<Placement> placed = std::nullopt;   // --areas vlastni…: where the stretches are placed
+    std::optional<double> time = std::nullopt;   // --cas: the planet's time in T, 0 … 1, as the slider "Čas" reads it
 };
 
 // Where the user wrote the options: on a command line (--orbit halley, --areas=6), or in the

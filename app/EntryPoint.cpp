@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
         backend = CreatePlatformBackend();
         audio = CreatePlatformAudioOutput();
         SetAudioOutput(audio.get());
-        exitCode = RunProgram(*backend, answer.scale, answer.orbit, answer.question, answer.firstLaw, answer.placed);
+        exitCode = RunProgram(*backend, answer.scale, answer.orbit, answer.question, answer.firstLaw, answer.placed, answer.time);
     } catch (const std::exception& e) {
         if (backend) Application->ShowException(e);
         else std::fprintf(stderr, "%s: %s\n", kApplicationTitle, e.what());

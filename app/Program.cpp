@@ -11,7 +11,7 @@
 #include "words/Words.h"
 
 void StartProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
-                  bool firstLaw, std::optional<Placement> placed)
+                  bool firstLaw, std::optional<Placement> placed, std::optional<double> time)
 {
     Application->Initialize(backend);
     Application->SetForcedScale(forcedScale);
@@ -32,6 +32,7 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
         // A lesson's link shows its choice in the panel, open from the first frame.
         frmMain->Explore().SetOpened(true);
     }
+    if (time) frmMain->MoveTo(TickAt(frmMain->Model().Orbit(), *time));
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;
@@ -49,8 +50,8 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
 }
 
 int RunProgram(Backend& backend, std::optional<double> forcedScale, std::optional<OrbitChoice> orbit, bool question,
-               bool firstLaw, std::optional<Placement> placed)
+               bool firstLaw, std::optional<Placement> placed, std::optional<double> time)
 {
-    StartProgram(backend, forcedScale, orbit, question, firstLaw, placed);
+    StartProgram(backend, forcedScale, orbit, question, firstLaw, placed, time);
     return Application->Run();
 }

@@ -15,12 +15,13 @@ inline constexpr const char* kApplicationTitle = ZAKON_TITLE;   // the top CMake
 // window fits the screen at it; where it does not, one line on the error output says so.
 // An orbit from a lesson's link is shown from the start; with `question` the class is first asked
 // which area will be the largest; with `firstLaw` the first law stands over the picture;
-// placed stretches from the link stand where it places them.
+// placed stretches from the link stand where it places them; with `time` (in T from the
+// aphelion) the planet stands there, paused, as if it had run there.
 int RunProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
                std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false,
-               std::optional<Placement> placed = std::nullopt);
+               std::optional<Placement> placed = std::nullopt, std::optional<double> time = std::nullopt);
 
 // The first steps of RunProgram, without the loop: for tests that drive the loop themselves.
 void StartProgram(Backend& backend, std::optional<double> forcedScale = std::nullopt,
                   std::optional<OrbitChoice> orbit = std::nullopt, bool question = false, bool firstLaw = false,
-                  std::optional<Placement> placed = std::nullopt);
+                  std::optional<Placement> placed = std::nullopt, std::optional<double> time = std::nullopt);

@@ -1,6 +1,8 @@
 // The revolution's ticks kept, for the planet moved in time.
 #include "lesson/TimeTravel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "lesson/DefaultOrbit.h"
@@ -24,6 +26,11 @@ double TimeInT(const RunningOrbit& orbit, int tick)
     const double ticks = static_cast<double>(tick) / kTicksPerRevolution;
     if (orbit.AsDefault()) return ticks;
     return RealBody(orbit.Choice().body) ? ticks : ticks * PeriodInT(orbit.Choice());
+}
+
+int TickAt(const RunningOrbit& orbit, double time)
+{
+    return std::clamp(static_cast<int>(std::lround(time / TimeInT(orbit, 1))), 0, RevolutionTicks(orbit));
 }
 
 // Every revolution of an orbit is the same numbers, so the one kept stands for them all.

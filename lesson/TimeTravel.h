@@ -14,6 +14,9 @@ int RevolutionTicks(const RunningOrbit& orbit);
 // The time of a tick of the revolution in T, as the orbit's readouts count it: the default
 // orbit's boxes 540 ticks a T, a chosen orbit its period a revolution.
 double TimeInT(const RunningOrbit& orbit, int tick);
+// The tick of the revolution nearest a time in T as TimeInT counts it (a lesson's link), within
+// the revolution.
+int TickAt(const RunningOrbit& orbit, double time);
 
 class Timeline {
 public:

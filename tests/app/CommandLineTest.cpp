@@ -69,7 +69,7 @@ TEST(CommandLine, HelpListsEveryOptionBodyAndForce)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--prvni-zakon", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--prvni-zakon", "--cas", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string help = Unwrapped(answer.output);
     EXPECT_NE(help.find(KeysOf(kBodies)), std::string::npos) << help;
@@ -129,7 +129,10 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--eccentricity", "0,5.1"}, "0,5.1"}, {{"--eccentricity", "0,,5"}, "0,,5"}, {{"--eccentricity", "1e-1"}, "1e-1"},
         {{"--orbit", "zeme", "--eccentricity", "0.5"}, "--eccentricity"}, {{"--orbit", "zeme", "--bogus"}, "--bogus"},
         {{"--otazka=ano"}, "--otazka se píše bez hodnoty"}, {{"--force", "gravity"}, "gravity"}, {{"--force=Gravitace"}, "Gravitace"},
-        {{"--force"}, "--force"}};
+        {{"--force"}, "--force"},
+        // The planet's time: beyond the revolution, finer than thousandths, not a plain number.
+        {{"--cas", "1.5"}, "1.5"}, {{"--cas=-0.1"}, "-0.1"}, {{"--cas", "0.2505"}, "0.2505"}, {{"--cas", "1e-1"}, "1e-1"},
+        {{"--cas"}, "--cas"}, {{"--cas=,5"}, ",5"}};
     for (const Case& c : cases) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_FALSE(answer.run) << c.arguments[0];
@@ -157,7 +160,7 @@ TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeE
 // one; a value follows '=' only, and the command line's --version and --help are no keys there.
 TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
 {
-    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon)\n";
+    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon, #cas)\n";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--aeras=6"}, "neznámý klíč '#aeras'"},
         {{"--Otazka"}, "neznámý klíč '#Otazka'"},
@@ -237,6 +240,29 @@ TEST(CommandLine, ALessonLinkChoosesTheOrbit)
     EXPECT_TRUE(asked.run && asked.question && asked.orbit.has_value());
     EXPECT_FALSE(asked.firstLaw) << "the first law is shown only when asked for";
     EXPECT_TRUE(Answer({"--prvni-zakon"}).firstLaw);
+}
+
+// The planet's time from a lesson's link, in T as the slider "Čas" writes it, the point or the
+// comma, with or without an orbit; without it the planet starts at the aphelion.
+TEST(CommandLine, ALessonLinkPutsThePlanetAtATime)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        double time;
+    };
+    for (const Case& c : {Case{{"--cas", "0.25"}, 0.25}, Case{{"--cas=0,5"}, 0.5}, Case{{"--cas", "0"}, 0.0},
+                          Case{{"--cas=1"}, 1.0}, Case{{"--orbit", "halley", "--cas", "0.125"}, 0.125}}) {
+        const CommandLineAnswer answer = Answer(c.arguments);
+        SCOPED_TRACE(c.arguments.back());
+        EXPECT_TRUE(answer.run);
+        EXPECT_EQ(answer.error, "");
+        ASSERT_TRUE(answer.time.has_value());
+        EXPECT_DOUBLE_EQ(*answer.time, c.time);
+    }
+    EXPECT_FALSE(Answer({"--orbit=zeme"}).time.has_value());
+    const CommandLineAnswer page = AnswerCommandLine(std::vector<const char*>{"--cas=0.75"}, OptionSource::PageAddress);
+    ASSERT_TRUE(page.time.has_value()) << page.error;
+    EXPECT_DOUBLE_EQ(*page.time, 0.75);
 }
 
 // A refused word is repeated short and harmless: whatever bytes it holds, the line stays short,

@@ -26,11 +26,11 @@ struct Shown {
 // it), at the fast speed.
 class Program {
 public:
-    explicit Program(const OrbitChoice& choice)
+    explicit Program(const OrbitChoice& choice, std::optional<double> time = std::nullopt)
     {
         backend.SetScreenSize(1920, 1080);
         backend.SetDecimalSeparator(",");
-        StartProgram(backend, std::nullopt, choice);
+        StartProgram(backend, std::nullopt, choice, false, false, std::nullopt, time);
         Application->MainForm()->Show();
         Application->ProcessMessages();
         frmMain->trbRychlost->SetPosition(2);
@@ -196,6 +196,24 @@ TEST(PlanetInTime, DraggedAndMovedByTheSliderKeys)
         // Pokračovat runs on from the moved tick.
         program.Click(frmMain->btnPauza);
         EXPECT_EQ(frmMain->Model().CurrentMotion(), Motion::Running);
+    }
+}
+
+// A lesson's link (--cas 0.25, #cas=0.25) opens the window with the planet paused at the time,
+// as the slider writes it, and the picture and readouts of a run there.
+TEST(PlanetInTime, ALinksTimeIsTheRunsPictureThere)
+{
+    for (const Case& c : Orbits()) {
+        Lesson lesson;
+        lesson.Choose(c.choice);
+        const int tick = TickAt(lesson.Orbit(), 0.25);
+        EXPECT_EQ(TimeInT(lesson.Orbit(), tick), 0.25) << c.name;
+        const Shown ran = RanTo(c.choice, tick);
+        Program program(c.choice, 0.25);
+        EXPECT_EQ(frmMain->Model().Time(), tick) << c.name;
+        EXPECT_EQ(frmMain->Model().CurrentMotion(), Motion::Paused) << c.name;
+        EXPECT_EQ(frmMain->Time().lblCasPlanety->Caption(), "Čas: 0,250 T") << c.name;
+        ExpectSame(program.Now(), ran, std::string(c.name) + ": the link's time");
     }
 }
 

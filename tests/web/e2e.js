@@ -1003,7 +1003,7 @@ const scenarios = {
       assert.deepEqual(more, []);
       await plain.close();
     }
-    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon)';
+    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon, #cas)';
     for (const [fragment, line] of [
       ['#aeras=6', "neznámý klíč '#aeras'"],
       ['#otazka=1', '#otazka se píše bez hodnoty'],
