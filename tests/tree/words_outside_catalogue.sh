@@ -10,13 +10,12 @@
 #    res/words/installer into (the desktop entry, the metainfo, the installer's script), which
 #    are English: a line, outside comments, with one of the letters but in the program's title.
 # Each language's grammar (words/*Grammar.cpp) is a catalogue's part and writes its own words.
-# The command line's words (app/CommandLine.cpp) are still its own: left out until they move.
 set -euo pipefail
 cd "$1"
 letters='áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ'
 found=0
 while IFS= read -r -d '' file; do
-  case "$file" in words/*Grammar.cpp | app/CommandLine.cpp) continue ;; esac
+  case "$file" in words/*Grammar.cpp) continue ;; esac
   # Comments away (// to the end of a line, and lines inside /* */ or starting with *), then
   # the literals with one of the letters.
   if sed -e 's@//.*$@@' -e '/^\s*\*/d' -e '/^\s*\/\*/d' "$file" | grep -nP "[\"'][^\"']*[$letters][^\"']*[\"']" |
