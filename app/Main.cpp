@@ -236,7 +236,15 @@ void TfrmMain::ShowPlacedStretches(bool again)
 {
     if (!placedView_) return;   // before the layout is loaded
     OrbitView view = View();
+    // Drawn whole at the aphelion, the picture is the one the ticks start from: the journal's
+    // start. Drawn later, it holds the trace drawn whole, not tick by tick: nothing the journal
+    // can go back to.
     placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again);
+    if (!journal_ || !journal_->Unmarked()) return;
+    if (lesson_.Time() == 0 && !lesson_.RevolutionClosed())
+        journal_ = std::make_unique<CanvasJournal>(imgPaint->Canvas(), imgPaint->Picture().Graphic());
+    else
+        journal_.reset();
 }
 
 void TfrmMain::Place(const std::function<void(PlacedStretches&)>& change)
@@ -265,10 +273,7 @@ void TfrmMain::ClearCanvases()
     journal_.reset();
     OrbitView view = View();
     ::ClearCanvases(view);
-    // The journal keeps the ticks drawn on the cleared picture; the placed stretches' picture
-    // is drawn whole at every change instead.
-    if (!lesson_.Placed())
-        journal_ = std::make_unique<CanvasJournal>(imgPaint->Canvas(), imgPaint->Picture().Graphic());
+    journal_ = std::make_unique<CanvasJournal>(imgPaint->Canvas(), imgPaint->Picture().Graphic());
 }
 
 void TfrmMain::FormCreate(TObject*)
@@ -455,16 +460,12 @@ void TfrmMain::MoveTo(int tick)
 {
     int drawn = lesson_.Time();
     if (showing_ || !lesson_.MoveTo(tick)) return;
-    if (lesson_.Placed()) {
-        // The placed stretches' picture is drawn whole, the trace and the radius line to the
-        // planet's tick with it, as at a new scale.
-        ShowPlacedStretches(true);
-        PlacePlanet(lesson_.Orbit());
-        ShowLesson();
-        return;
-    }
     if (!journal_) {
+        // As Start draws it: the placed stretches at the aphelion, then the ticks.
+        lesson_.MoveTo(0);
         ClearCanvases();
+        ShowPlacedStretches(true);
+        lesson_.MoveTo(tick);
         drawn = 0;
     }
     if (tick < drawn) journal_->RewindTo(tick);

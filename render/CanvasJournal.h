@@ -25,6 +25,8 @@ public:
     // when the journal began.
     void Mark();
     int Marks() const { return static_cast<int>(marks_.size()); }
+    // Something was drawn since the last mark.
+    bool Unmarked() const { return steps_.size() != marks_.back(); }
     // Undoes what was drawn after the mark, latest first, through the target canvas, and
     // forgets it.
     void RewindTo(int mark);

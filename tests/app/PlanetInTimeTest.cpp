@@ -105,7 +105,9 @@ struct Case {
 
 std::vector<Case> Orbits()
 {
-    return {{"the default orbit", OrbitChoice{}}, {"Halley's comet", {*FindBody("halley"), 0.0, 0}}};
+    return {{"the default orbit", OrbitChoice{}},
+            {"Halley's comet", {*FindBody("halley"), 0.0, 0}},
+            {"Halley's comet, placed stretches", {*FindBody("halley"), 0.0, kPlacedAreas}}};
 }
 
 // Moved on and back and on again from a paused run, each time to where the run to it stands;
@@ -200,10 +202,12 @@ TEST(PlanetInTime, DraggedAndMovedByTheSliderKeys)
 }
 
 // A lesson's link (--cas 0.25, #cas=0.25) opens the window with the planet paused at the time,
-// as the slider writes it, and the picture and readouts of a run there.
+// as the slider writes it, and the picture and readouts of a run there. (Placed stretches are
+// drawn whole at the window's first scale, the trace with them, as at every new scale.)
 TEST(PlanetInTime, ALinksTimeIsTheRunsPictureThere)
 {
     for (const Case& c : Orbits()) {
+        if (c.choice.areas == kPlacedAreas) continue;
         Lesson lesson;
         lesson.Choose(c.choice);
         const int tick = TickAt(lesson.Orbit(), 0.25);
