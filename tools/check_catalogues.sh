@@ -3,16 +3,21 @@
 # translated, and a key with plural forms wherever the Czech one has them; and that msgfmt
 # accepts each file as it is (its header, the number of plural forms, the format of each text).
 # Prints each fault and ends with status 1 if there is one.
-# Usage: tools/check_catalogues.sh [czech.po other.po…]   (none: res/words/cs.po and the others)
+# Usage: tools/check_catalogues.sh [czech.po other.po…]   (none: each folder of res/words that
+#        has a cs.po, the program's, the desktop entry's and the installer's: its cs.po and the others)
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 if (($# == 0)); then
   cd "$(dirname "$0")/.."
   shopt -s nullglob
-  others=()
-  for po in res/words/*.po; do [ "$po" = res/words/cs.po ] || others+=("$po"); done
-  set -- res/words/cs.po "${others[@]}"
+  status=0
+  for czech in res/words/cs.po res/words/*/cs.po; do
+    others=()
+    for po in "$(dirname "$czech")"/*.po; do [ "$po" = "$czech" ] || others+=("$po"); done
+    ((${#others[@]} == 0)) || bash "$0" "$czech" "${others[@]}" || status=1
+  done
+  exit "$status"
 fi
 czech=$1
 shift
@@ -38,13 +43,13 @@ fault() { echo "$1"; faults=1; }
 
 czech_keys=$(keys "$czech")
 for po in "$@"; do
-  name=$(basename "$po")
+  name=$po
   if ! problems=$(msgfmt --check --output-file=/dev/null "$po" 2>&1); then
     fault "$name: msgfmt --check refuses it:"
     printf '%s\n' "$problems" | sed 's/^/  /'
   fi
   # The Czech keys first, then theirs, in one pass.
-  report=$(awk -F'\t' -v name="$name" -v czech="$(basename "$czech")" '
+  report=$(awk -F'\t' -v name="$name" -v czech="$czech" '
     FNR == NR { kind[$1] = $2; next }
     {
       seen[$1] = 1
