@@ -148,7 +148,8 @@ std::string HelpText()
     std::string help = Text("cli.usage", {{"factor", Text("cli.value.factor")},
                                           {"body", Text("cli.value.body")},
                                           {"areas", Text("cli.value.areas")},
-                                          {"force", Text("cli.value.force")}}) +
+                                          {"force", Text("cli.value.force")},
+                                          {"time", Text("cli.value.time")}}) +
                        "\n\n";
     for (const Option& option : kOptions) help += HelpLines(option);
     return help + Text("cli.usage.valued") + "\n";

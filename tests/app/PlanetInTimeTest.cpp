@@ -195,6 +195,16 @@ TEST(PlanetInTime, DraggedAndMovedByTheSliderKeys)
         program.Key(TKey::Left);
         EXPECT_EQ(frmMain->Model().Time(), 0);
         EXPECT_EQ(frmMain->Time().lblCasPlanety->Caption(), "Čas: 0,000 T");
+        // A screen reader hears the slider by its Czech name and its time.
+        const std::optional<TAccessible> twin = frmMain->Time().trbCas->Describe();
+        ASSERT_TRUE(twin);
+        EXPECT_EQ(twin->role, TAccessRole::Slider);
+        EXPECT_EQ(twin->name, "Čas");
+        EXPECT_EQ(twin->valueText, "0,000 T");
+        EXPECT_EQ(twin->max, frmMain->Model().TimeTicks());
+        frmMain->Time().trbCas->Act(TAccessAction::SetValue, 135);
+        Application->ProcessMessages();
+        EXPECT_EQ(frmMain->Model().Time(), 135) << "the twin's value moves the planet";
         // Pokračovat runs on from the moved tick.
         program.Click(frmMain->btnPauza);
         EXPECT_EQ(frmMain->Model().CurrentMotion(), Motion::Running);
