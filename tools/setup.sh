@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-packages.sh packages.txt
+tools/install-locales.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j"$(nproc)" | { grep -v '^\[ *[0-9]*%\] Built target ' || true; }

@@ -25,6 +25,7 @@ stage_linux() {
 stage_asan() {
   # Run alone, without the linux stage's set-up before it.
   tools/install-packages.sh packages.txt
+  tools/install-locales.sh
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZAKON_WERROR=ON -DZAKON_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$(nproc)"
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-packages.sh packages.txt packages-windows.txt
+tools/install-locales.sh
 tools/windows-libraries.sh build-win
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
   -DZAKON_WIN_PREFIX="$PWD/build-win/prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
