@@ -12,6 +12,7 @@
 #include "platform/graphics/PngFile.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -385,5 +386,44 @@ TEST_F(PanelGoldenAt1Point8Test, ThirdLawCardMatchesItsGolden)
     Key(TKey::T);
     ExpectGolden(Frame(), "third-law-mars-1.8.png");
 }
+
+// Slovak and English on a 1920 × 1080 screen, each with its user's decimal sign: the default
+// screen, the panel with Halley's comet in six areas, and the help card.
+class LanguageGoldenTest : public PanelGoldenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UseLanguage(GetParam()));
+        screen = {1920, 1080};
+        backend.SetDecimalSeparator(DecimalSign());
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PanelGoldenTest::TearDown();
+        UseLanguage("cs");
+    }
+    std::string Name(const std::string& what) const { return what + "-" + GetParam() + "-1.8.png"; }
+};
+
+TEST_P(LanguageGoldenTest, FirstFrameMatchesItsGolden)
+{
+    ExpectGolden(Frame(), Name("main-first-frame"));
+}
+
+TEST_P(LanguageGoldenTest, HalleyInSixMatchesItsGolden)
+{
+    OpenAndRun(true);
+    ExpectGolden(Frame(), Name("panel-halley-6"));
+}
+
+TEST_P(LanguageGoldenTest, HelpCardMatchesItsGolden)
+{
+    Key(TKey::F1);
+    ExpectGolden(Frame(), Name("main-help"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SlovakAndEnglish, LanguageGoldenTest, ::testing::Values("sk", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 }  // namespace
