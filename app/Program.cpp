@@ -32,7 +32,11 @@ void StartProgram(Backend& backend, std::optional<double> forcedScale, std::opti
         // A lesson's link shows its choice in the panel, open from the first frame.
         frmMain->Explore().SetOpened(true);
     }
-    if (time) frmMain->MoveTo(TickAt(frmMain->Model().Orbit(), *time));
+    if (time) {
+        frmMain->MoveTo(TickAt(frmMain->Model().Orbit(), *time));
+        // Space and Enter then run on from there, as after Start: no key wipes the picture.
+        frmMain->btnPauza->SetFocus();
+    }
     // A window larger than the screen would leave its controls off it: the toolkit shows it as
     // large as fits instead, and the user learns at which scale.
     const double used = frmMain->Scale().factor;

@@ -226,6 +226,7 @@ TEST(PlanetInTime, ALinksTimeIsTheRunsPictureThere)
         Program program(c.choice, 0.25);
         EXPECT_EQ(frmMain->Model().Time(), tick) << c.name;
         EXPECT_EQ(frmMain->Model().CurrentMotion(), Motion::Paused) << c.name;
+        EXPECT_TRUE(frmMain->btnPauza->Focused()) << c.name << ": Space runs on, it does not start anew";
         EXPECT_EQ(frmMain->Time().lblCasPlanety->Caption(), "Čas: 0,250 T") << c.name;
         ExpectSame(program.Now(), ran, std::string(c.name) + ": the link's time");
     }
