@@ -3,7 +3,8 @@
 // at the fast speed (the step, its drawing, the readouts, the frame composed), and a frame of a
 // drag along the path (the pointer's move, the nearest tick found, the picture taken back or
 // drawn on, the readouts, the frame composed): a hand's pace, 9 ticks a frame back and forth,
-// and a jump of half the revolution in one frame. On the default orbit and on Halley's comet.
+// and a jump of half the revolution in one frame. On the default orbit and on Halley's comet. And
+// the lesson alone: the orbit at a tick replayed from the aphelion, or taken from the ticks kept.
 // Run: build/bench/drag_bench
 #include <benchmark/benchmark.h>
 
@@ -92,5 +93,36 @@ void DragJump(benchmark::State& bench)
     Drag(bench, {100, 370});
 }
 BENCHMARK(DragJump)->Arg(0)->Arg(1);
+
+// The lesson alone, as a move needs it: the orbit at tick 270 replayed from the aphelion, against
+// taken from the revolution's ticks kept (made once for the orbit, at the first move).
+OrbitChoice ChoiceOf(const benchmark::State& bench)
+{
+    return bench.range(0) == 0 ? OrbitChoice{} : OrbitChoice{*FindBody("halley"), 0.0, 0};
+}
+
+void ModelReplayed(benchmark::State& bench)
+{
+    Lesson lesson;
+    lesson.Choose(ChoiceOf(bench));
+    for (auto _ : bench) {
+        lesson.Start();
+        for (int i = 0; i < 270; ++i) lesson.Tick();
+        benchmark::DoNotOptimize(lesson.Orbit().Live());
+    }
+}
+BENCHMARK(ModelReplayed)->Arg(0)->Arg(1);
+
+void ModelKept(benchmark::State& bench)
+{
+    Lesson lesson;
+    lesson.Choose(ChoiceOf(bench));
+    lesson.MoveTo(1);
+    for (auto _ : bench) {
+        lesson.MoveTo(270);
+        benchmark::DoNotOptimize(lesson.Orbit().Live());
+    }
+}
+BENCHMARK(ModelKept)->Arg(0)->Arg(1);
 
 }  // namespace
