@@ -19,6 +19,7 @@ TImage::TImage(TComponent* owner) : TControl(owner)
 void TImage::PictureChanged()
 {
     if (canvas_) canvas_->Forget();
+    shownOpaque_.reset();
     if (autoSize_ && !devicePixels_ && !picture_.Empty())
         SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
     Invalidate();
@@ -70,6 +71,7 @@ void TImage::SetAutoSize(bool autoSize)
 void TImage::SetBounds(int left, int top, int width, int height)
 {
     if (!transparent_ || width != Width() || height != Height()) {
+        shownOpaque_.reset();
         TControl::SetBounds(left, top, width, height);
         return;
     }
@@ -148,7 +150,16 @@ void TImage::PaintTo(const TPaintTarget& target)
     const TRect within = target.Rect(BoundsRect());
     // The key colour is read each time: the program may draw over that pixel.
     const TColor key = shown.Pixel(0, shown.Height() - 1);
-    DrawPicture(target.pixels, {within.Left, within.Top}, shown, within, transparent_ ? &key : nullptr);
+    if (!transparent_ || !shownOpaque_) {
+        DrawPicture(target.pixels, {within.Left, within.Top}, shown, within, transparent_ ? &key : nullptr);
+        return;
+    }
+    // An overlay is mostly its transparent colour: it is copied only where its opaque pixels are,
+    // as found at this compose's PrepareCompose.
+    for (const TRect& opaque : *shownOpaque_) {
+        const TRect part = Intersect(OffsetRect(opaque, {-target.offset.X, -target.offset.Y}), within);
+        if (!part.IsEmpty()) DrawPicture(target.pixels, {within.Left, within.Top}, shown, part, &key);
+    }
 }
 
 bool TImage::ReadProperty(const std::string& name, const TLayoutValue& value, TLayoutReader& reader)

@@ -119,6 +119,27 @@ TEST_F(ComposeTest, AnImageClearedAndRedrawnEveryTickLeavesNoTrace)
     EXPECT_EQ(img->Picture().Graphic(), TBitmap(img->Width(), img->Height(), key));
 }
 
+TEST_F(ComposeTest, ATransparentImageShowsEveryOpaquePixelOfANewPicture)
+{
+    // A transparent image is copied only where its opaque pixels are: a new picture, or a new
+    // size, brings new ones where the old had none.
+    TImage* img = form->imgKey;
+    img->SetAutoSize(false);
+    const TColor key = img->Picture().Graphic().Pixel(0, img->Height() - 1);
+    TBitmap picture(img->Width(), img->Height(), key);
+    picture.Pixel(5, 0) = clBlack;
+    img->Picture().SetBitmap(picture);
+    Process();
+    EXPECT_EQ(At(img->Left() + 5, img->Top()), clBlack);
+    EXPECT_EQ(At(img->Left() + 2, img->Top() + 1), clYellow) << "the old picture's blue is gone";
+
+    // Moved and resized at once, it is composed afresh at its new place.
+    img->SetBounds(img->Left() + 3, img->Top() + 1, img->Width() + 4, img->Height());
+    Process();
+    EXPECT_EQ(At(img->Left() + 5, img->Top()), clBlack);
+    EXPECT_EQ(At(img->Left() + 2, img->Top() - 1), clYellow) << "nor is it left at its old place";
+}
+
 TEST_F(ComposeTest, ACustomControlRepaintedInFullShowsWhatItPaintsAgain)
 {
     // The probe paints itself black over a fresh white surface every time.
