@@ -37,21 +37,29 @@ void TForm::Compose()
     const std::vector<TRect> rects =
         damage_.Take(Intersect(surface.BoundsRect(), {0, 0, PixelWidth(), PixelHeight()}));
     const TDeviceScale scale = Scale();
-    std::vector<TControl*> order;   // the order they are painted in: windowed ones last
+    // The order they are painted in, windowed ones last, with where each lies in device pixels
+    // and whether it hides what is beneath: found once a frame, asked of every part.
+    struct Layer {
+        TControl* control;
+        TRect pixels;
+        bool opaque;
+    };
+    std::vector<Layer> order;
     for (bool windowed : {false, true})
         for (TControl* control : controls_)
-            if (control->Visible() && control->Windowed() == windowed) order.push_back(control);
+            if (control->Visible() && control->Windowed() == windowed)
+                order.push_back({control, scale.Rect(control->BoundsRect()), control->Opaque()});
     for (const TRect& r : rects) {
         const TPaintTarget target{surface.Part(r), scale, {r.Left, r.Top}};
         // Painting starts at the topmost control that covers the whole part: nothing beneath it
         // shows. Without one, the form's colour is the ground.
-        auto covers = [&](const TControl* c) { return c->Opaque() && Intersect(scale.Rect(c->BoundsRect()), r) == r; };
+        auto covers = [&](const Layer& layer) { return layer.opaque && Intersect(layer.pixels, r) == r; };
         std::size_t start = order.size();
         while (start > 0 && !covers(order[start - 1])) --start;
         if (start == 0) FillPixels(target.pixels, target.pixels.BoundsRect(), color_);
         else --start;
         for (std::size_t i = start; i < order.size(); ++i)
-            if (!Intersect(scale.Rect(order[i]->BoundsRect()), r).IsEmpty()) order[i]->PaintTo(target);
+            if (!Intersect(order[i].pixels, r).IsEmpty()) order[i].control->PaintTo(target);
     }
     backend.Present(handle_, rects);
 }
