@@ -1655,7 +1655,11 @@ async function installedApp(headers) {
   };
   await page.goto(address);
   await app.shown();
-  assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.active.state)), 'activated');
+  // Ready comes as the worker's activation begins; on a busy machine the activation (it drops
+  // older caches and takes the page over) may still be under way, and it ends in one change of state.
+  const state = await page.evaluate(() => navigator.serviceWorker.ready.then(({active}) => active.state !== 'activating' ? active.state
+    : new Promise(resolve => active.addEventListener('statechange', () => resolve(active.state), {once: true}))));
+  assert.equal(state, 'activated');
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const kept = await app.caches();
   assert.equal(kept.length, 1, `one cache: ${kept}`);
