@@ -1,4 +1,5 @@
-// The tick, made in the commentary's own format: 16-bit mono at 44 100 Hz.
+// The tick: 16-bit mono at 44 100 Hz, which each output converts for its device as it does the
+// commentary.
 #include "app/AreaTick.h"
 
 #include <cmath>

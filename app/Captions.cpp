@@ -15,7 +15,7 @@ CommentaryCaptions::CommentaryCaptions(std::span<const std::uint8_t> recording)
     if (const auto wave = ParseWave(recording)) {
         captions_ = wave->captions;
         rate_ = wave->format.sampleRate;
-        frames_ = wave->samples.size() / FrameBytes(wave->format);
+        frames_ = wave->frames;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/Language.h"
 #include "app/PlacedLink.h"
 #include "app/Program.h"
 #include "platform/graphics/DeviceScale.h"
@@ -24,7 +25,7 @@ namespace {
 // is the key of the name the help gives an option's value, or the name itself where no
 // language has another (none: the option takes none); a page's address knows those
 // `inAddress` as its keys.
-enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Question, FirstLaw, Time, Version, Help };
+enum class Name { Scale, Orbit, Eccentricity, Areas, Force, Language, Question, FirstLaw, Time, Version, Help };
 struct Option {
     Name id;
     std::string_view name;    // after "--", or "#" in a page's address
@@ -38,6 +39,7 @@ constexpr auto kOptions = std::to_array<Option>({
     {Name::Eccentricity, "eccentricity", "E", true, WordKey("cli.help.eccentricity")},
     {Name::Areas, "areas", WordKey("cli.value.areas"), true, WordKey("cli.help.areas")},
     {Name::Force, "force", WordKey("cli.value.force"), true, WordKey("cli.help.force")},
+    {Name::Language, "lang", WordKey("cli.value.language"), true, WordKey("cli.help.lang")},
     {Name::Question, "otazka", "", true, WordKey("cli.help.otazka")},
     {Name::FirstLaw, "prvni-zakon", "", true, WordKey("cli.help.firstlaw")},
     {Name::Time, "cas", WordKey("cli.value.time"), true, WordKey("cli.help.time")},
@@ -100,7 +102,10 @@ std::string RangeOf(Name id)
 // What an option does, for its line of the help.
 std::string Explanation(const Option& option)
 {
-    const std::string keys = option.id == Name::Orbit ? KeysOf(kBodies) : option.id == Name::Force ? KeysOf(kForces) : "";
+    const std::string keys = option.id == Name::Orbit      ? KeysOf(kBodies)
+                             : option.id == Name::Force    ? KeysOf(kForces)
+                             : option.id == Name::Language ? LanguageCodes(Languages())
+                                                           : "";
     return Text(option.help, {{"factor", Text("cli.value.factor")},
                               {"range", RangeOf(option.id)},
                               {"keys", keys},
@@ -149,7 +154,8 @@ std::string HelpText()
                                           {"body", Text("cli.value.body")},
                                           {"areas", Text("cli.value.areas")},
                                           {"force", Text("cli.value.force")},
-                                          {"time", Text("cli.value.time")}}) +
+                                          {"time", Text("cli.value.time")},
+                                          {"language", Text("cli.value.language")}}) +
                        "\n\n";
     for (const Option& option : kOptions) help += HelpLines(option);
     return help + Text("cli.usage.valued") + "\n";
@@ -301,6 +307,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     std::optional<Placement> placed;
     std::optional<Force> force;
     std::optional<double> time;
+    std::optional<std::string_view> language;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // An option with a value takes it as --name=VALUE or, on a command line, --name VALUE.
@@ -359,6 +366,12 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
             time = Periods(*value);
             if (!time) return Refuse(spelling, Text("cli.refused.time", {{"word", QuotedWord(*value)}, {"range", RangeOf(option->id)}}));
             break;
+        case Name::Language:
+            language = KnownLanguage(*value, Languages());
+            if (!language)
+                return Refuse(spelling, Text("cli.refused.language",
+                                             {{"word", QuotedWord(*value)}, {"keys", LanguageCodes(Languages())}}));
+            break;
         case Name::Question: question = true; break;
         case Name::FirstLaw: firstLaw = true; break;
         case Name::Version: version = true; break;
@@ -381,7 +394,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
         if (areas) orbit->areas = *areas;
         if (force) orbit->force = *force;
     }
-    return {true, 0, "", "", scale, orbit, question, firstLaw, placed, time};
+    return {true, 0, "", "", scale, orbit, question, firstLaw, placed, time, language};
 }
 
 int WriteAnswer(const CommandLineAnswer& answer, std::FILE* out, std::FILE* err)

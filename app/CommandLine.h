@@ -23,6 +23,7 @@ struct CommandLineAnswer {
     bool firstLaw = false;   // --prvni-zakon: the first law over the picture
     std::optional<Placement> placed = std::nullopt;   // --areas vlastni…: where the stretches are placed
     std::optional<double> time = std::nullopt;   // --cas: the planet's time in T, 0 … 1, as the slider "Čas" reads it
+    std::optional<std::string_view> language = std::nullopt;   // --lang: the program's language instead of the user's
 };
 
 // Where the user wrote the options: on a command line (--orbit halley, --areas=6), or in the
@@ -32,7 +33,7 @@ enum class OptionSource { CommandLine, PageAddress };
 
 // The answer to the arguments after the program's name. Every argument must be an option the
 // program knows: --version, --help, --scale with a factor from 0.25 to 8, --orbit with a body's
-// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --force with a force's key, --otazka, --prvni-zakon (of each the last one
+// key, --eccentricity from 0 to 0.97 in hundredths (a decimal point or comma), --areas from 2 to 12, --force with a force's key, --lang with a language's code, --otazka, --prvni-zakon (of each the last one
 // given counts; --orbit and --eccentricity not together); the first that is not is refused with
 // exit status 2. Then --help answers, else --version, else the program runs, at the scale and
 // with the orbit given. From a page's address the refusals are Czech and name the address's

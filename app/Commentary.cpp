@@ -6,8 +6,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/sound/PlaySound.h"
 
-Commentary::Commentary()
-    : recording_(FindResource("SND_KOMENT", "WAVE")), copy_(recording_.size()), captions_(recording_)
+Commentary::Commentary(std::string_view language)
+    : recording_(FindResource("SND_KOMENT_" + std::string(language), "WAVE")), copy_(recording_.size()),
+      captions_(recording_)
 {
 }
 

@@ -1,18 +1,20 @@
-// The spoken commentary: the recording inside the program, played from a copy of our own so the
-// player never reads the program's resources, with the captions that go with it.
+// The spoken commentary: the recording of a language inside the program, played from a copy of
+// our own so the player never reads the program's resources, with the captions that go with it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Captions.h"
 
 class Commentary {
 public:
-    // Looks up the recording; without it the commentary stays silent and has no captions.
-    Commentary();
+    // Looks up the language's recording ("cs", "sk", "en"); without it the commentary stays
+    // silent and has no captions.
+    explicit Commentary(std::string_view language);
     // Leaving stops the sound, so the player never outlives the copy it reads.
     ~Commentary();
     Commentary(const Commentary&) = delete;

@@ -5,12 +5,16 @@
 #include <exception>
 #include <memory>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "platform/Platform.h"
 #include "platform/forms/Application.h"
 #include "platform/sound/PlaySound.h"
+#include "words/Words.h"
 
 int main(int argc, char* argv[])
 {
@@ -33,6 +37,9 @@ int main(int argc, char* argv[])
     std::unique_ptr<AudioOutput> audio;
     try {
         backend = CreatePlatformBackend();
+        // Once, before any window: the language asked for, else the user's.
+        const std::vector<std::string_view> languages = Languages();
+        UseLanguage(ChooseLanguage(answer.language, backend->UserLanguages(), languages));
         audio = CreatePlatformAudioOutput();
         SetAudioOutput(audio.get());
         exitCode = RunProgram(*backend, answer.scale, answer.orbit, answer.question, answer.firstLaw, answer.placed, answer.time);

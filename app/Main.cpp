@@ -864,7 +864,7 @@ void TfrmMain::Image1Click(TObject*)
 void TfrmMain::imgVykladClick(TObject*)
 {
     if (lesson_.Blank()) return;
-    if (!commentary_) commentary_.emplace();
+    if (!commentary_) commentary_.emplace(CurrentLanguage());
     const std::uint64_t now = Application->NowMs();
     if (commentary_->Playing(now)) {
         StopCommentary();

@@ -1,11 +1,12 @@
 # Writes OUT, the Windows installer's words for makensis: a MUI_LANGUAGE for English and for each
 # catalogue of CATALOGUES (comma-separated, res/words/installer/*.po, each normalised by msgcat
 # to one line a string: msgctxt the text's name, msgid its English, msgstr the language's; the
-# header's X-NSIS-Language names NSIS's language), then every text's LangString in each.
+# header's X-NSIS-Language names NSIS's language), then every text's LangString in each, and
+# ProgramLanguage, the code of the header's Language, which the program is started with (--lang).
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" catalogues "${CATALOGUES}")
 set(languages "!insertmacro MUI_LANGUAGE \"English\"\n")
-set(english "")
+set(english "LangString ProgramLanguage \${LANG_ENGLISH} \"en\"\n")
 set(strings "")
 foreach(po IN LISTS catalogues)
   file(READ ${po} text)
@@ -14,6 +15,10 @@ foreach(po IN LISTS catalogues)
   endif()
   set(language "${CMAKE_MATCH_1}")
   string(TOUPPER "${language}" upper)
+  if(NOT text MATCHES "\"Language: ([a-z]+)\\\\n\"")
+    message(FATAL_ERROR "${po}: no Language header naming the program's language")
+  endif()
+  string(APPEND strings "LangString ProgramLanguage \${LANG_${upper}} \"${CMAKE_MATCH_1}\"\n")
   string(APPEND languages "!insertmacro MUI_LANGUAGE \"${language}\"\n")
   string(REGEX MATCHALL "msgctxt \"[A-Za-z]+\"\nmsgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" entries "${text}")
   if(NOT entries)

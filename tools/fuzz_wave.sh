@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the WAVE reader's libFuzzer target with clang into build-fuzz/ and runs it for a bounded
-# number of inputs, seeded with the commentary recording. Exits non-zero if it finds a fault.
+# number of inputs, seeded with the commentary's Czech recording (IMA ADPCM) and a PCM tone.
+# Exits non-zero if it finds a fault.
 # Usage: tools/fuzz_wave.sh [runs]   (default 200000, a few seconds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,11 +12,13 @@ cmake --build build-fuzz -j2
 
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"
-cp res/komentar.wav "$corpus/"
-# The same chunks with only the first 64 sample bytes: inputs are cut to -max_len, and this seed
-# lets mutations reach every chunk, the end of the image included. Its cue points are moved into
-# those 32 frames, so that its captions are read whole.
-python3 - res/komentar.wav "$corpus/komentar-short.wav" <<'PY'
+cp res/commentary/cs.wav tests/sound/fixtures/stereo-ima.wav "$corpus/"
+sox -n -r 8000 -b 16 "$corpus/tone.wav" synth 0.01 sine 440
+# The same chunks with only the first 64 sample bytes (the header and 120 frames of the first
+# block): inputs are cut to -max_len, and this seed lets mutations reach every chunk, the end of
+# the image included. Its cue points are moved into those frames, so that its captions are read
+# whole.
+python3 - res/commentary/cs.wav "$corpus/cs-short.wav" <<'PY'
 import struct
 import sys
 
@@ -26,6 +29,8 @@ while pos + 8 <= len(image):
     chunk = image[pos + 8:pos + 8 + size]
     if tag == b'data':
         chunk = chunk[:64]
+    if tag == b'fact':
+        chunk = struct.pack('<I', 120)
     if tag == b'cue ':
         points = bytearray(chunk)
         for i in range(struct.unpack('<I', chunk[:4])[0]):

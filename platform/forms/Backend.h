@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Accessible.h"
 #include "platform/forms/Key.h"
+#include "platform/forms/UserLanguages.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Pixels.h"
 
@@ -163,6 +166,14 @@ public:
     // The keys the windows' commands answer besides the controls' own (ControlsKey). A host
     // that shares the keyboard with the program (a page) keeps every other key for itself.
     virtual void TakeKeys(std::span<const TKey>) {}
+
+    // The languages the user asks programs to speak, in their order of preference, as the system
+    // names them ("sk_SK.UTF-8", "en-GB"); empty when it names none. By default from the POSIX
+    // environment, for systems whose user settings live there (UserLanguages.h).
+    virtual std::vector<std::string> UserLanguages() const
+    {
+        return LanguagesFromEnvironment([](const char* name) -> const char* { return std::getenv(name); });
+    }
 
     // The decimal separator of the user's number format. By default that of the C library's
     // numeric locale (after setlocale), for systems whose user settings live there.

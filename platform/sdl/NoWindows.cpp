@@ -7,6 +7,7 @@
 #include "platform/sdl/WindowsStacking.h"
 
 std::string WindowsDecimalSeparator() { return {}; }
+std::vector<std::string> WindowsUserLanguages() { return {}; }
 void ReportScreenChanges(SDL_Window*, std::uint32_t) {}
 void KeepAboveBackdrop(SDL_Window*, SDL_Window*, bool) {}
 void LeaveBackdrop(SDL_Window*) {}

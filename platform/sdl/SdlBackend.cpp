@@ -22,7 +22,8 @@
 //  [x] memory freed by a re-fit for a new screen given back to the system (glibc)
 //  [x] fatal errors in a message box and on stderr
 //  [x] SDL's wake-up message to a window already gone is no X error that ends the program
-//  [x] Windows: the decimal separator from the user's number format
+//  [x] Windows: the decimal separator from the user's number format, the languages from the
+//      user's display languages
 //  [ ] several displays (the windows go to the first one), resizing, text input, touch
 // The screen saver is left to the desktop's own settings, as for any ordinary program.
 #include "platform/sdl/SdlBackend.h"
@@ -341,6 +342,12 @@ public:
     {
         const std::string windows = WindowsDecimalSeparator();
         return windows.empty() ? Backend::DecimalSeparator() : windows;
+    }
+
+    std::vector<std::string> UserLanguages() const override
+    {
+        std::vector<std::string> windows = WindowsUserLanguages();
+        return windows.empty() ? Backend::UserLanguages() : windows;
     }
 
 private:

@@ -3,8 +3,10 @@
 
 #include <mutex>
 #include <span>
+#include <vector>
 
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/ImaAdpcm.h"
 #include "platform/sound/Wave.h"
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 std::mutex playerMutex;
 AudioOutput* installedOutput = nullptr;  // guarded by playerMutex
 bool started = false;                    // the installed output plays what PlaySound gave it
+std::vector<std::uint8_t> decoded;       // the PCM of a compressed sound being played
 
 } // namespace
 
@@ -31,6 +34,8 @@ bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags)
     if (installedOutput)
         installedOutput->Stop();
     started = false;
+    decoded.clear();
+    decoded.shrink_to_fit();
     if (!sound)
         return true;
     if ((flags & (SND_MEMORY | SND_ASYNC)) != (SND_MEMORY | SND_ASYNC) || !installedOutput)
@@ -38,7 +43,12 @@ bool PlaySound(const void* sound, std::size_t size, std::uint32_t flags)
     const auto wave = ParseWave({static_cast<const std::uint8_t*>(sound), size});
     if (!wave || !installedOutput->Open(wave->format))
         return false;
-    installedOutput->Start(wave->samples);
+    if (wave->encoding == WaveEncoding::ImaAdpcm) {
+        decoded = DecodeImaAdpcm(*wave);
+        installedOutput->Start(decoded);
+    } else {
+        installedOutput->Start(wave->samples);
+    }
     started = true;
     return true;
 }

@@ -11,7 +11,8 @@
 
 class AudioOutput;
 
-// The sound is a complete RIFF/WAVE image in memory (the only kind this player plays).
+// The sound is a complete RIFF/WAVE image in memory (the only kind this player plays), PCM or
+// IMA ADPCM.
 inline constexpr std::uint32_t SND_MEMORY = 1u << 0;
 // Start playing and return at once (the only way this player plays).
 inline constexpr std::uint32_t SND_ASYNC = 1u << 1;
@@ -21,8 +22,9 @@ inline constexpr std::uint32_t SND_ASYNC = 1u << 1;
 void SetAudioOutput(AudioOutput* output);
 
 // With a sound: stops whatever plays, then starts `size` bytes at `sound`, a RIFF/WAVE image, with
-// flags SND_MEMORY | SND_ASYNC, and returns at once. The image is played in place, not copied, so
-// the caller keeps it alive and unchanged until it has stopped it (or started another sound).
+// flags SND_MEMORY | SND_ASYNC, and returns at once. PCM is played in place, not copied, so the
+// caller keeps the image alive and unchanged until it has stopped it (or started another sound);
+// IMA ADPCM is decoded first, into the player's own buffer.
 // Returns false, and plays nothing, for other flags, a malformed or unplayable image or when
 // there is no output.
 // With `sound` nullptr: stops whatever plays and returns true; once it returns, the player no

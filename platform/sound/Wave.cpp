@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t ChunkHeaderBytes = 8;   // four-letter tag, 32-bit little-endian size
 constexpr std::size_t PcmFormatBytes = 16;    // the fields of "fmt " that PCM uses
 constexpr std::uint16_t PcmFormatTag = 1;
+constexpr std::uint16_t ImaAdpcmFormatTag = 0x11;
+constexpr std::size_t ImaAdpcmFormatBytes = 20;  // PCM's fields, the extension's size, samples a block
 constexpr std::size_t CuePointBytes = 24;     // id, position, chunk tag, chunk start, block start, offset
 constexpr std::size_t LabelIdBytes = 4;       // the cue id before a label's text
 
@@ -32,26 +34,68 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char (&ta
     return true;
 }
 
-// The PCM fields of a "fmt " body, or nullopt for a format this player cannot play.
-std::optional<WaveFormat> ReadPcmFormat(std::span<const std::uint8_t> body)
-{
-    if (body.size() < PcmFormatBytes || Read16(body, 0) != PcmFormatTag)
-        return std::nullopt;
+// The fields every format shares, checked: channels, rate, block align, bits.
+struct FormatFields {
     WaveFormat format;
-    format.channels = Read16(body, 2);
-    format.sampleRate = Read32(body, 4);
-    const std::uint16_t blockAlign = Read16(body, 12);
-    format.bitsPerSample = Read16(body, 14);
+    std::uint16_t blockAlign = 0;
+};
+
+std::optional<FormatFields> ReadFields(std::span<const std::uint8_t> body)
+{
+    if (body.size() < PcmFormatBytes)
+        return std::nullopt;
+    FormatFields fields;
+    fields.format.channels = Read16(body, 2);
+    fields.format.sampleRate = Read32(body, 4);
+    fields.blockAlign = Read16(body, 12);
+    fields.format.bitsPerSample = Read16(body, 14);
     // The bytes-per-second field (offset 8) is only a hint for streaming readers and is ignored.
-    if (format.channels < 1 || format.channels > 2)
+    if (fields.format.channels < 1 || fields.format.channels > 2)
         return std::nullopt;
-    if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
+    if (fields.format.sampleRate < MinWaveRate || fields.format.sampleRate > MaxWaveRate)
         return std::nullopt;
-    if (format.sampleRate < MinWaveRate || format.sampleRate > MaxWaveRate)
+    return fields;
+}
+
+// The format of a "fmt " body as the image stores it, or nullopt for one this player cannot play:
+// 8/16-bit PCM, or IMA ADPCM in blocks of whole 4-byte groups, which plays as 16-bit PCM.
+std::optional<WaveImage> ReadFormat(std::span<const std::uint8_t> body)
+{
+    const auto fields = ReadFields(body);
+    if (!fields)
         return std::nullopt;
-    if (blockAlign != FrameBytes(format))
+    WaveImage wave;
+    wave.format = fields->format;
+    const std::uint16_t tag = Read16(body, 0);
+    if (tag == PcmFormatTag) {
+        if (wave.format.bitsPerSample != 8 && wave.format.bitsPerSample != 16)
+            return std::nullopt;
+        if (fields->blockAlign != FrameBytes(wave.format))
+            return std::nullopt;
+        return wave;
+    }
+    if (tag != ImaAdpcmFormatTag || wave.format.bitsPerSample != 4 || body.size() < ImaAdpcmFormatBytes)
         return std::nullopt;
-    return format;
+    wave.encoding = WaveEncoding::ImaAdpcm;
+    wave.format.bitsPerSample = 16;
+    wave.blockBytes = fields->blockAlign;
+    const std::uint32_t headers = ImaAdpcmHeaderBytes * wave.format.channels;
+    if (wave.blockBytes <= headers || (wave.blockBytes - headers) % headers != 0)
+        return std::nullopt;
+    if (Read16(body, 18) != ImaAdpcmBlockFrames(wave.blockBytes, wave.format.channels))
+        return std::nullopt;
+    return wave;
+}
+
+// The frames IMA ADPCM blocks hold, the last block perhaps short: its header and whole groups.
+std::uint64_t ImaAdpcmFrames(std::size_t bytes, std::uint32_t blockBytes, std::uint16_t channels)
+{
+    const std::uint32_t headers = ImaAdpcmHeaderBytes * channels;
+    std::uint64_t frames = bytes / blockBytes * std::uint64_t{ImaAdpcmBlockFrames(blockBytes, channels)};
+    const std::size_t rest = bytes % blockBytes;
+    if (rest >= headers)
+        frames += 1 + (rest - headers) / headers * ImaAdpcmGroupFrames;
+    return frames;
 }
 
 // Calls visit(tag position, body) for each chunk in bytes [pos, end) of `image`; false when a
@@ -142,6 +186,12 @@ std::uint32_t FrameBytes(const WaveFormat& format)
     return format.channels * (format.bitsPerSample / 8u);
 }
 
+std::uint32_t ImaAdpcmBlockFrames(std::uint32_t blockBytes, std::uint16_t channels)
+{
+    const std::uint32_t headers = ImaAdpcmHeaderBytes * channels;
+    return blockBytes < headers ? 0 : 1 + (blockBytes - headers) / headers * ImaAdpcmGroupFrames;
+}
+
 std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image)
 {
     // "RIFF", the size of what follows, "WAVE", then the chunks.
@@ -153,17 +203,20 @@ std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image)
     // Bytes after the RIFF chunk are not part of the image.
     const std::size_t end = ChunkHeaderBytes + riffSize;
 
-    std::optional<WaveFormat> format;
+    std::optional<WaveImage> wave;
     std::optional<std::span<const std::uint8_t>> data;
+    std::optional<std::span<const std::uint8_t>> fact;
     std::optional<std::span<const std::uint8_t>> cue;
     std::optional<std::size_t> labelList;  // where the body of the "LIST" of type "adtl" begins
     bool formatOk = true;
     const bool walked = WalkChunks(image, ChunkHeaderBytes + 4, end, [&](std::size_t at, std::span<const std::uint8_t> body) {
-        if (!format && HasTag(image, at, "fmt ")) {
-            format = ReadPcmFormat(body);
-            formatOk = format.has_value();
+        if (!wave && HasTag(image, at, "fmt ")) {
+            wave = ReadFormat(body);
+            formatOk = wave.has_value();
         } else if (!data && HasTag(image, at, "data")) {
             data = body;
+        } else if (!fact && HasTag(image, at, "fact")) {
+            fact = body;
         } else if (!cue && HasTag(image, at, "cue ")) {
             cue = body;
         } else if (!labelList && HasTag(image, at, "LIST") && body.size() >= 4 && HasTag(body, 0, "adtl")) {
@@ -171,16 +224,25 @@ std::optional<WaveImage> ParseWave(std::span<const std::uint8_t> image)
         }
         return formatOk;
     });
-    if (!walked || !format || !data)
+    if (!walked || !wave || !data)
         return std::nullopt;
 
-    const std::size_t frame = FrameBytes(*format);
-    WaveImage wave{*format, data->first(data->size() / frame * frame), {}};
+    if (wave->encoding == WaveEncoding::Pcm) {
+        const std::size_t frame = FrameBytes(wave->format);
+        wave->samples = data->first(data->size() / frame * frame);
+        wave->frames = wave->samples.size() / frame;
+    } else {
+        wave->samples = *data;
+        wave->frames = ImaAdpcmFrames(data->size(), wave->blockBytes, wave->format.channels);
+        // The blocks' last frames may be padding: the count of frames says where the sound ends.
+        if (fact && fact->size() >= 4)
+            wave->frames = std::min<std::uint64_t>(wave->frames, Read32(*fact, 0));
+    }
     if (cue && labelList) {
-        const auto cues = ReadCuePoints(*cue, wave.samples.size() / frame);
+        const auto cues = ReadCuePoints(*cue, wave->frames);
         const auto labels = ReadLabels(image, *labelList, *labelList + Read32(image, *labelList - 4));
         if (cues && labels)
-            wave.captions = JoinCaptions(*cues, *labels);
+            wave->captions = JoinCaptions(*cues, *labels);
     }
     return wave;
 }

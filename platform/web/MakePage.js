@@ -10,28 +10,13 @@ const [template, glue, wasm, page, version, ...late] = process.argv.slice(2);
 if (late.length % 3) throw new Error('late files come as <name> <type> <file>');
 const packed = bytes => zlib.gzipSync(bytes, {level: 9}).toString('base64');
 
-// A late file's 16-bit little-endian words as differences from the word before, the low bytes
-// of all first, then the high bytes: the 16-bit recording then packs to two thirds of its size.
-// zakonLate.unplane in WebPage.html undoes it.
-function planes(bytes) {
-  const words = bytes.length >> 1, out = Buffer.from(bytes);
-  let previous = 0;
-  for (let i = 0; i < words; ++i) {
-    const word = bytes.readUInt16LE(2 * i), difference = (word - previous) & 0xFFFF;
-    out[i] = difference & 0xFF;
-    out[words + i] = difference >> 8;
-    previous = word;
-  }
-  return out;   // an odd last byte stays where it was
-}
-
 const script = fs.readFileSync(glue, 'utf8');
 if (script.includes('</script')) throw new Error(`${glue} would end the page's script early`);
 let lateFiles = '';
 for (let i = 0; i < late.length; i += 3) {
   const [name, type, file] = late.slice(i, i + 3);
   lateFiles += `<script class="zakon-late" type="application/octet-stream" data-name="${name}" data-type="${type}">`
-             + `${packed(planes(fs.readFileSync(file)))}</script>\n`;
+             + `${packed(fs.readFileSync(file))}</script>\n`;
 }
 const html = fs.readFileSync(template, 'utf8')
   .replace('@VERSION@', () => version)

@@ -15,7 +15,7 @@
 //    while nothing is (no timer running, no event); the first turn shows the first frame at
 //    once, the next ones wait until the page has unpacked the files looked up late
 //  - the clock (performance.now), the page's title and icon, the hand cursor
-//  - the decimal separator of the browser's language
+//  - the decimal separator of the browser's language, and its languages (navigator.languages)
 //  - screen readers and keyboards: the main window mirrored in the page as real buttons, a
 //    check box, a slider and the picture in words over the canvas, its caption and
 //    announcements in live regions
@@ -38,6 +38,7 @@
 #include <iterator>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern "C" {
@@ -54,6 +55,7 @@ void zakon_page_set_title(const char* title);
 void zakon_page_set_icon(const TColor* pixels, int width, int height);
 void zakon_page_set_cursor(int hand);
 char* zakon_page_decimal_separator();
+char* zakon_page_languages();
 void zakon_page_show_error(const char* title, const char* message);
 void zakon_page_set_ended_texts(const char* message, const char* restart);
 void zakon_page_set_full_screen_texts(const char* enter, const char* leave);
@@ -308,6 +310,19 @@ public:
         turn_ = std::move(turn);
         RequestTurn(0);
         emscripten_exit_with_live_runtime();   // main returns to the browser, the program lives on
+    }
+
+    std::vector<std::string> UserLanguages() const override
+    {
+        char* text = zakon_page_languages();
+        std::vector<std::string> languages;
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::size_t line = rest.find('\n');
+            if (line != 0) languages.emplace_back(rest.substr(0, line));
+            rest = line == std::string_view::npos ? std::string_view() : rest.substr(line + 1);
+        }
+        std::free(text);
+        return languages;
     }
 
     // Asked once: the browser's first look at a language's number format takes a while, so the

@@ -318,6 +318,16 @@ mergeInto(LibraryManager.library, {
     document.body.style.cursor = hand ? 'pointer' : 'default';
   },
 
+  // The languages the browser asks pages for, in their order, one a line: "sk\nen-GB".
+  zakon_page_languages: function () {
+    var languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language])
+      .filter(Boolean).join('\n');
+    var size = lengthBytesUTF8(languages) + 1;
+    var out = _malloc(size);
+    stringToUTF8(languages, out, size);
+    return out;
+  },
+
   // From the browser's language: "0,100" in Czech, "0.100" in English.
   zakon_page_decimal_separator: function () {
     var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);

@@ -49,6 +49,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+; The program speaks the installer's language: started from here or its shortcuts, it is asked
+; for it (--lang).
+!define MUI_FINISHPAGE_RUN_PARAMETERS "--lang=$(ProgramLanguage)"
 !define MUI_FINISHPAGE_RUN_TEXT "$(RunProgram)"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -129,7 +132,7 @@ Section "$(ProgramSection)" SecProgram
     !insertmacro ProgramInTheWay
   ${Loop}
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+  CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${EXE}" "--lang=$(ProgramLanguage)" "$INSTDIR\${EXE}" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -145,7 +148,7 @@ SectionEnd
 
 Section "$(DesktopSection)" SecDesktop
   SetShellVarContext all
-  CreateShortcut "$DESKTOP\${TITLE}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+  CreateShortcut "$DESKTOP\${TITLE}.lnk" "$INSTDIR\${EXE}" "--lang=$(ProgramLanguage)" "$INSTDIR\${EXE}" 0
 SectionEnd
 
 Function .onInit

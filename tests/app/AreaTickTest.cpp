@@ -8,6 +8,7 @@
 
 #include "app/AreaTick.h"
 #include "platform/resources/Resources.h"
+#include "platform/sound/ImaAdpcm.h"
 #include "platform/sound/Wave.h"
 #include "tests/app/ProgramFixture.h"
 
@@ -32,8 +33,9 @@ protected:
         ASSERT_EQ(frmMain->Model().Choice().areas, 6);
     }
 
-    // The sound's frames in one animation tick at the speed chosen.
-    static std::size_t FramesPerTick(int speed) { return kSpeedIntervalsMs.at(std::size_t(speed)) * 441 / 10; }
+    // The commentary's frames (22050 a second) in one animation tick at the speed chosen; the
+    // recording output mixes the tick over them sample for sample.
+    static std::size_t FramesPerTick(int speed) { return kSpeedIntervalsMs.at(std::size_t(speed)) * 2205 / 100; }
 
     // Runs `count` ticks from where the output's frames stand, the output playing a tick's worth
     // after each; returns the ticks (from 0) in which an area's time began as the table shows
@@ -153,14 +155,15 @@ TEST_F(AreaTickTest, IsHeardOverTheCommentary)
     const std::size_t from = output.Mixed().size();
     const std::vector<int> begun = RunTicks(kTicksPerRevolution, 1);
     ASSERT_EQ(begun.size(), kSectors.size());
-    const std::optional<WaveImage> wave = ParseWave(FindResource("SND_KOMENT", "WAVE"));
+    const std::optional<WaveImage> wave = ParseWave(FindResource("SND_KOMENT_cs", "WAVE"));
     ASSERT_TRUE(wave);
+    const std::vector<std::uint8_t> samples = DecodeImaAdpcm(*wave);
     std::vector<int> recording;
-    for (std::size_t i = 0; i + 1 < wave->samples.size(); i += 2)
-        recording.push_back(std::int16_t(wave->samples[i] | wave->samples[i + 1] << 8));
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2)
+        recording.push_back(std::int16_t(samples[i] | samples[i + 1] << 8));
     EXPECT_EQ(TicksHeard(1, from, recording), begun);
     EXPECT_TRUE(output.Playing()) << "the commentary goes on";
-    const auto started = std::find(output.Calls().rbegin(), output.Calls().rend(), "Start " + std::to_string(wave->samples.size()));
+    const auto started = std::find(output.Calls().rbegin(), output.Calls().rend(), "Start " + std::to_string(samples.size()));
     ASSERT_NE(started, output.Calls().rend());
     EXPECT_EQ(std::count(output.Calls().rbegin(), started, "Stop"), 0) << "the ticks stopped nothing";
 }

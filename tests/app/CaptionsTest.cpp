@@ -21,7 +21,7 @@ constexpr int kTimerMs = 100;  // the caption is brought up to date this often
 class CaptionsTest : public ProgramTest {
 protected:
     RecordingAudioOutput output;
-    WaveImage recording = *ParseWave(FindResource("SND_KOMENT", "WAVE"));
+    WaveImage recording = *ParseWave(FindResource("SND_KOMENT_cs", "WAVE"));
 
     void SetUp() override
     {
@@ -53,7 +53,7 @@ protected:
         Wait(kTimerMs);
     }
 
-    std::uint64_t Frames() const { return recording.samples.size() / FrameBytes(recording.format); }
+    std::uint64_t Frames() const { return recording.frames; }
     std::uint64_t Ms(std::uint64_t frame) const { return frame * 1000 / recording.format.sampleRate; }
 
     // What the window shows against the frame before any commentary: the caption band shows the

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
+#include "words/Words.h"
 #include "sim/Force.h"
 #include "sim/OrbitChoice.h"
 
@@ -69,11 +73,12 @@ TEST(CommandLine, HelpListsEveryOptionBodyAndForce)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--prvni-zakon", "--cas", "--version", "--help"})
+    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--lang", "--otazka", "--prvni-zakon", "--cas", "--version", "--help"})
         EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     const std::string help = Unwrapped(answer.output);
     EXPECT_NE(help.find(KeysOf(kBodies)), std::string::npos) << help;
     EXPECT_NE(help.find(KeysOf(kForces)), std::string::npos) << help;
+    EXPECT_NE(help.find(LanguageCodes(Languages())), std::string::npos) << help;
     EXPECT_NE(help.find("od " + std::to_string(kLeastAreas) + " do " + std::to_string(kMostAreas)), std::string::npos);
     std::istringstream lines(answer.output);
     for (std::string line; std::getline(lines, line);) {
@@ -160,7 +165,7 @@ TEST(CommandLine, ALessonsRefusalNamesTheOrbitsAndWhyBodyAndEccentricityExcludeE
 // one; a value follows '=' only, and the command line's --version and --help are no keys there.
 TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
 {
-    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon, #cas)\n";
+    const std::string keys = " (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #lang, #otazka, #prvni-zakon, #cas)\n";
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--aeras=6"}, "neznámý klíč '#aeras'"},
         {{"--Otazka"}, "neznámý klíč '#Otazka'"},
@@ -174,6 +179,8 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
         {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
         {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: " + KeysOf(kForces)},
+        {{"--lang=de"}, "neznámý jazyk 'de'; známé jazyky: " + LanguageCodes(Languages())},
+        {{"--lang"}, "#lang potřebuje hodnotu"},
         {{"--orbit=zeme", "--eccentricity=0.5"},
          "#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost"},
     };
@@ -192,6 +199,37 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
     EXPECT_TRUE(answer.question);
     EXPECT_TRUE(answer.firstLaw);
     EXPECT_DOUBLE_EQ(*answer.scale, 1.5);
+}
+
+// --lang and #lang name one of the program's languages (those it has words for) by its code,
+// exactly; of two the last counts; anything else is refused in one Czech line naming the codes.
+TEST(CommandLine, LangChoosesOneOfTheProgramsLanguages)
+{
+    const std::vector<std::string_view> languages = Languages();
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(Answer({}).language, std::nullopt);
+    for (const std::string_view language : languages) {
+        const std::string code(language), equals = "--lang=" + code;
+        const CommandLineAnswer spaced = Answer({"--lang", code.c_str()});
+        ASSERT_TRUE(spaced.run) << spaced.error;
+        EXPECT_EQ(spaced.language, language);
+        const CommandLineAnswer last = Answer({"--lang", std::string(languages.back()).c_str(), equals.c_str(), "--scale", "1"});
+        ASSERT_TRUE(last.run) << last.error;
+        EXPECT_EQ(last.language, language) << "the last one counts";
+        const std::vector<const char*> page = {equals.c_str()};
+        EXPECT_EQ(AnswerCommandLine(page, OptionSource::PageAddress).language, language);
+    }
+    std::string upper(languages.front());
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string region = std::string(languages.front()) + "_CZ";
+    for (const char* refused : {"de", upper.c_str(), region.c_str(), "", "czech"}) {
+        const CommandLineAnswer answer = Answer({"--lang", refused});
+        EXPECT_FALSE(answer.run) << refused;
+        EXPECT_EQ(answer.exitCode, 2);
+        EXPECT_EQ(answer.error, "zakon2: neznámý jazyk " + QuotedWord(refused) + "; známé jazyky: " +
+                                    LanguageCodes(languages) + " (zakon2 --help vypíše volby)\n");
+    }
+    EXPECT_EQ(Answer({"--lang"}).error, "zakon2: --lang potřebuje hodnotu (zakon2 --help vypíše volby)\n");
 }
 
 // A lesson's link chooses the orbit and its areas; what it leaves out stays as the default

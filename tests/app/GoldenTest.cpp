@@ -12,6 +12,7 @@
 #include "platform/graphics/PngFile.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/MainLayout.h"
 #include "words/Words.h"
 
 namespace {
@@ -80,6 +81,37 @@ TEST_F(CzechProgramTest, FirstCaptionFrameMatchesItsGolden)
     ASSERT_FALSE(frmMain->lblVyklad->Caption().empty());
     ExpectGolden(Frame(), "main-first-caption.png");
 }
+
+// The caption band a moment after the loudspeaker was clicked, for a Slovak and an English user:
+// the first sentence of that language's commentary. The end-to-end tests find the same band on
+// the real screen; only the band, so that the rest of the window may speak the language too.
+class CaptionLanguageTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UseLanguage(GetParam()));
+        ProgramTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        UseLanguage("cs");
+    }
+};
+
+TEST_P(CaptionLanguageTest, FirstCaptionBandMatchesItsGolden)
+{
+    Click(frmMain->imgVyklad);
+    ASSERT_FALSE(frmMain->lblVyklad->Caption().empty());
+    const TRect band = MainLayout::lblVyklad;
+    TBitmap shown(band.Width(), band.Height());
+    for (int y = 0; y < band.Height(); ++y)
+        for (int x = 0; x < band.Width(); ++x) shown.Pixel(x, y) = Frame().Pixel(band.Left + x, band.Top + y);
+    ExpectGolden(shown, std::string("caption-band-") + GetParam() + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(SlovakAndEnglish, CaptionLanguageTest, ::testing::Values("sk", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 // On a 1920 × 1080 screen the window is drawn at 1.8 device pixels a unit: every edge, letter
 // and picture at the screen's own pixels.

@@ -146,7 +146,7 @@ TEST_F(AskedLessonTest, TheAnswerKeepsTheBandUntilTheCommentarySpeaksOn)
     const std::uint64_t clicked = Application->NowMs();
     Click(frmMain->imgVyklad);
     // The window's commentary follows the clock, as this copy of its captions does.
-    CommentaryCaptions spoken(FindResource("SND_KOMENT", "WAVE"));
+    CommentaryCaptions spoken(FindResource("SND_KOMENT_cs", "WAVE"));
     spoken.Start(clicked);
     for (int ms = 0; ms < 40 * kTicksPerRevolution && Caption().find(kEqualEnd) == std::string::npos; ++ms) Wait(1);
     const std::string answer = Caption();

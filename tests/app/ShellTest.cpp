@@ -79,7 +79,7 @@ TEST_F(CommentaryTest, ClicksSwitchItOffAndOnFromTheStart)
 {
     Click(frmMain->imgVyklad);
     ASSERT_TRUE(output.Playing());
-    EXPECT_EQ(Count("Open 1x44100x16"), 1);
+    EXPECT_EQ(Count("Open 1x22050x16"), 1);
     output.Pull(20000);
     const std::vector<std::uint8_t> opening = output.Heard();
 

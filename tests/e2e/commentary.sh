@@ -51,26 +51,46 @@ sleep 1.5
 xdotool mousemove $(at Image1) click 1   # the close glyph
 check "the program ended with status 0" ended_with_status_0
 
-python3 - "$recording" "$shots/audio.raw" <<'PY'
-import struct, sys
+# The recording as sox decodes it, at its 22050 Hz; the device plays at 44100 Hz, so SDL's
+# converter puts the recording's samples at every other frame (within a few steps of its
+# filter) and the frames between.
+sox "$recording" -t raw -e signed-integer -b 16 -L "$shots/recording.raw"
+python3 - "$shots/recording.raw" "$shots/audio.raw" <<'PY'
+import array, sys
 
-def data_chunk(wav):
-    pos = 12
-    while pos + 8 <= len(wav):
-        tag, size = wav[pos:pos + 4], struct.unpack('<I', wav[pos + 4:pos + 8])[0]
-        if tag == b'data':
-            return wav[pos + 8:pos + 8 + size]
-        pos += 8 + size + (size & 1)
-    raise SystemExit('no data chunk in the recording')
+samples = array.array('h', open(sys.argv[1], 'rb').read())
+played = array.array('h', open(sys.argv[2], 'rb').read())
+LOUD, TOLERANCE, EDGE = 3000, 200, 64
+lead = next(i for i, s in enumerate(samples) if abs(s) > LOUD)
 
-samples = data_chunk(open(sys.argv[1], 'rb').read())
-played = open(sys.argv[2], 'rb').read()
-# Found by its first sounds: the device plays silence before the click, as the recording begins.
-lead = (len(samples) - len(samples.lstrip(b'\0'))) // 2 * 2
-start = samples[lead:lead + 8192]
-first = played.find(start)
-second = played.find(start, first + 1) if first >= 0 else -1
-first, second = (first - lead, second - lead) if second >= 0 else (first, second)
+def error(start, frames):
+    return max(abs(played[start + 2 * k] - samples[k]) for k in frames)
+
+# Where the recording starts in what was played after `after`, past half a second of silence
+# (before the click, or after a stop): placed by its first loud sound, to the frame.
+def find(after):
+    quiet, at = 0, after
+    while at < len(played) and quiet < 22050:
+        quiet = quiet + 1 if played[at] == 0 else 0
+        at += 1
+    loud = next((i for i in range(at, len(played)) if abs(played[i]) > LOUD), None)
+    if loud is None:
+        return -1
+    frames = range(lead, min(lead + 4000, len(samples)))
+    candidates = [loud - 2 * lead + d for d in range(-8, 9) if loud - 2 * lead + d >= 0]
+    start = min(candidates, key=lambda c: error(c, frames))
+    return start if error(start, frames) <= TOLERANCE else -1
+
+# How much of the recording `played[start:end]` is, silence after it left out: its frames at
+# the device's rate, and whether they are the recording's from its beginning.
+def run(start, end):
+    while end > start and played[end - 1] == 0:
+        end -= 1
+    frames = (end - start) // 2
+    return end - start, frames <= len(samples) and error(start, range(0, max(0, frames - EDGE))) <= TOLERANCE
+
+first = find(0)
+second = find(first) if first >= 0 else -1
 failures = 0
 def check(what, ok):
     global failures
@@ -80,13 +100,12 @@ def check(what, ok):
 check('the click played the recording from its beginning', first >= 0)
 check('the third click started it over', second > first >= 0)
 if second > first >= 0:
-    run = played[first:second].rstrip(b'\0')
-    check('the first playing was the recording itself, unmixed, until the second click',
-          len(run) > 44100 and samples.startswith(run))
-    check('the second click stopped it: silence until the third', second - first - len(run) > 44100)
-    rest = played[second:].rstrip(b'\0')
+    length, same = run(first, second)
+    check('the first playing was the recording itself, unmixed, until the second click', length > 44100 and same)
+    check('the second click stopped it: silence until the third', second - first - length > 44100)
+    length, same = run(second, len(played))
     check('the second playing is the recording, cut off when the program ended',
-          len(rest) > 44100 and samples.startswith(rest) and len(rest) < len(samples) // 4)
+          length > 44100 and same and length < 2 * len(samples) // 4)
 sys.exit(1 if failures else 0)
 PY
 [ $? -eq 0 ] || failures=$((failures + 1))

@@ -1,6 +1,8 @@
 // The sound player over a recording output: background start, restart, stop, refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sound/PlaySound.h"
 #include "tests/sound/WaveImages.h"
 #include "tests/support/RecordingAudioOutput.h"
@@ -51,6 +53,24 @@ TEST_F(PlaySoundTest, StartsTheSamplesAndReturnsBeforePlayingThem)
     }
     EXPECT_EQ(output.Heard(), samplesA);  // the data chunk, none of the header
     EXPECT_FALSE(output.Playing());
+}
+
+// An IMA ADPCM image plays as its 16-bit samples, decoded into the player's own buffer: the
+// image may change once it has started, and a stop or a new sound leaves nothing of it playing.
+TEST_F(PlaySoundTest, ImaAdpcmPlaysDecodedFromItsOwnCopy)
+{
+    Bytes image = ReadFileBytes(ZAKON_SOUND_FIXTURES "/stereo-ima.wav");
+    const Bytes sox = ReadFileBytes(ZAKON_SOUND_FIXTURES "/stereo-ima.raw");
+    ASSERT_TRUE(Play(image));
+    EXPECT_EQ(output.Calls(), (std::vector<std::string>{"Stop", "Open 2x11025x16", "Start 4412"}));
+    std::fill(image.begin(), image.end(), std::uint8_t{0x55});
+    while (output.Pull(1000) > 0) {
+    }
+    EXPECT_EQ(output.Heard(), Prefix(sox, 4412));
+    EXPECT_EQ(PlayedFrames(), 1103u);
+    ASSERT_TRUE(Play(imageA));
+    output.Pull(samplesA.size());
+    EXPECT_EQ(Bytes(output.Heard().begin() + 4412, output.Heard().end()), samplesA);
 }
 
 TEST_F(PlaySoundTest, NewStartStopsTheOldAndBeginsFromTheStart)

@@ -77,15 +77,15 @@ private:
     std::vector<std::pair<std::string, std::string>> savedEnvironment_;
 };
 
-// Plays the embedded recording byte for byte, starts it without waiting, and once stopped
-// neither plays on nor reads the buffer again.
+// Plays a long PCM sound byte for byte, starts it without waiting, and once stopped neither
+// plays on nor reads the buffer again.
 TEST_F(SdlAudioTest, PlaysTheRecordingInPlaceUntilStopped)
 {
-    Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
+    Bytes image = WaveFile({1, DeviceRate, 16}, Tone({1, DeviceRate, 16}, 440, 40, 0.5));
     const auto wave = ParseWave(image);
     ASSERT_TRUE(wave);
     const std::vector<std::int16_t> recording = Samples16(Bytes(wave->samples.begin(), wave->samples.end()));
-    // Written over the buffer after the stop: a value the recording (peak 1 dB below full scale) never has.
+    // Written over the buffer after the stop: a value the tone (at half of full scale) never has.
     constexpr std::int16_t Marker = 0x7F7F;
     ASSERT_EQ(std::count(recording.begin(), recording.end(), Marker), 0);
 

@@ -1,6 +1,8 @@
 // The WAVE reader: one table of images, good and damaged, and the layout of the embedded recording.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -39,6 +41,16 @@ Bytes WithRiffSize(Bytes image, std::uint32_t size)
     return image;
 }
 
+// An IMA ADPCM "fmt " body, mono at 22050 Hz: bits a sample, block align, samples a block.
+Bytes ImaFormat(std::uint16_t bits, std::uint16_t blockAlign, std::uint16_t blockFrames)
+{
+    Bytes body = FormatBody({1, 22050, 16}, 0x11);
+    body[12] = static_cast<std::uint8_t>(blockAlign), body[13] = static_cast<std::uint8_t>(blockAlign >> 8);
+    body[14] = static_cast<std::uint8_t>(bits), body[15] = 0;
+    body.insert(body.end(), {2, 0, static_cast<std::uint8_t>(blockFrames), static_cast<std::uint8_t>(blockFrames >> 8)});
+    return body;
+}
+
 std::vector<Case> Cases()
 {
     const Bytes fmt = FormatBody(Mono16);
@@ -47,8 +59,6 @@ std::vector<Case> Cases()
     const std::size_t minimalOffset = 12 + 8 + 16 + 8;
 
     return {
-        // The recording the program embeds: bext 602, fmt 16, minf 16, elm1 338, then data.
-        {"embedded recording", ReadFileBytes(ZAKON_COMMENTARY_WAV), Expected{Mono16, 1024, 3599224}},
         {"fmt then data", good, Expected{Mono16, minimalOffset, samples.size()}},
         {"data before fmt", RiffImage({{"data", samples}, {"fmt ", fmt}}), Expected{Mono16, 20, samples.size()}},
         {"unknown chunks before and after fmt",
@@ -85,7 +95,12 @@ std::vector<Case> Cases()
          std::nullopt},
         {"no fmt", RiffImage({{"data", samples}}), std::nullopt},
         {"no data", RiffImage({{"fmt ", fmt}}), std::nullopt},
-        {"compressed format (ADPCM)", RiffImage({{"fmt ", FormatBody(Mono16, 2)}, {"data", samples}}), std::nullopt},
+        {"compressed format (MS ADPCM)", RiffImage({{"fmt ", FormatBody(Mono16, 2)}, {"data", samples}}), std::nullopt},
+        {"IMA ADPCM of 16 bits", RiffImage({{"fmt ", ImaFormat(16, 256, 505)}, {"data", samples}}), std::nullopt},
+        {"IMA ADPCM without its samples a block", RiffImage({{"fmt ", [] { Bytes b = ImaFormat(4, 256, 505); b.resize(16); return b; }()}, {"data", samples}}), std::nullopt},
+        {"IMA ADPCM, samples a block not the block's", RiffImage({{"fmt ", ImaFormat(4, 256, 504)}, {"data", samples}}), std::nullopt},
+        {"IMA ADPCM block of a header alone", RiffImage({{"fmt ", ImaFormat(4, 4, 1)}, {"data", samples}}), std::nullopt},
+        {"IMA ADPCM block not of whole groups", RiffImage({{"fmt ", ImaFormat(4, 258, 509)}, {"data", samples}}), std::nullopt},
         {"extensible format tag", RiffImage({{"fmt ", FormatBody(Mono16, 0xFFFE)}, {"data", samples}}), std::nullopt},
         {"three channels", RiffImage({{"fmt ", FormatBody({3, 44100, 16})}, {"data", samples}}), std::nullopt},
         {"24-bit samples", RiffImage({{"fmt ", FormatBody({1, 44100, 24})}, {"data", samples}}), std::nullopt},
@@ -109,6 +124,7 @@ TEST(Wave, ChunkWalkerTable)
         EXPECT_EQ(wave->format.bitsPerSample, c.expected->format.bitsPerSample);
         EXPECT_EQ(wave->samples.data() - c.image.data(), static_cast<std::ptrdiff_t>(c.expected->offset));
         EXPECT_EQ(wave->samples.size(), c.expected->size);
+        EXPECT_EQ(wave->frames, c.expected->size / FrameBytes(c.expected->format));
     }
 }
 
@@ -205,69 +221,105 @@ TEST(Wave, CaptionAtAFrameIsTheLastBegun)
     }
 }
 
-// The recording's own layout, read independently of the player.
-TEST(Wave, EmbeddedRecordingLayout)
+// The languages of the commentary's recordings, <language>.wav: every one is built in.
+std::vector<std::string> Languages()
 {
-    const Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
-    ASSERT_GE(image.size(), 12u);
-    auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(image[at] | image[at + 1] << 8 | image[at + 2] << 16 | image[at + 3] << 24); };
-    auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8); };
-    EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "RIFF");
-    EXPECT_EQ(u32(4), image.size() - 8);
-    EXPECT_EQ(std::string(image.begin() + 8, image.begin() + 12), "WAVE");
-
-    std::vector<std::pair<std::string, std::uint32_t>> chunks;
-    std::size_t fmtAt = 0;
-    for (std::size_t pos = 12; pos + 8 <= image.size();) {
-        const std::string tag(image.begin() + static_cast<std::ptrdiff_t>(pos), image.begin() + static_cast<std::ptrdiff_t>(pos + 4));
-        chunks.emplace_back(tag, u32(pos + 4));
-        if (tag == "fmt ")
-            fmtAt = pos + 8;
-        pos += 8 + u32(pos + 4) + (u32(pos + 4) & 1);
-    }
-    ASSERT_EQ(chunks.size(), 7u);
-    const std::vector<std::pair<std::string, std::uint32_t>> fixed{{"bext", 602}, {"fmt ", 16}, {"minf", 16}, {"elm1", 338}};
-    EXPECT_EQ(std::vector(chunks.begin(), chunks.begin() + 4), fixed);
-    EXPECT_EQ(chunks[4].first, "data");
-    EXPECT_EQ(chunks[5].first, "cue ");
-    EXPECT_EQ(chunks[6].first, "LIST");
-
-    // PCM, mono, 44100 Hz, 88200 bytes/s, block align 2, 16 bits.
-    EXPECT_EQ(u16(fmtAt), 1);
-    EXPECT_EQ(u16(fmtAt + 2), 1);
-    EXPECT_EQ(u32(fmtAt + 4), 44100u);
-    EXPECT_EQ(u32(fmtAt + 8), 88200u);
-    EXPECT_EQ(u16(fmtAt + 12), 2);
-    EXPECT_EQ(u16(fmtAt + 14), 16);
-
-    const double seconds = chunks[4].second / 88200.0;
-    EXPECT_GE(seconds, 30.0);
-    EXPECT_LE(seconds, 42.0);
+    std::vector<std::string> languages;
+    for (const auto& file : std::filesystem::directory_iterator(ZAKON_COMMENTARY_DIR))
+        if (file.path().extension() == ".wav") languages.push_back(file.path().stem().string());
+    return languages;
 }
 
-// The recording's captions are the sentences of its text, one a line (before any " | " that
-// spells a sentence as spoken), in order, each a little after the one before.
+Bytes Recording(const std::string& language)
+{
+    return ReadFileBytes(std::string(ZAKON_COMMENTARY_DIR) + "/" + language + ".wav");
+}
+
+TEST(Wave, TheCommentaryIsRecordedInCzechSlovakAndEnglish)
+{
+    std::vector<std::string> languages = Languages();
+    std::sort(languages.begin(), languages.end());
+    for (const char* language : {"cs", "en", "sk"})
+        EXPECT_TRUE(std::binary_search(languages.begin(), languages.end(), language)) << language;
+}
+
+// Each recording's own layout, read independently of the player.
+TEST(Wave, EmbeddedRecordingLayout)
+{
+    for (const std::string& language : Languages()) {
+        SCOPED_TRACE(language);
+        const Bytes image = Recording(language);
+        ASSERT_GE(image.size(), 12u);
+        auto u32 = [&](std::size_t at) { return static_cast<std::uint32_t>(image[at] | image[at + 1] << 8 | image[at + 2] << 16 | image[at + 3] << 24); };
+        auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(image[at] | image[at + 1] << 8); };
+        EXPECT_EQ(std::string(image.begin(), image.begin() + 4), "RIFF");
+        EXPECT_EQ(u32(4), image.size() - 8);
+        EXPECT_EQ(std::string(image.begin() + 8, image.begin() + 12), "WAVE");
+
+        std::vector<std::pair<std::string, std::uint32_t>> chunks;
+        std::size_t fmtAt = 0, factAt = 0;
+        for (std::size_t pos = 12; pos + 8 <= image.size();) {
+            const std::string tag(image.begin() + static_cast<std::ptrdiff_t>(pos), image.begin() + static_cast<std::ptrdiff_t>(pos + 4));
+            chunks.emplace_back(tag, u32(pos + 4));
+            if (tag == "fmt ")
+                fmtAt = pos + 8;
+            if (tag == "fact")
+                factAt = pos + 8;
+            pos += 8 + u32(pos + 4) + (u32(pos + 4) & 1);
+        }
+        ASSERT_EQ(chunks.size(), 8u);
+        const std::vector<std::pair<std::string, std::uint32_t>> fixed{
+            {"bext", 602}, {"fmt ", 20}, {"fact", 4}, {"minf", 16}, {"elm1", 338}};
+        EXPECT_EQ(std::vector(chunks.begin(), chunks.begin() + 5), fixed);
+        EXPECT_EQ(chunks[5].first, "data");
+        EXPECT_EQ(chunks[6].first, "cue ");
+        EXPECT_EQ(chunks[7].first, "LIST");
+
+        // IMA ADPCM, mono, 22050 Hz, blocks of 256 bytes holding 505 samples, 4 bits a sample.
+        EXPECT_EQ(u16(fmtAt), 0x11);
+        EXPECT_EQ(u16(fmtAt + 2), 1);
+        EXPECT_EQ(u32(fmtAt + 4), 22050u);
+        EXPECT_EQ(u16(fmtAt + 12), 256);
+        EXPECT_EQ(u16(fmtAt + 14), 4);
+        EXPECT_EQ(u16(fmtAt + 18), 505);
+
+        const double seconds = u32(factAt) / 22050.0;
+        EXPECT_GE(seconds, 30.0);
+        EXPECT_LE(seconds, 45.0);
+        EXPECT_GE(chunks[5].second, u32(factAt) / 505 * 256) << "the data holds the frames counted";
+    }
+}
+
+// A recording's captions are the sentences of its text, one a line (before any " | " that
+// spells a sentence as spoken), in order, each a little after the one before; the sentences
+// are spoken, so each lasts about as long as its letters take (the tool that makes them checks
+// the same, for each sentence alone).
 TEST(Wave, EmbeddedRecordingCaptionsAreItsText)
 {
-    std::ifstream text(ZAKON_COMMENTARY_TEXT);
-    std::vector<std::string> sentences;
-    for (std::string line; std::getline(text, line);)
-        if (!line.empty()) sentences.push_back(line.substr(0, line.find(" | ")));
-    ASSERT_GE(sentences.size(), 5u);
+    for (const std::string& language : Languages()) {
+        SCOPED_TRACE(language);
+        std::ifstream text(std::string(ZAKON_COMMENTARY_TEXT_DIR) + "/" + language + ".txt");
+        std::vector<std::string> sentences;
+        for (std::string line; std::getline(text, line);)
+            if (!line.empty()) sentences.push_back(line.substr(0, line.find(" | ")));
+        ASSERT_GE(sentences.size(), 5u);
 
-    const Bytes image = ReadFileBytes(ZAKON_COMMENTARY_WAV);
-    const auto wave = ParseWave(image);
-    ASSERT_TRUE(wave);
-    ASSERT_EQ(wave->captions.size(), sentences.size());
-    for (std::size_t i = 0; i < sentences.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(wave->captions[i].text, sentences[i]);
-        if (i > 0) {
-            // A second of speech at the least: the sentences are spoken, not just listed.
-            EXPECT_GE(wave->captions[i].frame, wave->captions[i - 1].frame + 44100);
+        const Bytes image = Recording(language);
+        const auto wave = ParseWave(image);
+        ASSERT_TRUE(wave);
+        const std::uint32_t rate = wave->format.sampleRate;
+        ASSERT_EQ(wave->captions.size(), sentences.size());
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(wave->captions[i].text, sentences[i]);
+            const std::uint64_t end = i + 1 < sentences.size() ? wave->captions[i + 1].frame : wave->frames;
+            const double seconds = double(end - wave->captions[i].frame) / rate;
+            // The letters' time and the pause after the sentence.
+            EXPECT_GE(seconds, 0.04 * double(sentences[i].size()) * 0.5) << sentences[i];
+            EXPECT_LE(seconds, 0.12 * double(sentences[i].size()) + 1.5) << sentences[i];
         }
+        EXPECT_LT(wave->captions.front().frame, rate) << "the first caption is there from the start";
     }
-    EXPECT_LT(wave->captions.front().frame, 44100u) << "the first caption is there from the start";
 }
 
 } // namespace

@@ -165,18 +165,20 @@ function crop(rgba, [x, y, w, h]) {
   return out;
 }
 
-// The recording the program embeds (RIFF/WAVE PCM, 16-bit): its length in seconds and every
-// 997th sample of its first channel as Web Audio holds it.
-function recording() {
-  const wav = fs.readFileSync(path.join(__dirname, '../../res/komentar.wav'));
-  let rate = 0, frameBytes = 0, data = 0, dataBytes = 0;
+// The recording the program embeds for a language (IMA ADPCM, decoded by sox): its length in
+// seconds and every 997th sample as Web Audio holds it.
+function recording(language = 'cs') {
+  const file = path.join(__dirname, `../../res/commentary/${language}.wav`);
+  const wav = fs.readFileSync(file);
+  let rate = 0, frames = 0;
   for (let at = 12; at + 8 <= wav.length; at += 8 + wav.readUInt32LE(at + 4) + (wav.readUInt32LE(at + 4) & 1)) {
     const id = wav.toString('latin1', at, at + 4);
-    if (id === 'fmt ') { rate = wav.readUInt32LE(at + 12); frameBytes = wav.readUInt16LE(at + 20); }
-    if (id === 'data') { data = at + 8; dataBytes = wav.readUInt32LE(at + 4); }
+    if (id === 'fmt ') rate = wav.readUInt32LE(at + 12);
+    if (id === 'fact') frames = wav.readUInt32LE(at + 8);   // sox decodes the last block whole
   }
-  const frames = dataBytes / frameBytes, samples = [];
-  for (let i = 0; i < frames; i += 997) samples.push(wav.readInt16LE(data + i * frameBytes) / 32768);
+  const pcm = execFileSync('sox', [file, '-t', 'raw', '-e', 'signed-integer', '-b', '16', '-L', '-'], {maxBuffer: 1 << 26});
+  const samples = [];
+  for (let i = 0; i < frames; i += 997) samples.push(pcm.readInt16LE(2 * i) / 32768);
   return {seconds: frames / rate, samples};
 }
 
@@ -525,6 +527,33 @@ const scenarios = {
   // (Czech) or 0.100 T (English).
   async revolutionCs() { await revolution('cs', 'revolution-cs.rgba'); },
   async revolutionEn() { await revolution('en-US', 'revolution-en.rgba'); },
+
+  // The browser's language chooses the program's: a Slovak and an English (en-GB) browser each
+  // run a revolution and hear their language's commentary, its first sentence in the twin's
+  // live region; #lang=en over a Slovak browser speaks English, a German browser Czech.
+  async languages() {
+    const browser = await launch();
+    for (const [lang, fragment, language] of [['sk', '', 'sk'], ['en-GB', '', 'en'], ['sk', '#lang=en', 'en'], ['de', '', 'cs']]) {
+      const what = `a browser in ${lang}${fragment}`;
+      const {page, errors} = await open(browser, designed, lang, false, fragment);
+      await click(page, at.fast);
+      await click(page, at.start);
+      await waitForRevolution(page, reference(lang === 'en-GB' ? 'revolution-en.rgba' : 'revolution-cs.rgba'));
+      await click(page, at.speaker);
+      await frames(page, 3);
+      const first = fs.readFileSync(path.join(__dirname, `../../tools/commentary/${language}.txt`), 'utf8').split('\n')[0];
+      assert.equal(await page.$eval(twin('lblVyklad'), e => e.textContent), first, `${what}: the first caption`);
+      const sounds = await page.evaluate(() => window.zakonSounds);
+      assert.equal(sounds.length, 1, `${what}: the click plays`);
+      const {seconds, samples} = recording(language);
+      assert.ok(Math.abs(sounds[0].duration - seconds) < 0.01, `${what}: the ${language} recording`);
+      const wrong = samples.filter((s, i) => !(Math.abs(sounds[0].samples[i] - s) < 1e-6)).length;
+      assert.equal(wrong, 0, `${what}: ${wrong} of ${samples.length} samples differ from the ${language} recording's`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+    await close(browser);
+  },
 
   // The check box hides the arrow; the loudspeaker turns red under the pointer and stays red
   // while the recording plays; a click plays it from the start, the next stops it, and so does Esc.
@@ -1003,7 +1032,7 @@ const scenarios = {
       assert.deepEqual(more, []);
       await plain.close();
     }
-    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #otazka, #prvni-zakon, #cas)';
+    const keys = ' (klíče adresy stránky: #scale, #orbit, #eccentricity, #areas, #force, #lang, #otazka, #prvni-zakon, #cas)';
     for (const [fragment, line] of [
       ['#aeras=6', "neznámý klíč '#aeras'"],
       ['#otazka=1', '#otazka se píše bez hodnoty'],

@@ -61,7 +61,7 @@ entry="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/2. tesv
 shortcut="$prefix/drive_c/users/Public/Desktop/2. tesvarův zákon.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\zakon2'
 
-wine "$setup" /S
+LANG=cs_CZ.UTF-8 LC_ALL=cs_CZ.UTF-8 wine "$setup" /S
 check "the silent install ends with status 0" test $? -eq 0
 wait_for_wine
 check "it puts the program in Program Files" cmp -s "$program" "$installed/zakon2.exe"
@@ -69,6 +69,8 @@ check "with its uninstaller" test -f "$installed/uninstall.exe"
 check "the Start menu holds \"2. tesvarův zákon\"" test -f "$entry"
 check "its entry shows the program's icon" grep -q 'zakon2.exe' <(strings -el "$entry")
 check "the desktop holds \"2. tesvarův zákon\"" grep -q 'zakon2.exe' <(strings -el "$shortcut")
+check "both start the program in the installer's language, Czech here" \
+  eval 'strings -el "$entry" | grep -qx -- --lang=cs && strings -el "$shortcut" | grep -qx -- --lang=cs'
 check "the uninstaller is registered with Windows" wine reg query "$uninstall_key" /v UninstallString
 quiet=$(quiet_uninstall)
 check "its quiet uninstall runs in place, so that its status is its own ($quiet)" \

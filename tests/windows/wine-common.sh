@@ -13,8 +13,13 @@ rm -f "$shots/program-output.txt"
 # are compared for; Wine's own choice follows the system's locales, which a machine may lack.
 "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" reg add 'HKCU\Control Panel\International' \
   /v sDecimal /t REG_SZ /d , /f >/dev/null 2>&1
+# The program speaks Czech, as the screens are compared with the Czech ones: Wine's display
+# language follows the machine's locale, English where it has none. A script that tests the
+# choice itself empties program_language.
+program_language=(--lang cs)
 start_program() {
-  "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" "$@" >>"$shots/program-output.txt" 2>&1 &
+  "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine.sh" "$prefix" "$program" "${program_language[@]}" "$@" \
+    >>"$shots/program-output.txt" 2>&1 &
   pid=$!
   wait_for_windows
 }
