@@ -529,8 +529,8 @@ const scenarios = {
   async revolutionEn() { await revolution('en-US', 'revolution-en.rgba'); },
 
   // The browser's language chooses the program's: a Slovak and an English (en-GB) browser each
-  // run a revolution and hear their language's commentary, its first sentence in the twin's
-  // live region; #lang=en over a Slovak browser speaks English, a German browser Czech.
+  // run a revolution, read the twin in their language and hear their language's commentary, its
+  // first sentence in the twin's live region; #lang=en over a Slovak browser speaks English, a German browser Czech.
   async languages() {
     const browser = await launch();
     for (const [lang, fragment, language] of [['sk', '', 'sk'], ['en-GB', '', 'en'], ['sk', '#lang=en', 'en'], ['de', '', 'cs']]) {
@@ -539,6 +539,12 @@ const scenarios = {
       await click(page, at.fast);
       await click(page, at.start);
       await waitForRevolution(page, reference(lang === 'en-GB' ? 'revolution-en.rgba' : 'revolution-cs.rgba'));
+      // The twin reads in the language: a button's words and the running picture's description.
+      const [button, picture] = {cs: ['Prozkoumat', /^Planeta obíhá kolem Slunce, je /],
+                                 sk: ['Preskúmať', /^Planéta obieha okolo Slnka, je /],
+                                 en: ['Explore', /^The planet is orbiting the sun, now /]}[language];
+      assert.equal(await page.$eval(twin('btnProzkoumat'), e => e.textContent), button, `${what}: the twin's button`);
+      assert.match(await page.$eval(twin('imgPaint'), e => e.getAttribute('aria-label')), picture, `${what}: the twin's picture`);
       await click(page, at.speaker);
       await frames(page, 3);
       const first = fs.readFileSync(path.join(__dirname, `../../tools/commentary/${language}.txt`), 'utf8').split('\n')[0];
