@@ -381,7 +381,7 @@ CommandLineAnswer AnswerCommandLine(std::span<const char* const> arguments, Opti
     if (body && eccentricity)
         return Refuse(spelling, Text("cli.refused.orbit.and.eccentricity",
                                      {{"orbit", written("orbit")}, {"eccentricity", written("eccentricity")}}));
-    if (help) return {false, 0, HelpText(), "", std::nullopt, std::nullopt};
+    if (help) return {false, 0, HelpText(), "", std::nullopt, std::nullopt, false, false, std::nullopt, std::nullopt, language};
     if (version) return {false, 0, std::string(kApplicationTitle) + " " ZAKON_VERSION "\n", "", std::nullopt, std::nullopt};
     std::optional<OrbitChoice> orbit;
     if (body || eccentricity || areas || force) {

@@ -2,6 +2,7 @@
 // and the error box.
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <span>
@@ -13,16 +14,25 @@
 #include "app/Program.h"
 #include "platform/Platform.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/UserLanguages.h"
 #include "platform/sound/PlaySound.h"
 #include "words/Words.h"
 
 int main(int argc, char* argv[])
 {
     MarkProgramRunning(ZAKON_APP_ID);   // before anything else: see Platform.h
-    const char* const* arguments = argv;
-    const CommandLineAnswer answer =
-        AnswerCommandLine(argc > 1 ? std::span(arguments + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>(),
-                          OptionsFromPageAddress() ? OptionSource::PageAddress : OptionSource::CommandLine);
+    const char* const* first = argv;
+    const auto arguments = argc > 1 ? std::span(first + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>();
+    const OptionSource source = OptionsFromPageAddress() ? OptionSource::PageAddress : OptionSource::CommandLine;
+    // The help and the refusals speak the user's language, or the one the command line asks for.
+    const std::vector<std::string_view> languages = Languages();
+    UseLanguage(ChooseLanguage(std::nullopt, LanguagesFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }),
+                               languages));
+    CommandLineAnswer answer = AnswerCommandLine(arguments, source);
+    if (!answer.run && answer.language && *answer.language != CurrentLanguage()) {
+        UseLanguage(*answer.language);
+        answer = AnswerCommandLine(arguments, source);
+    }
     if (!answer.run) {
         const int status = WriteAnswer(answer, stdout, stderr);
         if (!answer.error.empty()) ShowWhereNoConsole(kApplicationTitle, answer.error);
@@ -38,7 +48,6 @@ int main(int argc, char* argv[])
     try {
         backend = CreatePlatformBackend();
         // Once, before any window: the language asked for, else the user's.
-        const std::vector<std::string_view> languages = Languages();
         UseLanguage(ChooseLanguage(answer.language, backend->UserLanguages(), languages));
         audio = CreatePlatformAudioOutput();
         SetAudioOutput(audio.get());
