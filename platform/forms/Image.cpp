@@ -112,16 +112,16 @@ std::vector<TRect> TImage::OpaqueRects() const
     const TColor key = graphic.Pixel(keyAt.X, keyAt.Y);
     // Where the transparent colour is the one the canvas last cleared the picture to, opaque
     // pixels can only be where it has drawn since.
-    TRect scan = graphic.BoundsRect();
-    if (canvas_ && &graphic == &picture_.Graphic() && !canvas_->DrawnRect().Contains(keyAt))
-        scan = canvas_->DrawnRect();
+    const bool drawnOnly = canvas_ && &graphic == &picture_.Graphic() && !canvas_->DrawnRect().Contains(keyAt);
+    const TRect scan = drawnOnly ? canvas_->DrawnRect() : graphic.BoundsRect();
     RowDamage found;
     for (int y = scan.Top; y < scan.Bottom; ++y) {
         const TColor* row = graphic.Row(y);
-        int x = scan.Left;
-        while (x < scan.Right && row[x] == key) ++x;
-        if (x == scan.Right) continue;
-        int right = scan.Right;
+        const TSpan drawn = drawnOnly ? canvas_->DrawnSpan(y) : TSpan{y, scan.Left, scan.Right};
+        int x = drawn.X0;
+        while (x < drawn.X1 && row[x] == key) ++x;
+        if (x == drawn.X1) continue;
+        int right = drawn.X1;
         while (row[right - 1] == key) --right;
         found.Add({x, y, right, y + 1});
     }

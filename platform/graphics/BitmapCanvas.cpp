@@ -9,11 +9,23 @@
 void TBitmapCanvas::FillRect(const TRect& rect)
 {
     // Always copies: the pen mode is for lines and outlines only.
-    TRect area = Intersect(rect, target_.BoundsRect());
+    const TRect area = Intersect(rect, target_.BoundsRect());
     if (area.IsEmpty()) return;
     const bool whole = area == target_.BoundsRect();
-    // Clearing a bitmap to the colour it had before it was drawn on changes only what was drawn.
-    if (whole && blank_ == Brush.Color) area = drawn_;
+    if (whole && blank_ == Brush.Color) {
+        // Clearing a bitmap to the colour it had before it was drawn on changes only what was
+        // drawn, row by row: a slanted arrow's rows, not its whole box.
+        for (int y = drawn_.Top; y < drawn_.Bottom; ++y) {
+            TSpan& span = drawnRows_[y];
+            if (span.X0 == span.X1) continue;
+            TColor* row = target_.Row(y);
+            std::fill(row + span.X0, row + span.X1, Brush.Color);
+            damage_.Add({span.X0, y, span.X1, y + 1});
+            span = {};
+        }
+        drawn_ = {};
+        return;
+    }
     for (int y = area.Top; y < area.Bottom; ++y) {
         TColor* row = target_.Row(y);
         std::fill(row + area.Left, row + area.Right, Brush.Color);
@@ -22,7 +34,15 @@ void TBitmapCanvas::FillRect(const TRect& rect)
     if (whole) {
         blank_ = Brush.Color;
         drawn_ = {};
+        drawnRows_.assign(std::size_t(target_.Height()), {});
     }
+}
+
+TSpan TBitmapCanvas::DrawnSpan(int y) const
+{
+    if (!blank_) return {y, 0, target_.Width()};
+    if (y < drawn_.Top || y >= drawn_.Bottom) return {y, 0, 0};
+    return drawnRows_[y];
 }
 
 void TBitmapCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -69,6 +89,12 @@ void TBitmapCanvas::AddDamage(const TRect& area)
     if (area.IsEmpty()) return;
     drawn_ = Union(drawn_, area);
     damage_.Add(area);
+    if (drawnRows_.size() != std::size_t(target_.Height())) drawnRows_.assign(std::size_t(target_.Height()), {});
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        TSpan& span = drawnRows_[y];
+        if (span.X0 == span.X1) span = {y, area.Left, area.Right};
+        else span = {y, std::min(span.X0, area.Left), std::max(span.X1, area.Right)};
+    }
 }
 
 void TBitmapCanvas::Paint(TColor color, TPenMode mode)

@@ -27,6 +27,8 @@ public:
     // The rectangle outside which every pixel still has the colour the whole bitmap was last
     // filled with; the whole bitmap when that is not known.
     TRect DrawnRect() const { return blank_ ? drawn_ : target_.BoundsRect(); }
+    // Row y's part of DrawnRect(): from X0 to X1, none when they are equal.
+    TSpan DrawnSpan(int y) const;
     // Whoever changes the bitmap other than through the canvas (a new picture, a fresh surface)
     // says so here: nothing is known of it any more.
     void Forget() { blank_.reset(); }
@@ -41,5 +43,6 @@ private:
     RowDamage damage_;
     std::optional<TColor> blank_;   // the colour of the last fill of the whole bitmap
     TRect drawn_;                   // what changed since that fill
+    std::vector<TSpan> drawnRows_;  // and in each row, while blank_ is known; a row a bitmap row
     TSpanList spans_;   // kept between calls so that drawing does not allocate
 };

@@ -138,6 +138,20 @@ TEST_F(ComposeTest, ATransparentImageShowsEveryOpaquePixelOfANewPicture)
     Process();
     EXPECT_EQ(At(img->Left() + 5, img->Top()), clBlack);
     EXPECT_EQ(At(img->Left() + 2, img->Top() - 1), clYellow) << "nor is it left at its old place";
+
+    // Cleared and drawn on through its canvas, in rows far apart.
+    TCanvas& canvas = img->Canvas();
+    canvas.Brush.Color = key;
+    canvas.FillRect({0, 0, img->Width(), img->Height()});
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect({4, 0, 5, 1});
+    canvas.FillRect({1, 3, 2, 4});
+    canvas.FillRect({1, 0, 2, 1});
+    Process();
+    EXPECT_EQ(At(img->Left() + 4, img->Top()), clBlack);
+    EXPECT_EQ(At(img->Left() + 1, img->Top()), clBlack);
+    EXPECT_EQ(At(img->Left() + 1, img->Top() + 3), clBlack);
+    EXPECT_EQ(At(img->Left() + 5, img->Top()), clYellow);
 }
 
 TEST_F(ComposeTest, ACustomControlRepaintedInFullShowsWhatItPaintsAgain)

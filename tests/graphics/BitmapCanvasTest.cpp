@@ -387,8 +387,13 @@ TEST(BitmapCanvas, ClearingToTheLastWholeFillsColourChangesOnlyWhatWasDrawnSince
     canvas.FillRect(whole);
     EXPECT_EQ(bitmap, TBitmap(40, 50, clWhite));
     TRect damaged;
-    for (const TRect& band : canvas.TakeDamage()) damaged = Union(damaged, band);
+    int area = 0;
+    for (const TRect& band : canvas.TakeDamage()) {
+        damaged = Union(damaged, band);
+        area += band.Width() * band.Height();
+    }
     EXPECT_EQ(damaged, changed) << "only the rectangle drawn on is cleared";
+    EXPECT_LT(area, changed.Width() * changed.Height() / 3) << "and in it only the rows' parts drawn on";
 
     // Another colour changes every pixel.
     canvas.Brush.Color = clRed;
