@@ -62,14 +62,20 @@ async function close(browser) {
   fs.rmSync(profiles.get(browser), {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
 }
 
+// A new tab of a browser whose language is `lang`: the program and its refusals speak it.
+async function pageIn(browser, lang) {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: lang});
+  return page;
+}
+
 // Opens the page in the browser's language `lang`, in `viewport` (null: the window's); records console errors and the Web Audio
 // buffers started and stopped. Returns once the first frame is shown and the page has unpacked
 // what the program looks up late; with `holdLate`, before that, and the page unpacks it only
 // when the test calls window.zakonUnpack().
 async function open(browser, viewport, lang = 'cs', holdLate = false, fragment = '') {
-  const page = await browser.newPage();
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setUserAgentOverride', {userAgent: await browser.userAgent(), acceptLanguage: lang});
+  const page = await pageIn(browser, lang);
   const errors = [];
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', e => errors.push(e.message));
@@ -969,7 +975,7 @@ const scenarios = {
     });
     assert.equal((await canvasBox(typed)).width, 400, 'the page started again at the new scale');
     await typed.close();
-    const page = await browser.newPage();
+    const page = await pageIn(browser, 'cs');
     await page.goto('file://' + path.resolve(pageFile) + '#scale=100');
     await page.waitForSelector('.zakon-message');
     assert.match(await page.$eval('.zakon-message', e => e.textContent), /^měřítko '100' /, 'the refusal is on the page');
@@ -1052,7 +1058,7 @@ const scenarios = {
                                 'saturn, uran, neptun, pluto, halley'],
       ['#orbit=zeme&eccentricity=0.5', '#orbit a #eccentricity nelze zadat současně: dráha tělesa má vlastní výstřednost'],
     ]) {
-      const refused = await browser.newPage();
+      const refused = await pageIn(browser, 'cs');
       await refused.goto('file://' + path.resolve(pageFile) + fragment);
       await refused.waitForFunction(() => document.querySelector('.zakon-message') ||
                                           document.getElementById('zakon-window')?.style.visibility === 'visible');
@@ -1060,6 +1066,12 @@ const scenarios = {
       assert.equal(await refused.$('#zakon-window'), null, `${fragment}: no picture`);
       await refused.close();
     }
+    // A browser in another of the program's languages reads the refusal in it.
+    const english = await pageIn(browser, 'en-GB');
+    await english.goto('file://' + path.resolve(pageFile) + '#aeras=6');
+    await english.waitForSelector('.zakon-message');
+    assert.match(await english.$eval('.zakon-message', e => e.textContent), /^unknown key '#aeras' \(the page address’s keys: /);
+    await english.close();
     await close(browser);
   },
 
@@ -1298,7 +1310,7 @@ const scenarios = {
     // and Halley's comet by a tap on its row, found by its key in the order the page's refusal of
     // an unknown orbit names the bodies. Every control of the panel is 40 CSS pixels at its
     // narrowest, as is each row of the open list.
-    const refusal = await browser.newPage();
+    const refusal = await pageIn(browser, 'cs');
     await refusal.goto('file://' + path.resolve(pageFile) + '#orbit=x');
     await refusal.waitForSelector('.zakon-message');
     const known = (await refusal.$eval('.zakon-message', e => e.textContent)).match(/známé dráhy: ([a-z]+(?:, [a-z]+)*)/)[1];
