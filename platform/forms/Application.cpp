@@ -208,7 +208,10 @@ int TApplication::Run()
         int timeout = MsToNextTimer();
         if (dirty_) {
             const int toFrame = int(lastCompose + FramePeriodMs - std::min(now, lastCompose + FramePeriodMs));
-            timeout = timeout < 0 ? toFrame : std::min(timeout, toFrame);
+            // A frame due shortly before a timer waits for its tick and shows it too: the window
+            // wakes once for both (at the fastest timer, once a tick and a frame every other one).
+            const bool withTick = timeout >= 0 && timeout - toFrame <= FramePeriodMs / 2;
+            if (!withTick) timeout = timeout < 0 ? toFrame : std::min(timeout, toFrame);
         }
         if (const auto event = backend.WaitEvent(timeout)) Dispatch(*event);
         FireTimers();

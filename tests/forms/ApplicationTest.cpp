@@ -140,6 +140,27 @@ TEST_F(ApplicationTest, IdleLoopWaitsInsteadOfPolling)
     EXPECT_LE(backend.Waits(), 3) << "ten idle seconds take a wait or two, not a wait per frame";
 }
 
+// The fastest timer changing the window at each tick: the loop wakes once a tick, not also for
+// each frame in between, and still shows every other tick at the latest.
+TEST_F(ApplicationTest, ATimerThatChangesTheWindowWakesTheLoopOnceATick)
+{
+    TfrmControls* form = nullptr;
+    Application->CreateForm(form);
+    std::vector<int> presentsAtTick;
+    form->tmrTick->SetInterval(10);
+    form->tmrTick->OnTimer = [&](TObject*) {
+        presentsAtTick.push_back(backend.WindowOf(form->Handle()).presents);
+        form->btnA->SetLeft(form->btnA->Left() == 0 ? 1 : 0);
+        if (presentsAtTick.size() == 100) PostQuitMessage(0);
+    };
+    form->tmrTick->SetEnabled(true);
+    EXPECT_EQ(Application->Run(), 0);
+    ASSERT_EQ(presentsAtTick.size(), 100u);
+    EXPECT_LE(backend.Waits(), 103) << "a wait a tick";
+    for (std::size_t k = 2; k < presentsAtTick.size(); ++k)
+        EXPECT_GE(presentsAtTick[k], presentsAtTick[k - 2] + 1) << "no two ticks without a frame, tick " << k;
+}
+
 TEST_F(ApplicationTest, RunShowsTheMainFormAndPresentsIt)
 {
     TfrmControls* form = nullptr;
