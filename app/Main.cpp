@@ -419,7 +419,7 @@ void TfrmMain::StepOnce()
 void TfrmMain::DrawTick(const RunningOrbit& orbit)
 {
     // A tick beyond the first revolution draws over it: the journal no longer holds the picture.
-    if (journal_ && journal_->Marks() > RevolutionTicks(orbit)) journal_.reset();
+    if (journal_ && journal_->At() >= RevolutionTicks(orbit)) journal_.reset();
     OrbitView view = View();
     MarkerPlacement placed;
     if (const ChosenOrbit* chosen = orbit.AsChosen()) {
@@ -454,11 +454,11 @@ void TfrmMain::ShowPlanetAt(const MarkerPlacement& placed)
     grip_->CentreOn({placed.marker.X + shpPlaneta->Width() / 2, placed.marker.Y + shpPlaneta->Height() / 2});
 }
 
-// The journal holds the picture up to where the planet stood: back by it, on by drawing the
-// ticks between; without one the picture is drawn anew from the aphelion.
+// The journal holds the picture of every tick drawn since the aphelion: it goes back by it, or
+// on by drawing the ticks between, from the nearest picture it keeps; without one the picture
+// is drawn anew from the aphelion.
 void TfrmMain::MoveTo(int tick)
 {
-    int drawn = lesson_.Time();
     if (showing_ || !lesson_.MoveTo(tick)) return;
     if (!journal_) {
         // As Start draws it: the placed stretches at the aphelion, then the ticks.
@@ -466,11 +466,8 @@ void TfrmMain::MoveTo(int tick)
         ClearCanvases();
         ShowPlacedStretches(true);
         lesson_.MoveTo(tick);
-        drawn = 0;
     }
-    if (tick < drawn) journal_->RewindTo(tick);
-    for (int k = drawn + 1; k <= tick; ++k) DrawTick(lesson_.OrbitAt(k));
-    if (tick <= drawn) PlacePlanet(lesson_.Orbit());
+    if (!journal_->GoTo(tick, [this](int k) { DrawTick(lesson_.OrbitAt(k)); })) PlacePlanet(lesson_.Orbit());
     ShowLesson();
 }
 

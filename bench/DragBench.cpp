@@ -87,10 +87,13 @@ void DragAtAHandsPace(benchmark::State& bench)
 }
 BENCHMARK(DragAtAHandsPace)->Arg(0)->Arg(1);
 
-// Half the revolution in one frame, back and forth.
+// Half the revolution in one frame, back and forth, the ends a tick further each time: 100 and
+// 370, 101 and 371, … 115 and 385.
 void DragJump(benchmark::State& bench)
 {
-    Drag(bench, {100, 370});
+    std::vector<int> ticks;
+    for (int t = 100; t < 116; ++t) ticks.insert(ticks.end(), {t, t + 270});
+    Drag(bench, ticks);
 }
 BENCHMARK(DragJump)->Arg(0)->Arg(1);
 
