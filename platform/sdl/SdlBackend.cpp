@@ -48,7 +48,10 @@
 
 namespace {
 
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+// No timer subsystem: the program asks SDL for the time and waits for events with a timeout,
+// neither of which needs it, and its thread, started before the video, would make every read of
+// the locale's compose table that the video's start makes take the C library's lock.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 // How long a window manager may take to focus a window asked to come to the front before it
 // is asked again (one that ignores the request must not keep the window down for good), and
 // the pause after a raise before the next.
