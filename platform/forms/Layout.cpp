@@ -25,8 +25,17 @@ bool IsNameChar(char c)
 struct TLayoutReader::Parser {
     std::string_view text;
     std::size_t at = 0;
+    int line = 1;
+    std::size_t counted = 0;   // the position whose line `line` is
 
-    int Line() const { return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n')); }
+    // The line of the position, counted on from where it was last asked (the reader asks at
+    // every property; the position never goes back).
+    int Line()
+    {
+        line += int(std::count(text.begin() + std::ptrdiff_t(counted), text.begin() + std::ptrdiff_t(at), '\n'));
+        counted = at;
+        return line;
+    }
 
     void SkipSpace()
     {

@@ -82,12 +82,24 @@ TEST_F(LayoutTest, ErrorsNameWhatCouldNotBeRead)
 
 TEST_F(LayoutTest, ErrorGivesTheLine)
 {
-    TForm form(nullptr);
-    try {
-        TLayoutReader(form, TLayoutNames{}).Read("object f: TfrmTest\n  Left = 1\n  Wrong = 2\nend", "TfrmTest");
-        FAIL() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_EQ(std::string(e.what()), "layout TfrmTest, line 3: f.Wrong: unknown property of TForm");
+    // The line is counted on from property to property, through comments and nested objects.
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"object f: TfrmTest\n  Left = 1\n  Wrong = 2\nend", "layout TfrmTest, line 3: f.Wrong: unknown property of TForm"},
+        {"object f: TfrmTest\n  // a comment\n  object l: TLabel\n    Left = 1\n\n    Wrong = 2\n  end\nend",
+         "layout TfrmTest, line 6: l.Wrong: unknown property of TLabel"},
+        {"object f: TfrmTest\n  object l: TLabel\n  end\n  Left = 1\nend\n\nend", "layout TfrmTest, line 7: text after the last end"},
+    };
+    for (const auto& c : cases) {
+        TForm form(nullptr);
+        try {
+            TLayoutReader(form, TLayoutNames{}).Read(c.text, "TfrmTest");
+            ADD_FAILURE() << "no exception for " << c.text;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
     }
 }
 
