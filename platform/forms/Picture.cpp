@@ -56,15 +56,17 @@ void TPicture::LoadFromResource(std::string_view name)
     const std::string base(name);
     TBitmap graphic = DecodeResource(base);
     if (graphic.Empty()) throw Exception("no picture resource " + base);
-    std::vector<TBitmap> larger;
+    std::vector<Larger> larger;
     for (int times = 2; times <= 4; ++times) {
-        const std::string variant = base + "_" + std::to_string(times) + "X";
-        TBitmap bitmap = DecodeResource(variant);
-        if (bitmap.Empty()) continue;
-        if (bitmap.Width() != times * graphic.Width() || bitmap.Height() != times * graphic.Height())
+        std::string variant = base + "_" + std::to_string(times) + "X";
+        const auto bytes = FindResource(variant, "PICTURE");
+        if (bytes.empty()) continue;
+        const std::optional<TImageSize> size = ReadImageSize(bytes);
+        if (!size) throw Exception("picture resource " + variant + ": not a BMP, JPEG or PNG picture");
+        if (size->width != times * graphic.Width() || size->height != times * graphic.Height())
             throw Exception("picture resource " + variant + ": not " + std::to_string(times) + " times the size of " +
                             base);
-        larger.push_back(std::move(bitmap));
+        larger.push_back({std::move(variant), bytes, size->width, size->height, {}});
     }
     graphic_ = std::move(graphic);
     larger_ = std::move(larger);
@@ -83,17 +85,30 @@ const TBitmap& TPicture::Sized(int width, int height) const
 {
     if (width == Width() && height == Height()) return graphic_;
     assert(!Empty() && width >= 1 && height >= 1 && "a picture shown at least one pixel each way");
-    const TBitmap* source = larger_.empty() ? &graphic_ : &larger_.back();
-    if (graphic_.Width() >= width && graphic_.Height() >= height) source = &graphic_;
+    const Larger* larger = larger_.empty() ? nullptr : &larger_.back();
+    if (graphic_.Width() >= width && graphic_.Height() >= height) larger = nullptr;
     else
-        for (const TBitmap& bitmap : larger_)
-            if (bitmap.Width() >= width && bitmap.Height() >= height) {
-                source = &bitmap;
+        for (const Larger& drawing : larger_)
+            if (drawing.width >= width && drawing.height >= height) {
+                larger = &drawing;
                 break;
             }
-    if (source->Width() == width && source->Height() == height) return *source;
-    if (sized_.Width() != width || sized_.Height() != height) sized_ = ResizeByAreaAverage(*source, width, height);
+    const TBitmap& source = larger ? Decoded(*larger) : graphic_;
+    if (source.Width() == width && source.Height() == height) return source;
+    if (sized_.Width() != width || sized_.Height() != height) sized_ = ResizeByAreaAverage(source, width, height);
     return sized_;
+}
+
+const TBitmap& TPicture::Decoded(const Larger& larger) const
+{
+    if (larger.decoded.Empty()) {
+        try {
+            larger.decoded = Decode(larger.bytes);
+        } catch (const Exception& e) {
+            throw Exception("picture resource " + larger.name + ": " + e.what());
+        }
+    }
+    return larger.decoded;
 }
 
 void TPicture::Changed()

@@ -1,10 +1,12 @@
 // A picture as controls hold it: one bitmap graphic, read from BMP, JPEG or PNG bytes, and
 // for a picture from the resources the same drawing at 2×, 3× and 4× where there is one, so it
-// stays sharp on a screen that shows the window enlarged.
+// stays sharp on a screen that shows the window enlarged. A larger drawing is decoded the first
+// time it is shown: a window at one scale needs one of them, and a hidden control none.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +25,10 @@ public:
     void SetBitmap(TBitmap bitmap);
     // Decodes the bytes; throws Exception when they are not a picture. No larger drawings.
     void LoadFromBytes(std::span<const std::uint8_t> bytes);
-    // Loads the resource `name` of type "PICTURE", and name_2X, name_3X and name_4X, its drawing
-    // at that many times the size, where they exist. Throws Exception naming the resource when
-    // `name` is missing, or one of them is not a picture or not of its size.
+    // Loads the resource `name` of type "PICTURE", and finds name_2X, name_3X and name_4X, its
+    // drawing at that many times the size, where they exist. Throws Exception naming the
+    // resource when `name` is missing, or one of them is not a picture or not of its size (by
+    // its header; a larger drawing that does not decode throws where it is first shown).
     void LoadFromResource(std::string_view name);
 
     // The size in layout pixels: the graphic's.
@@ -47,7 +50,16 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    // A larger drawing of a resource: its size read at loading, its pixels when first shown.
+    struct Larger {
+        std::string name;
+        std::span<const std::uint8_t> bytes;   // the resource's, which live as long as the process
+        int width = 0, height = 0;
+        mutable TBitmap decoded;                // empty until first shown
+    };
+    const TBitmap& Decoded(const Larger& larger) const;
+
     TBitmap graphic_;
-    std::vector<TBitmap> larger_;  // the same drawing at 2×, 3×, 4×: those there are, smallest first
+    std::vector<Larger> larger_;  // the same drawing at 2×, 3×, 4×: those there are, smallest first
     mutable TBitmap sized_;        // the last Sized() that was resized, empty when there is none
 };

@@ -28,3 +28,13 @@ TBitmap LoadImage(std::span<const std::uint8_t> bytes)
     }
     return bitmap;
 }
+
+std::optional<TImageSize> ReadImageSize(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty() || bytes.size() > INT_MAX) return std::nullopt;
+    TImageSize size;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes.data(), int(bytes.size()), &size.width, &size.height, &channels) == 0)
+        return std::nullopt;
+    return size;
+}
