@@ -98,6 +98,7 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     form.Bind("lblDelka", lblDelka);
     form.Bind("trbDelka", trbDelka);
     form.Bind("chbStejnaDoba", chbStejnaDoba);
+    form.Bind("lstPocetPloch", lstPocetPloch);
     for (std::size_t i = 0; i < lblPodil.size(); ++i) form.Bind("lblPodil" + std::to_string(i + 1), lblPodil[i]);
     form.Bind("lblPlochy", lblPlochy);
     form.Bind("trbPlochy", trbPlochy);
@@ -126,6 +127,7 @@ ExplorePanel::ExplorePanel(TForm& form, const Lesson& lesson, Requests requests)
     on("chbVlastniPlochyClick", &ExplorePanel::chbVlastniPlochyClick);
     on("trbDelkaChange", &ExplorePanel::trbDelkaChange);
     on("chbStejnaDobaClick", &ExplorePanel::chbStejnaDobaClick);
+    on("lstPocetPlochChange", &ExplorePanel::lstPocetPlochChange);
     on("trbPlochyChange", &ExplorePanel::trbPlochyChange);
     on("chbOtazkaClick", &ExplorePanel::chbOtazkaClick);
     on("lstSilaChange", &ExplorePanel::lstSilaChange);
@@ -146,6 +148,10 @@ void ExplorePanel::Loaded(const std::string& separator)
     trbVystrednost->SetAccessibleName(Text("panel.eccentricity.name"));
     trbPlochy->SetAccessibleName(Text("panel.areas.name"));
     trbDelka->SetAccessibleName(Text("placed.length.name"));
+    std::vector<std::string> counts;
+    for (int n = kFewestStretches; n <= kMostStretches; ++n) counts.push_back(Plural("placed.count", n));
+    lstPocetPloch->SetItems(std::move(counts));
+    lstPocetPloch->SetAccessibleName(Text("panel.areas.name"));
     std::vector<std::string> lengths;
     for (int p = trbDelka->Min(); p <= trbDelka->Max(); ++p) lengths.push_back(Decimal(p / 100.0, 2, separator_) + " T");
     trbDelka->SetValueTexts(std::move(lengths));
@@ -189,10 +195,15 @@ void ExplorePanel::Loaded(const std::string& separator)
     }
     // Read after the whole window, not among its controls.
     for (TControl* c : Controls()) c->SetReadingGroup(1);
-    for (TControl* c : std::initializer_list<TControl*>{lblDelka, trbDelka, chbStejnaDoba}) c->SetReadingGroup(1);
+    for (TControl* c : PlacedControls()) c->SetReadingGroup(1);
     for (TLabel* c : lblPodil) c->SetReadingGroup(1);
     for (const Row& row : rows_)
         for (TControl* c : std::initializer_list<TControl*>{row.swatch, row.time, row.size, row.bar}) c->SetReadingGroup(1);
+}
+
+std::vector<TControl*> ExplorePanel::PlacedControls() const
+{
+    return {lblDelka, trbDelka, chbStejnaDoba, lstPocetPloch};
 }
 
 std::vector<TControl*> ExplorePanel::Controls() const
@@ -316,6 +327,13 @@ void ExplorePanel::chbStejnaDobaClick()
     requests_.place([on](PlacedStretches& placed) { placed.SetSameTime(on); });
 }
 
+void ExplorePanel::lstPocetPlochChange()
+{
+    if (showing_ || lstPocetPloch->ItemIndex() < 0) return;
+    const int count = kFewestStretches + lstPocetPloch->ItemIndex();
+    requests_.place([count](PlacedStretches& placed) { placed.SetCount(count); });
+}
+
 // Ticked before the first Start, the question is asked at once; later it changes nothing shown.
 void ExplorePanel::chbOtazkaClick()
 {
@@ -361,6 +379,7 @@ void ExplorePanel::ShowChoice()
         const Placement& layout = placed->Layout();
         trbDelka->SetPosition(int(std::lround(layout.stretches[std::size_t(placed->LengthTarget())].length * 100)));
         chbStejnaDoba->SetChecked(layout.sameTime);
+        lstPocetPloch->SetItemIndex(placed->Count() - kFewestStretches);
     }
     for (std::size_t i = 0; i < kForces.size(); ++i)
         if (kForces[i].force == choice.force) lstSila->SetItemIndex(int(i));
@@ -475,7 +494,7 @@ void ExplorePanel::ShowPlaced()
     const PlacedStretches* placed = lesson_.Placed();
     const bool shown = opened_ && placed;
     for (TControl* c : std::initializer_list<TControl*>{lblPlochy, trbPlochy}) c->SetVisible(opened_ && !placed);
-    for (TControl* c : std::initializer_list<TControl*>{lblDelka, trbDelka, chbStejnaDoba}) c->SetVisible(shown);
+    for (TControl* c : PlacedControls()) c->SetVisible(shown);
     for (std::size_t i = 0; i < lblPodil.size(); ++i)
         lblPodil[i]->SetVisible(shown && !placed->Layout().sameTime && int(i) < placed->Count());
 }

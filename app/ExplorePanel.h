@@ -74,6 +74,7 @@ public:
     TLabel* lblDelka = nullptr;            // the placed stretches' time …
     TTrackBar* trbDelka = nullptr;         // … in hundredths of T
     TCheckBox* chbStejnaDoba = nullptr;    // all of them for the same time
+    TComboBox* lstPocetPloch = nullptr;    // two or three of them
     std::array<TLabel*, kMostStretches> lblPodil{};   // size ÷ time of each, their times unequal
     TLabel* lblCas = nullptr;
     TLabel* lblPlocha = nullptr;
@@ -100,6 +101,7 @@ private:
     void chbVlastniPlochyClick();
     void trbDelkaChange();
     void chbStejnaDobaClick();
+    void lstPocetPlochChange();
     void chbOtazkaClick();
     void trbPlochyChange();
     void lstSilaChange();
@@ -109,6 +111,8 @@ private:
     int ChosenAreas() const;
     // The controls that are the panel's, shown only while it is open.
     std::vector<TControl*> Controls() const;
+    // The placed stretches' own ones, shown while they are placed, in the count's place.
+    std::vector<TControl*> PlacedControls() const;
     void ShowChoice();
     void Update();
     // The placed stretches' own controls, or the count's.

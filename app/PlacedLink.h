@@ -1,6 +1,6 @@
 // The placed stretches in a lesson's link: --areas vlastni, or with the starts and times
-// written after it, "vlastni:0.95,0.45:0.1" (starts, then one common time or one a stretch, in
-// periods from the aphelion with a decimal point).
+// written after it, "vlastni:0.95,0.45:0.1" (starts in periods from the aphelion, then one
+// common time or one a stretch in T, with a decimal point).
 #pragma once
 
 #include <optional>

@@ -19,6 +19,23 @@ double Length(double length)
     return std::clamp(std::round(length * 1000.0) / 1000.0, kShortestStretch, kLongestStretch);
 }
 
+// The middle of the widest gap between consecutive starts round the orbit.
+double StartInWidestGap(const std::vector<Stretch>& stretches)
+{
+    std::vector<double> starts;
+    for (const Stretch& s : stretches) starts.push_back(s.start);
+    std::sort(starts.begin(), starts.end());
+    double widest = -1.0, middle = 0.0;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const double next = i + 1 < starts.size() ? starts[i + 1] : starts.front() + 1.0;
+        if (next - starts[i] > widest) {
+            widest = next - starts[i];
+            middle = starts[i] + widest / 2.0;
+        }
+    }
+    return Wrapped(middle);
+}
+
 }  // namespace
 
 Placement DefaultPlacement()
@@ -59,9 +76,10 @@ void PlacedStretches::Measure(std::size_t stretch)
 std::vector<AreaSpan> PlacedStretches::Spans() const
 {
     std::vector<AreaSpan> spans;
+    const double period = PeriodInT(path_.choice);
     for (std::size_t i = 0; i < placement_.stretches.size(); ++i) {
         const Stretch& s = placement_.stretches[i];
-        spans.push_back({s.start, s.start + s.length, kAreaColors.at(i)});
+        spans.push_back({s.start, s.start + s.length / period, kAreaColors.at(i)});
     }
     return spans;
 }
@@ -102,6 +120,16 @@ void PlacedStretches::SetSameTime(bool on)
 {
     placement_.sameTime = on;
     if (on) SetLength(placement_.stretches[static_cast<std::size_t>(LengthTarget())].length);
+}
+
+void PlacedStretches::SetCount(int count)
+{
+    count = std::clamp(count, kFewestStretches, kMostStretches);
+    std::vector<Stretch>& stretches = placement_.stretches;
+    while (Count() > count) stretches.pop_back();
+    while (Count() < count) stretches.push_back({StartInWidestGap(stretches), stretches.front().length});
+    if (selected_ && *selected_ >= count) selected_.reset();
+    Measure();
 }
 
 void PlacedStretches::SelectNext()

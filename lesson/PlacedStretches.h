@@ -12,12 +12,13 @@
 
 inline constexpr int kFewestStretches = 2;
 inline constexpr int kMostStretches = 3;
-inline constexpr double kShortestStretch = 0.02;   // in periods
+inline constexpr double kShortestStretch = 0.02;   // in T
 inline constexpr double kLongestStretch = 0.50;
 // How far ← and → move the selected stretch's start, in periods.
 inline constexpr double kStretchKeyStep = 0.01;
 
-// A stretch in periods from the aphelion: its start, 0 ≤ start < 1, and its time.
+// A stretch: its start in periods from the aphelion, 0 ≤ start < 1, and its time in T as the
+// table counts it (the default orbit's revolution is DefaultPeriodInT() of its T).
 struct Stretch {
     double start;
     double length;
@@ -62,6 +63,10 @@ public:
     void SetLength(double length);
     // On, every stretch takes the LengthTarget's time.
     void SetSameTime(bool on);
+    // Two or three stretches: the first ones keep their places and times; a new one takes the
+    // first one's time in the middle of the widest gap between the starts. A selection of a
+    // stretch that goes goes with it.
+    void SetCount(int count);
     // The next stretch is selected, none after the last.
     void SelectNext();
     void SelectNone() { selected_.reset(); }

@@ -391,7 +391,8 @@ TEST_F(ExplorePanelTest, EveryListShowsAllItsItems)
     Click(Panel().btnProzkoumat);
     int lists = 0;
     for (TControl* c : std::vector<TControl*>(frmMain->Controls())) {
-        if (auto* box = dynamic_cast<TComboBox*>(c)) {
+        auto* box = dynamic_cast<TComboBox*>(c);
+        if (box && box->Visible()) {
             box->SetDroppedDown(true);
             Application->ProcessMessages();
             ASSERT_TRUE(box->DroppedDown()) << c->Name();

@@ -91,6 +91,7 @@ TEST_F(ProgramTest, ControlsSitWhereTheLayoutPutsThem)
         {Named("lblVelikost1"), MainLayout::lblVelikost1, false},
         {Named("shpSloupec1"), MainLayout::shpSloupec1, false},
         {frmMain->Explore().chbStejnaDoba, MainLayout::chbStejnaDoba, false},
+        {frmMain->Explore().lstPocetPloch, MainLayout::lstPocetPloch, false},
         {frmMain->Explore().lblPodil[0], MainLayout::lblPodil1, false},
         {frmMain->Explore().lblPodil[1], MainLayout::lblPodil2, false},
         {frmMain->Explore().lblPodil[2], MainLayout::lblPodil3, false},

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/ExplorePanel.h"
+#include "app/PlacedLink.h"
+#include "platform/forms/ListBox.h"
 #include "render/PlacedStretches.h"
 #include "sim/Bodies.h"
 #include "sim/Force.h"
@@ -198,6 +200,98 @@ TEST_F(PlacedViewTest, VSelectsAndTheArrowsMoveTheSelectedStretch)
     Key(TKey::Right);
     EXPECT_EQ(frmMain->Model().Orbit().Tick(), 1);
     EXPECT_NEAR(Placed().Layout().stretches[0].start, 0.97, 1e-12);
+}
+
+// "Počet ploch" beside "stejná doba" makes two stretches or three, by the pointer (a row of its
+// open list), by the keys and from the twin, which reads its name and its value in Czech; the
+// table's rows, the handles and the picture follow, and the first stretches stay where they were.
+TEST_F(PlacedViewTest, TheCountChoiceMakesTwoOrThreeStretches)
+{
+    OpenOnHalley();
+    TComboBox* count = Panel().lstPocetPloch;
+    ASSERT_TRUE(count->Visible());
+    const std::optional<TAccessible> twin = count->Describe();
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->name, "Počet ploch");
+    EXPECT_EQ(twin->valueText, "3 plochy");
+    EXPECT_EQ(twin->options, (std::vector<std::string>{"2 plochy", "3 plochy"}));
+    const std::vector<Stretch> first = Placed().Layout().stretches;
+
+    Click(count);
+    ASSERT_TRUE(count->DroppedDown());
+    const TRect list = frmMain->Scale().Rect(count->DropList()->BoundsRect());
+    backend.Click(Main(), list.Left + list.Width() / 2, list.Top + frmMain->Scale().Px(count->ItemHeight()) / 2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Placed().Count(), 2);
+    EXPECT_EQ(count->Describe()->valueText, "2 plochy");
+    EXPECT_FALSE(Handle(2)->Visible());
+    EXPECT_FALSE(Named("lblCas3")->Visible());
+    EXPECT_TRUE(Named("lblCas2")->Visible());
+    EXPECT_NE(FanPixel(Wrap(first[2].start + 0.05)), TColor(kAreaColors[2])) << "the third's fill is gone";
+
+    count->SetFocus();
+    Key(TKey::Down);
+    ASSERT_EQ(Placed().Count(), 3);
+    EXPECT_TRUE(Handle(2)->Visible());
+    EXPECT_TRUE(Named("lblCas3")->Visible());
+    const Stretch added = Placed().Layout().stretches[2];
+    EXPECT_EQ(FanPixel(Wrap(added.start + added.length / 2)), TColor(kAreaColors[2]));
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_DOUBLE_EQ(Placed().Layout().stretches[i].start, first[i].start);
+    EXPECT_EQ(Panel().lblRozdil->Caption().rfind("Největší rozdíl 0,0", 0), 0u) << Panel().lblRozdil->Caption();
+
+    count->Act(TAccessAction::SetValue, 0);
+    Application->ProcessMessages();
+    EXPECT_EQ(Placed().Count(), 2);
+    EXPECT_FALSE(Handle(2)->Visible());
+    // Without placed stretches the choice goes with the time and "stejná doba".
+    Click(Panel().chbCelaDraha);
+    EXPECT_FALSE(count->Visible());
+}
+
+// A lesson's link says how many by its starts: the panel's choice shows it, and the stretches
+// are the link's, as the link wrote them.
+TEST(PlacedViewLink, TheLinksStartsAreTheCount)
+{
+    for (const char* link : {"vlastni:0.95,0.2", "vlastni:0.1,0.4,0.7:0.05", "vlastni:0.3,0.8:0.25,0.1"}) {
+        SCOPED_TRACE(link);
+        const std::optional<Placement> placement = PlacementOfLink(link);
+        ASSERT_TRUE(placement);
+        OffscreenBackend backend;
+        backend.SetScreenSize(1920, 1080);
+        StartProgram(backend, std::nullopt, OrbitChoice{*FindBody("halley"), 0.0, kPlacedAreas}, false, false, placement);
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        const Placement& shown = frmMain->Model().Placed()->Layout();
+        const int n = int(placement->stretches.size());
+        EXPECT_EQ(frmMain->Explore().lstPocetPloch->ItemIndex(), n - kFewestStretches);
+        EXPECT_EQ(frmMain->Explore().chbStejnaDoba->Checked(), placement->sameTime);
+        ASSERT_EQ(shown.stretches.size(), placement->stretches.size());
+        for (std::size_t i = 0; i < shown.stretches.size(); ++i) {
+            EXPECT_EQ(shown.stretches[i].start, placement->stretches[i].start);
+            EXPECT_EQ(shown.stretches[i].length, placement->stretches[i].length);
+        }
+        for (int i = 0; i < kMostStretches; ++i)
+            EXPECT_EQ(Named("shpZacatek" + std::to_string(i + 1))->Visible(), i < n) << "handle " << i + 1;
+        Application->DestroyForms();
+    }
+}
+
+// On the default orbit, whose revolution is 1,0052 of its T, the slider's time and the table's
+// are the same number: a stretch of "0,10 T" is 0,100 T, not a tenth of the revolution.
+TEST_F(PlacedViewTest, TheSliderAndTheTableSayTheSameTime)
+{
+    Click(Panel().btnProzkoumat);
+    Click(Panel().chbVlastniPlochy);
+    ASSERT_EQ(frmMain->Model().Choice().body, 0);
+    for (const int hundredths : {10, 2, 37, 50}) {
+        Panel().trbDelka->SetPosition(hundredths);
+        Application->ProcessMessages();
+        const std::string t = std::to_string(hundredths / 100) + "," + (hundredths % 100 < 10 ? "0" : "") +
+                              std::to_string(hundredths % 100);
+        EXPECT_EQ(Panel().lblDelka->Caption(), "Doba plochy: " + t + " T");
+        for (int i = 0; i < Placed().Count(); ++i)
+            EXPECT_EQ(static_cast<TLabel*>(Named("lblCas" + std::to_string(i + 1)))->Caption(), t + "0 T") << "row " << i + 1;
+    }
 }
 
 // On every orbit of the list and under every force the stretches are placed, drawn with their

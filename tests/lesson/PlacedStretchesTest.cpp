@@ -151,6 +151,73 @@ TEST(PlacedStretches, CommandsSelectMoveAndSetTimes)
     for (const Stretch& s : p.Layout().stretches) EXPECT_DOUBLE_EQ(s.length, 0.05);
 }
 
+// A stretch's time is in the T the table counts: on the default orbit, whose revolution is
+// DefaultPeriodInT() of its T, a stretch of 0,1 T spans less than a tenth of the revolution
+// and the table says 0,1 T; on a body's orbit T is the revolution.
+TEST(PlacedStretches, ATimeIsInTheTableT)
+{
+    for (const OrbitChoice& choice : {Placed(0), Placed(*FindBody("halley")), Placed(-1, 0.6)}) {
+        for (const double length : {0.02, 0.1, 0.37, 0.5}) {
+            SCOPED_TRACE(::testing::Message() << "body " << choice.body << ", " << length << " T");
+            const PlacedStretches placed(choice, {{{0.3, length}, {0.95, length}}, true});
+            const double period = choice.body == 0 ? DefaultPeriodInT() : 1.0;
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_NEAR(placed.Rows()[i].time, length, 1e-12);
+                const AreaSpan span = placed.Spans()[i];
+                EXPECT_NEAR(span.end - span.begin, length / period, 1e-12);
+            }
+        }
+    }
+}
+
+// Two or three: the first stretches keep their places and times, and their sizes; a new one
+// goes in the middle of the widest gap between the starts, for the first one's time, measured
+// as a stretch placed there from the start is; the selection of one that goes goes too.
+TEST(PlacedStretches, TheCountKeepsTheFirstStretchesAndMeasuresANewOne)
+{
+    const OrbitChoice halley = Placed(*FindBody("halley"));
+    PlacedStretches p(halley, {{{0.95, 0.1}, {0.2, 0.1}, {0.45, 0.1}}, true});
+    const std::vector<AreaRow> before = p.Rows();
+    p.SelectNext();
+    p.SelectNext();
+    p.SelectNext();
+    p.SetCount(2);
+    ASSERT_EQ(p.Count(), 2);
+    EXPECT_FALSE(p.Selected()) << "the third went, and its selection with it";
+    ASSERT_EQ(p.Rows().size(), 2u);
+    const double starts[] = {0.95, 0.2};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(p.Layout().stretches[i].start, starts[i]);
+        EXPECT_DOUBLE_EQ(p.Rows()[i].size, before[i].size);
+    }
+
+    p.SetSameTime(false);
+    p.SelectNext();
+    p.SelectNext();
+    p.SetLength(0.3);   // the second's; a new one takes the first's 0,1 T
+    p.SetCount(3);
+    ASSERT_EQ(p.Count(), 3);
+    EXPECT_EQ(p.Selected(), 1) << "the second stays selected";
+    EXPECT_DOUBLE_EQ(p.Layout().stretches[1].length, 0.3);
+    const Stretch added = p.Layout().stretches[2];
+    EXPECT_NEAR(added.start, 0.575, 1e-12);   // between 0,2 and 0,95
+    EXPECT_DOUBLE_EQ(added.length, 0.1);
+    const PlacedStretches fresh(halley, {{{0.95, 0.1}, {0.2, 0.3}, added}, false});
+    ASSERT_EQ(p.Rows().size(), 3u);
+    EXPECT_DOUBLE_EQ(p.Rows()[2].size, fresh.Rows()[2].size);
+    EXPECT_NEAR(p.Rows()[2].size / p.Rows()[0].size, 1.0, 1e-3);
+
+    // Round the aphelion: the widest gap runs over it.
+    PlacedStretches over(halley, {{{0.3, 0.1}, {0.5, 0.1}}, true});
+    over.SetCount(3);
+    EXPECT_NEAR(over.Layout().stretches[2].start, 0.9, 1e-12);
+    // Neither fewer than two nor more than three.
+    over.SetCount(4);
+    EXPECT_EQ(over.Count(), kMostStretches);
+    over.SetCount(1);
+    EXPECT_EQ(over.Count(), kFewestStretches);
+}
+
 // The lesson has stretches while the choice is to place them, keeps them over another orbit,
 // and refuses to change them blanked.
 TEST(PlacedStretches, TheLessonOwnsThemWhileTheChoiceHasThem)
