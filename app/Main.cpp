@@ -239,7 +239,10 @@ void TfrmMain::ShowPlacedStretches(bool again)
     // Drawn whole at the aphelion, the picture is the one the ticks start from: the journal's
     // start. Drawn later, it holds the trace drawn whole, not tick by tick: nothing the journal
     // can go back to.
-    placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again);
+    std::vector<TRect> letters;
+    for (const TLabel* letter : {Label1, Label2})
+        if (letter->Visible()) letters.push_back(letter->BoundsRect());
+    placedView_->Show(sweptFrame_, imgPaint->BoundsRect(), view, again, {letters, imgSlunce->BoundsRect()});
     if (!journal_ || !journal_->Unmarked()) return;
     if (lesson_.Time() == 0 && !lesson_.RevolutionClosed())
         journal_ = std::make_unique<CanvasJournal>(imgPaint->Canvas(), imgPaint->Picture().Graphic());

@@ -1,7 +1,6 @@
 // The placed stretches drawn, and their handles dragged along the path.
 #include "app/PlacedView.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +17,8 @@ constexpr TColor kSelectedRing = 0x000000;
 constexpr int kPositions = 100;
 // Between the path and a handle's edge, in the window's units.
 constexpr double kHandleGap = 2.0;
+// How far before a start, in periods, the path shows which way is back along it.
+constexpr double kBeforeStart = 0.01;
 
 }  // namespace
 
@@ -64,7 +65,8 @@ void PlacedView::Drag(int stretch, TPoint formPoint)
     place_([stretch, start](PlacedStretches& p) { p.MoveTo(stretch, start); });
 }
 
-void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again)
+void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again,
+                      const HandleClearance& clear)
 {
     const PlacedStretches* placed = lesson_.Placed();
     const bool pictureShown = !lesson_.Blank() && !lesson_.HelpShown();
@@ -97,12 +99,14 @@ void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
     for (std::size_t i = 0; i < spans.size(); ++i) {
         TDragHandle* handle = handles_[i];
         // Beside the start, away from the sun: the path, the fill and the planet stay seen.
-        const TPoint at = ToCanvas(frame, PointAt(placed->Path(), spans[i].begin));
-        const double dx = at.X - frame.sun.X, dy = at.Y - frame.sun.Y, length = std::max(1.0, std::hypot(dx, dy));
-        const double away = kHandleSize / 2.0 + kHandleGap;
-        const int left = paintBounds.Left + int(std::lround(at.X + dx / length * away)) - kHandleSize / 2;
-        const int top = paintBounds.Top + int(std::lround(at.Y + dy / length * away)) - kHandleSize / 2;
-        if (handle->Left() != left || handle->Top() != top) handle->SetBounds(left, top, kHandleSize, kHandleSize);
+        const auto inWindow = [&](double time) {
+            const TPoint p = ToCanvas(frame, PointAt(placed->Path(), time));
+            return HandlePoint{double(paintBounds.Left + p.X), double(paintBounds.Top + p.Y)};
+        };
+        const HandlePoint sun{double(paintBounds.Left + frame.sun.X), double(paintBounds.Top + frame.sun.Y)};
+        const TRect r = HandleBounds(inWindow(spans[i].begin), sun, inWindow(spans[i].begin - kBeforeStart), kHandleSize,
+                                     kHandleGap, clear);
+        if (handle->Left() != r.Left || handle->Top() != r.Top) handle->SetBounds(r.Left, r.Top, kHandleSize, kHandleSize);
         const bool selected = placed->Selected() == static_cast<int>(i);
         const TPen pen{selected ? kSelectedRing : kHandleRing, selected ? 5 : 2};
         if (handle->Pen().Color != pen.Color || handle->Pen().Width != pen.Width) handle->SetPen(pen);

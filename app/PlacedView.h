@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HandlePlace.h"
 #include "controls/DragHandle.h"
 #include "lesson/Lesson.h"
 #include "platform/forms/Form.h"
@@ -26,8 +27,10 @@ public:
     PlacedView(TForm& form, const Lesson& lesson, Place place, std::string separator);
 
     // Draws the stretches anew when they, the picture's frame or the revolution changed, or when
-    // `again` (the canvas was cleared); places the handles, shown over a visible picture only.
-    void Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again);
+    // `again` (the canvas was cleared); places the handles, shown over a visible picture only,
+    // clear of the apsides' letters.
+    void Show(const SweptFrame& frame, const TRect& paintBounds, OrbitView& view, bool again,
+              const HandleClearance& clear);
 
 private:
     // The start nearest to the pointer's place on the path.

@@ -294,6 +294,51 @@ TEST_F(PlacedViewTest, TheSliderAndTheTableSayTheSameTime)
     }
 }
 
+// A handle stands beside its start, its edge a little way off the path, and never over the
+// apsides' letters A and P: not at the aphelion and the perihelion, nor near them, on an orbit
+// of any shape, at the window's scale on a small screen and on a large one.
+void ExpectHandlesClearOfTheLetters()
+{
+    const TfrmMain& w = *frmMain;
+    for (const int body : {0, *FindBody("halley"), *FindBody("zeme"), -1}) {
+        frmMain->ChooseOrbit({body, 0.5, kPlacedAreas});
+        ASSERT_TRUE(w.Label1->Visible() && w.Label2->Visible());
+        for (const double start : {0.0, 0.5, 0.99, 0.01, 0.49, 0.51, 0.95}) {
+            SCOPED_TRACE(::testing::Message() << "body " << body << ", start " << start);
+            frmMain->Place([start](PlacedStretches& p) { p.MoveTo(0, start); });
+            const TRect handle = Named("shpZacatek1")->BoundsRect();
+            for (const TLabel* letter : {w.Label1, w.Label2})
+                EXPECT_TRUE(Intersect(handle, letter->BoundsRect()).IsEmpty()) << "over " << letter->Caption();
+            const PlacedStretches& placed = *frmMain->Model().Placed();
+            const TPoint at = ToCanvas(frmMain->ChosenFrame(), PointAt(placed.Path(), placed.Layout().stretches[0].start));
+            const double off = std::hypot(w.imgPaint->Left() + at.X - (handle.Left + handle.Width() / 2.0),
+                                          w.imgPaint->Top() + at.Y - (handle.Top + handle.Height() / 2.0));
+            EXPECT_NEAR(off, handle.Width() / 2.0 + 2.0, 1.5) << "beside its start";
+        }
+    }
+}
+
+TEST_F(PlacedViewTest, AHandleNeverCoversTheApsidesLetters)
+{
+    Click(Panel().btnProzkoumat);
+    ExpectHandlesClearOfTheLetters();
+}
+
+class PlacedViewLargeTest : public PlacedViewTest {
+protected:
+    void SetUp() override
+    {
+        screen = {1920, 1080};
+        PlacedViewTest::SetUp();
+    }
+};
+
+TEST_F(PlacedViewLargeTest, AHandleNeverCoversTheApsidesLetters)
+{
+    Click(Panel().btnProzkoumat);
+    ExpectHandlesClearOfTheLetters();
+}
+
 // On every orbit of the list and under every force the stretches are placed, drawn with their
 // handles over the picture and measured: equal under a force towards the sun, as they are
 // everywhere on the default orbit's; under the push not.
