@@ -46,14 +46,12 @@ PlacedView::PlacedView(TForm& form, const Lesson& lesson, Place place, std::stri
     }
 }
 
-void PlacedView::Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area)
+PlanetSoFar PlacedView::Planet() const
 {
     const SweptOrbit& running = lesson_.Orbit().AsChosen()->Swept();
     PlanetSoFar planet{lesson_.RevolutionClosed() ? 1.0 : double(running.tick) / kTicksPerRevolution, std::nullopt};
     if (running.tick > 0 && running.tick < kTicksPerRevolution) planet.radiusTo = running.pos;
-    DrawPlacedStretches(onCanvas_, spans, planet, view, area);
-    drawnSpans_ = spans;
-    drawnRun_ = lesson_.Run();
+    return planet;
 }
 
 void PlacedView::Drag(int stretch, TPoint formPoint)
@@ -73,7 +71,7 @@ void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
     for (std::size_t i = 0; i < handles_.size(); ++i)
         handles_[i]->SetVisible(placed && pictureShown && static_cast<int>(i) < placed->Count());
     if (!placed) {
-        drawnSpans_.clear();
+        shown_.reset();
         return;
     }
     frame_ = frame;
@@ -84,17 +82,16 @@ void PlacedView::Show(const SweptFrame& frame, const TRect& paintBounds, OrbitVi
         onCanvas_ = PathOnCanvasOf(placed->Path(), frame, view.scale);
         again = true;
     }
-    if (again || lesson_.Run() != drawnRun_ || spans.size() != drawnSpans_.size()) {
-        Draw(spans, view, std::nullopt);
+    if (again || lesson_.Run() != drawnRun_ || !shown_ || spans.size() != shown_->spans.size()) {
+        shown_ = DrawPlacedStretches(onCanvas_, spans, Planet(), view);
+        drawnRun_ = lesson_.Run();
     } else {
         // Only the fans that moved, where they were and where they are: the rest stays drawn.
-        std::optional<TRect> moved;
         for (std::size_t i = 0; i < spans.size(); ++i) {
-            if (spans[i].begin == drawnSpans_[i].begin && spans[i].end == drawnSpans_[i].end) continue;
-            const TRect both = Union(FanBounds(onCanvas_, drawnSpans_[i]), FanBounds(onCanvas_, spans[i]));
-            moved = moved ? Union(*moved, both) : both;
+            if (spans[i].begin == shown_->spans[i].begin && spans[i].end == shown_->spans[i].end) continue;
+            MovePlacedStretches(onCanvas_, spans, Planet(), *shown_, view);
+            break;
         }
-        if (moved) Draw(spans, view, moved);
     }
     for (std::size_t i = 0; i < spans.size(); ++i) {
         TDragHandle* handle = handles_[i];

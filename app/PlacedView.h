@@ -35,15 +35,15 @@ public:
 private:
     // The start nearest to the pointer's place on the path.
     void Drag(int stretch, TPoint formPoint);
-    // The stretches drawn on the canvas, within `area` or all of it.
-    void Draw(const std::vector<AreaSpan>& spans, OrbitView& view, std::optional<TRect> area);
+    // How far the running planet has come, as the canvas shows it.
+    PlanetSoFar Planet() const;
 
     const Lesson& lesson_;
     Place place_;
     std::string separator_;
     std::array<TDragHandle*, kMostStretches> handles_{};
     // What the canvas shows, to draw only what changes, and the path on it.
-    std::vector<AreaSpan> drawnSpans_;
+    std::optional<StretchesOnCanvas> shown_;
     int drawnRun_ = -1;
     PathOnCanvas onCanvas_;
     SweptFrame frame_{};

@@ -2,9 +2,9 @@
 // whole program on the off-screen backend on a 1920 × 1080 screen (the window at 1.8 pixels a
 // unit, the panel open) with Halley's comet and its three placed stretches. A tick: the timer at
 // the fast speed, the step, its drawing and the frame composed and presented. A drag frame: the
-// pointer moved with a handle along the path, the start placed anew, the stretches measured and
-// drawn whole, the table written, the frame composed and presented. Processor time, both the
-// same number of frames; the ratio is the figure to compare.
+// pointer moved with a handle along the path, the start placed anew, the stretches measured, the
+// pixels the moved fan covered or covers drawn anew, the table written, the frame composed and
+// presented. Processor time, both the same number of frames; the ratio is the figure to compare.
 // Run: build/bench/drag_figures
 #include <cstdio>
 #include <ctime>

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/graphics/Raster.h"
 #include "render/OrbitView.h"
 #include "render/SweptTick.h"
 #include "sim/RevolutionPath.h"
@@ -30,15 +31,28 @@ struct PathOnCanvas {
 };
 PathOnCanvas PathOnCanvasOf(const RevolutionPath& path, const SweptFrame& frame, TDeviceScale scale);
 
-// The canvas pixels a span's fan covers, the sun's corner of it included.
-TRect FanBounds(const PathOnCanvas& onCanvas, const AreaSpan& span);
+// What the canvas shows of the stretches, kept to draw only what a move changes: the spans and
+// the planet drawn, and, once a move asks for them, the pixels of each fan and of the lines over
+// them on the whole canvas, row by row, each pixel once.
+struct StretchesOnCanvas {
+    std::vector<AreaSpan> spans;
+    PlanetSoFar planet{0.0, std::nullopt};
+    std::vector<std::optional<TSpanList>> fans;   // fans[i] is spans[i]'s, when known
+    std::optional<TSpanList> thin;                // the path's thin line
+    std::optional<TSpanList> trace;               // the trace, for `planet`
+    TSpanList radius;                             // the radius line's, exclusive-or over the rest
+};
 
-// The orbit canvas anew within `area` (its pixels; the whole canvas for none): each span's fan
-// from the sun along the path, the whole path thin so that a start can be dragged along it, the
-// planet's trace so far as its ticks draw it, and its radius line where a tick would erase it.
-// Within the area every pixel comes out as the whole canvas drawn anew would have it.
-void DrawPlacedStretches(const PathOnCanvas& onCanvas, std::span<const AreaSpan> spans, const PlanetSoFar& planet,
-                         OrbitView& view, std::optional<TRect> area = std::nullopt);
+// The orbit canvas anew: each span's fan from the sun along the path, the whole path thin so
+// that a start can be dragged along it, the planet's trace so far as its ticks draw it, and its
+// radius line where a tick would erase it.
+StretchesOnCanvas DrawPlacedStretches(const PathOnCanvas& onCanvas, std::span<const AreaSpan> spans,
+                                      const PlanetSoFar& planet, OrbitView& view);
+
+// The stretches moved from what `shown` shows to `spans`, as many, the planet where it is: only
+// the pixels a moved fan covered or covers are drawn, each as DrawPlacedStretches has it.
+void MovePlacedStretches(const PathOnCanvas& onCanvas, std::span<const AreaSpan> spans, const PlanetSoFar& planet,
+                         StretchesOnCanvas& shown, OrbitView& view);
 
 // A point of the orbit canvas, in the window's units from its top-left corner, in the orbit's
 // units: ToCanvas the other way.

@@ -276,18 +276,30 @@ void PolygonSpans(std::span<const TPoint> points, const TRect& clip, TSpanList& 
     const Long firstRow = std::max<Long>(top, clip.Top);
     const Long endRow = std::min<Long>(bottom, clip.Bottom);
 
+    // Each edge holds its upper end and not its lower one, so a vertex where the boundary
+    // passes through counts once and a peak or a dip counts twice or not at all. The edges in
+    // the order their rows begin, and those the row crosses: a many-sided fan costs its rows
+    // times the edges each crosses, not times all its edges.
+    std::vector<std::size_t> edges;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (points[k].Y != points[(k + 1) % points.size()].Y) edges.push_back(k);
+    const auto topOf = [&](std::size_t k) { return std::min(points[k].Y, points[(k + 1) % points.size()].Y); };
+    const auto bottomOf = [&](std::size_t k) { return std::max(points[k].Y, points[(k + 1) % points.size()].Y); };
+    std::sort(edges.begin(), edges.end(), [&](std::size_t a, std::size_t b) { return topOf(a) < topOf(b); });
+    std::vector<std::size_t> crossed;
+    std::size_t next = 0;
+
     // Where each edge crosses the row, as the first pixel at or right of the crossing. Rounding
     // up keeps the crossings in order, so pairing the rounded values pairs the true ones.
     std::vector<Long> crossings;
     crossings.reserve(points.size());
     for (Long j = firstRow; j < endRow; ++j) {
+        for (; next < edges.size() && topOf(edges[next]) <= j; ++next) crossed.push_back(edges[next]);
+        std::erase_if(crossed, [&](std::size_t k) { return bottomOf(k) <= j; });
         crossings.clear();
-        for (std::size_t k = 0; k < points.size(); ++k) {
+        for (const std::size_t k : crossed) {
             const TPoint& p = points[k];
             const TPoint& q = points[(k + 1) % points.size()];
-            // Each edge holds its upper end and not its lower one, so a vertex where the
-            // boundary passes through counts once and a peak or a dip counts twice or not at all.
-            if (p.Y == q.Y || j < std::min(p.Y, q.Y) || j >= std::max(p.Y, q.Y)) continue;
             const Long x = p.X + CeilDiv(Wide(j - p.Y) * (Long(q.X) - p.X), Long(q.Y) - p.Y);
             crossings.push_back(Clamp(x, clip.Left, clip.Right));
         }
