@@ -52,20 +52,31 @@ void TBitmapCanvas::LineTo(int x, int y)
     const TPoint from = penPos_;
     penPos_ = {x, y};
     if (Pen.Style == TPenStyle::Clear) return;
+    if (Pen.Mode == TPenMode::Xor) {
+        // An exclusive-or line is mostly drawn again to be erased: its spans are kept till then.
+        const XorLine line{from, penPos_, Pen.Width, target_.BoundsRect()};
+        if (line != xorLine_) {
+            xorSpans_.clear();
+            PenLineSpans(from, penPos_, Pen.Width, line.clip, xorSpans_);
+            xorLine_ = line;
+        }
+        Paint(xorSpans_, Pen.Color, Pen.Mode);
+        return;
+    }
     spans_.clear();
     PenLineSpans(from, penPos_, Pen.Width, target_.BoundsRect(), spans_);
-    Paint(Pen.Color, Pen.Mode);
+    Paint(spans_, Pen.Color, Pen.Mode);
 }
 
 void TBitmapCanvas::Polygon(std::span<const TPoint> points)
 {
     spans_.clear();
     PolygonSpans(points, target_.BoundsRect(), spans_);
-    Paint(Brush.Color, TPenMode::Copy);
+    Paint(spans_, Brush.Color, TPenMode::Copy);
     if (Pen.Style == TPenStyle::Clear) return;
     spans_.clear();
     OutlineSpans(points, Pen.Width, target_.BoundsRect(), spans_);
-    Paint(Pen.Color, Pen.Mode);
+    Paint(spans_, Pen.Color, Pen.Mode);
 }
 
 void TBitmapCanvas::Draw(int x, int y, const TBitmap& picture)
@@ -97,9 +108,9 @@ void TBitmapCanvas::AddDamage(const TRect& area)
     }
 }
 
-void TBitmapCanvas::Paint(TColor color, TPenMode mode)
+void TBitmapCanvas::Paint(const TSpanList& spans, TColor color, TPenMode mode)
 {
-    for (const TSpan& span : spans_) {
+    for (const TSpan& span : spans) {
         TColor* row = target_.Row(span.Y);
         if (mode == TPenMode::Xor)
             for (int x = span.X0; x < span.X1; ++x) row[x] ^= color;

@@ -34,8 +34,8 @@ public:
     void Forget() { blank_.reset(); }
 
 private:
-    // Applies spans_ to the target with the colour and mode, once per pixel.
-    void Paint(TColor color, TPenMode mode);
+    // Applies the spans to the target with the colour and mode, once per pixel.
+    void Paint(const TSpanList& spans, TColor color, TPenMode mode);
     void AddDamage(const TRect& area);
 
     TBitmap& target_;
@@ -45,4 +45,13 @@ private:
     TRect drawn_;                   // what changed since that fill
     std::vector<TSpan> drawnRows_;  // and in each row, while blank_ is known; a row a bitmap row
     TSpanList spans_;   // kept between calls so that drawing does not allocate
+    // The last exclusive-or line and its spans.
+    struct XorLine {
+        TPoint from, to;
+        int width = 0;
+        TRect clip;
+        friend bool operator==(const XorLine&, const XorLine&) = default;
+    };
+    XorLine xorLine_;
+    TSpanList xorSpans_;
 };

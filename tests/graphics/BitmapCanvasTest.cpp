@@ -85,6 +85,42 @@ TEST(BitmapCanvas, XorLineDrawnTwiceRestoresAnyContent)
     }
 }
 
+// As the radius line moves, each tick erasing the last exclusive-or line, drawing a copying one
+// and then the next exclusive-or line: the same pixels as each line drawn by a canvas of its own.
+// Then a line drawn again after the bitmap grew under the canvas reaches past the old edge.
+TEST(BitmapCanvas, XorLinesDrawnAgainAfterOthersAreTheSameLines)
+{
+    TBitmap bitmap = Noise(64, 48, 3);
+    TBitmap alone = bitmap;
+    TBitmapCanvas canvas(bitmap);
+    const auto line = [&](TPoint from, TPoint to, TPenMode mode) {
+        TBitmapCanvas own(alone);
+        for (TCanvas* c : {static_cast<TCanvas*>(&canvas), static_cast<TCanvas*>(&own)}) {
+            c->Pen.Color = kTraceBlue;
+            c->Pen.Width = 3;
+            c->Pen.Mode = mode;
+            c->MoveTo(from.X, from.Y);
+            c->LineTo(to.X, to.Y);
+        }
+    };
+    const TPoint sun{30, 24};
+    const TPoint ends[] = {{60, 20}, {58, 30}, {50, 40}, {40, 46}, {40, 46}, {-10, 90}};
+    line(sun, ends[0], TPenMode::Xor);
+    for (std::size_t k = 1; k < std::size(ends); ++k) {
+        line(sun, ends[k - 1], TPenMode::Xor);
+        line(ends[k - 1], ends[k], TPenMode::Copy);
+        line(sun, ends[k], TPenMode::Xor);
+        ASSERT_EQ(bitmap, alone) << "tick " << k;
+    }
+
+    line({0, 0}, {127, 95}, TPenMode::Xor);
+    bitmap = alone = TBitmap(128, 96, clBlack);
+    canvas.Forget();
+    line({0, 0}, {127, 95}, TPenMode::Xor);
+    EXPECT_NE(bitmap.Pixel(120, 90), clBlack);
+    EXPECT_EQ(bitmap, alone);
+}
+
 const std::vector<std::vector<TPoint>> kPolygons{
     {{10, 10}, {30, 12}, {20, 35}},
     {{-20, -5}, {50, 20}, {80, 60}, {5, 70}},
