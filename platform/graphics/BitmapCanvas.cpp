@@ -110,12 +110,25 @@ void TBitmapCanvas::AddDamage(const TRect& area)
 
 void TBitmapCanvas::Paint(const TSpanList& spans, TColor color, TPenMode mode)
 {
+    TRect box;
     for (const TSpan& span : spans) {
+        if (span.X0 >= span.X1) continue;
         TColor* row = target_.Row(span.Y);
         if (mode == TPenMode::Xor)
             for (int x = span.X0; x < span.X1; ++x) row[x] ^= color;
         else
             std::fill(row + span.X0, row + span.X1, color);
-        AddDamage({span.X0, span.Y, span.X1, span.Y + 1});
+        box = Union(box, {span.X0, span.Y, span.X1, span.Y + 1});
+    }
+    if (box.IsEmpty()) return;
+    // The damage once for all the spans, not a rectangle a row.
+    drawn_ = Union(drawn_, box);
+    damage_.Add(spans);
+    if (drawnRows_.size() != std::size_t(target_.Height())) drawnRows_.assign(std::size_t(target_.Height()), {});
+    for (const TSpan& span : spans) {
+        if (span.X0 >= span.X1) continue;
+        TSpan& drawn = drawnRows_[span.Y];
+        if (drawn.X0 == drawn.X1) drawn = span;
+        else drawn = {span.Y, std::min(drawn.X0, span.X0), std::max(drawn.X1, span.X1)};
     }
 }

@@ -1,7 +1,9 @@
 // Gathering a picture's damage by rows and handing it out as rectangles.
 #include "platform/graphics/RowDamage.h"
 
+#include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cstdint>
 
 #include "platform/graphics/Damage.h"
@@ -22,6 +24,28 @@ void RowDamage::Add(const TRect& area)
         Extent& row = rows_[y];
         if (row.left >= row.right) row = {area.Left, area.Right};
         else row = {std::min(row.left, area.Left), std::max(row.right, area.Right)};
+    }
+}
+
+void RowDamage::Add(const TSpanList& spans)
+{
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const TSpan& span : spans) {
+        if (span.X0 >= span.X1) continue;
+        top = std::min(top, span.Y);
+        bottom = std::max(bottom, span.Y + 1);
+    }
+    if (top >= bottom) return;
+    assert(top >= 0 && "row damage starts at row 0");
+    if (rows_.size() < std::size_t(bottom)) rows_.resize(bottom);
+    const bool none = Empty();
+    top_ = none ? top : std::min(top_, top);
+    bottom_ = none ? bottom : std::max(bottom_, bottom);
+    for (const TSpan& span : spans) {
+        if (span.X0 >= span.X1) continue;
+        Extent& row = rows_[span.Y];
+        if (row.left >= row.right) row = {span.X0, span.X1};
+        else row = {std::min(row.left, span.X0), std::max(row.right, span.X1)};
     }
 }
 

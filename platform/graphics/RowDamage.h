@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/Raster.h"
 
 class RowDamage {
 public:
     // Rows from 0 down; an area above row 0 is the caller's fault.
     void Add(const TRect& area);
+    // The spans' pixels, as a primitive painted them.
+    void Add(const TSpanList& spans);
     bool Empty() const { return top_ >= bottom_; }
     // The rectangles round the changed extents, and the damage cleared. Consecutive rows become
     // one rectangle while it holds at most Damage::kRectCost pixels outside their extents.
