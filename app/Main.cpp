@@ -636,6 +636,8 @@ void TfrmMain::ShowCaption()
 // which of the chosen areas are done.
 void TfrmMain::DescribePicture()
 {
+    // Only a backend that gives screen readers the window's description reads it.
+    if (!Application->CurrentBackend().MirrorsAccessibility()) return;
     PictureState shown;
     shown.motion = lesson_.CurrentMotion();
     shown.stepCount = lesson_.Orbit().Tick();
