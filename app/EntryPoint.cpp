@@ -44,13 +44,17 @@ int main(int argc, char* argv[])
 
     int exitCode = 1;   // a failure is never reported as success
     std::unique_ptr<Backend> backend;
-    std::unique_ptr<AudioOutput> audio;
+    // Kept beyond main's frame, which a page's loop leaves behind before the output is made.
+    static std::unique_ptr<AudioOutput> audio;
     try {
         backend = CreatePlatformBackend();
         // Once, before any window: the language asked for, else the user's.
         UseLanguage(ChooseLanguage(answer.language, backend->UserLanguages(), languages));
-        audio = CreatePlatformAudioOutput();
-        SetAudioOutput(audio.get());
+        // The first frame has no sound: the output opens once it is shown.
+        Application->AfterNextFrame([] {
+            audio = CreatePlatformAudioOutput();
+            SetAudioOutput(audio.get());
+        });
         exitCode = RunProgram(*backend, answer.scale, answer.orbit, answer.question, answer.firstLaw, answer.placed, answer.time);
     } catch (const std::exception& e) {
         if (backend) Application->ShowException(e);
@@ -63,5 +67,6 @@ int main(int argc, char* argv[])
     // The windows go before the sound output and the window system they use.
     Application->DestroyForms();
     SetAudioOutput(nullptr);
+    audio.reset();   // before the window system it may use
     return exitCode;
 }

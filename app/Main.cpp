@@ -187,6 +187,7 @@ void TfrmMain::BindLayout()
 
 OrbitView TfrmMain::View()
 {
+    if (!canvasesMade_) ClearCanvases();
     TCanvas& paint = journal_ ? static_cast<TCanvas&>(*journal_) : imgPaint->Canvas();
     return {paint,                   imgPaint->BoundsRect(),   imgVektor->Canvas(),
             imgVektor->BoundsRect(), imgSlunce->BoundsRect(),  shpPlaneta->BoundsRect(),
@@ -235,6 +236,7 @@ void TfrmMain::ScaleChanged()
 void TfrmMain::ShowPlacedStretches(bool again)
 {
     if (!placedView_) return;   // before the layout is loaded
+    if (!canvasesMade_ && !lesson_.Placed()) return;   // none drawn, none to take away
     OrbitView view = View();
     // Drawn whole at the aphelion, the picture is the one the ticks start from: the journal's
     // start. Drawn later, it holds the trace drawn whole, not tick by tick: nothing the journal
@@ -273,6 +275,7 @@ bool TfrmMain::MoveSelectedStretch(int direction)
 // A cleared picture starts a new journal.
 void TfrmMain::ClearCanvases()
 {
+    canvasesMade_ = true;
     journal_.reset();
     OrbitView view = View();
     ::ClearCanvases(view);
@@ -282,7 +285,6 @@ void TfrmMain::ClearCanvases()
 void TfrmMain::FormCreate(TObject*)
 {
     SetDoubleBuffered(true);
-    ClearCanvases();
     // The designed captions write the language's decimal sign: from the first frame on they follow the user's.
     ShowReadouts();
 }

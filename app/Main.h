@@ -183,7 +183,10 @@ private:
     void PlaceOrbit();
     void StopCommentary();
     bool CommentaryPlaying() const;
+    // Clears the picture's canvases, making them the first time: the window's colour shows
+    // where they lie until then, as they would show it.
     void ClearCanvases();
+    // The canvases the ticks draw on, made when first asked for.
     OrbitView View();
 
     Lesson lesson_;
@@ -194,6 +197,7 @@ private:
     // What the picture drew since it was cleared, while that is ticks of the first revolution:
     // the picture can then go back to any of them.
     std::unique_ptr<CanvasJournal> journal_;
+    bool canvasesMade_ = false;      // nothing has drawn on the picture until they are
     TPlanetGrip* grip_ = nullptr;
     std::unique_ptr<TimeSlider> timeSlider_;
     // Where the layout puts the sun and the A and P letters, for the default orbit.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <utility>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Timer.h"
@@ -158,6 +159,13 @@ void TApplication::ComposeAll()
     for (TForm* form : forms) {
         try {
             form->Compose();   // runs the custom controls' Paint
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
+    for (const std::function<void()>& task : std::exchange(afterFrame_, {})) {
+        try {
+            task();
         } catch (const std::exception& e) {
             ShowException(e);
         }

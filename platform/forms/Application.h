@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     void Terminate() { PostQuit(0); }
     void PostQuit(int exitCode);
 
+    // Runs `task` once the next frame is composed and presented: for work the first frame needs
+    // none of, which would only hold it back.
+    void AfterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
+
     // Tells the user about the error in a message box.
     void ShowException(const std::exception& e);
 
@@ -98,6 +103,7 @@ private:
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;
     std::vector<TTimer*> timers_;
+    std::vector<std::function<void()>> afterFrame_;
     TCursor cursor_ = TCursor::Default;
     bool terminated_ = false;
     bool dirty_ = true;   // something may have changed since the last compose
