@@ -97,6 +97,36 @@ void DragJump(benchmark::State& bench)
 }
 BENCHMARK(DragJump)->Arg(0)->Arg(1);
 
+// The first such jump, from 100 to 370, where the picture has not been yet: every tick between
+// drawn, the pictures kept on the way. Each time in a program of its own.
+void DragFirstJump(benchmark::State& bench)
+{
+    TPoint from, to;
+    {
+        Program places(bench);
+        from = places.PlanetAt(100);
+        to = places.PlanetAt(370);
+    }
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        {
+            Program program(bench);
+            frmMain->MoveTo(100);
+            Application->ProcessMessages();
+            const WindowId main = frmMain->Handle();
+            program.backend.MouseDown(main, from.X, from.Y);
+            Application->ProcessMessages();
+            bench.ResumeTiming();
+            program.backend.MouseMove(main, to.X, to.Y);
+            Application->ProcessMessages();
+            bench.PauseTiming();
+            if (frmMain->Model().Time() != 370) bench.SkipWithError("the jump did not reach tick 370");
+        }
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(DragFirstJump)->Arg(0)->Arg(1)->Iterations(20);
+
 // The lesson alone, as a move needs it: the orbit at tick 270 replayed from the aphelion, against
 // taken from the revolution's ticks kept (made once for the orbit, at the first move).
 OrbitChoice ChoiceOf(const benchmark::State& bench)

@@ -163,7 +163,9 @@ bool CanvasJournal::GoTo(int mark, const std::function<void(int)>& drawNext)
     if (from != at_) PutBack(from);
     bool drew = false;
     while (true) {
-        if (at_ % kPicturesEvery == 0 && !pictures_.contains(at_)) TakePicture();
+        // Those near where it goes first: a long first pass takes a few, the passes after it more.
+        constexpr int kNear = 4 * kPicturesEvery;
+        if (at_ % kPicturesEvery == 0 && std::abs(mark - at_) < kNear && !pictures_.contains(at_)) TakePicture();
         if (at_ == mark) break;
         if (at_ > mark) {
             Undo(marks_[static_cast<std::size_t>(at_ - 1)], marks_[static_cast<std::size_t>(at_)]);

@@ -37,7 +37,7 @@ public:
     // forgets it.
     void RewindTo(int mark);
 
-    // A whole picture is kept at every mark of this many, as GoTo passes them.
+    // A whole picture is kept at every mark of this many that GoTo passes near where it goes.
     static constexpr int kPicturesEvery = 16;
     // Brings the picture to `mark`, keeping every entry: from where it stands or from the nearest
     // picture kept, whichever is fewer entries away, then entry by entry, taken back or drawn by
