@@ -1,13 +1,16 @@
 // A frame of dragging the planet in time against an animation tick, in the whole program on
 // the off-screen backend at 1920 × 1080 with the panel open (the window drawn at 1.8): a tick
 // at the fast speed (the step, its drawing, the readouts, the frame composed), and a frame of a
-// drag along the path (the pointer's move, the nearest tick found, the picture taken back or
-// drawn on, the readouts, the frame composed): a hand's pace, 9 ticks a frame back and forth,
-// and a jump of half the revolution in one frame. On the default orbit and on Halley's comet. And
+// drag along the path (the pointer's move, the nearest tick found, the picture taken back,
+// put back from one kept or drawn on, the readouts, the frame composed): a hand's pace, 9 ticks
+// a frame back and forth, a jump of half the revolution in one frame, and the first such jump.
+// On the default orbit and on Halley's comet. And
 // the lesson alone: the orbit at a tick replayed from the aphelion, or taken from the ticks kept.
 // Run: build/bench/drag_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,7 +53,9 @@ void AnimationTick(benchmark::State& bench)
     for (auto _ : bench) {
         const int before = frmMain->Model().Orbit().Tick();
         while (frmMain->Model().Orbit().Tick() == before) {
-            program.backend.Advance(1);
+            // Straight to the tick, as the window's loop sleeps until its timer is due.
+            const std::uint64_t now = program.backend.NowMs();
+            program.backend.Advance(std::max(frmMain->tmrMain->DueMs(), now + 1) - now);
             Application->ProcessMessages();
         }
     }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 CanvasJournal::CanvasJournal(TCanvas& target, const TBitmap& pixels) : target_(target), pixels_(pixels)
 {
@@ -193,44 +194,11 @@ void CanvasJournal::TakePicture()
     picture.runs.shrink_to_fit();
 }
 
-void CanvasJournal::PutBack(int mark)
-{
-    const Picture& picture = pictures_.at(mark);
-    const int lo = std::min(mark, at_), hi = std::max(mark, at_);
-    RowExtents region(static_cast<std::size_t>(pixels_.Height()), {INT_MAX, INT_MIN});
-    for (int block = lo / kPicturesEvery; block * kPicturesEvery < hi; ++block) {
-        const RowExtents& extents = ExtentsOf(block);
-        for (std::size_t y = 0; y < region.size(); ++y)
-            region[y] = {std::min(region[y].first, extents[y].first), std::max(region[y].second, extents[y].second)};
-    }
-    const TPen pen = target_.Pen;
-    const TBrush brush = target_.Brush;
-    for (int y = 0; y < pixels_.Height(); ++y) {
-        const int x0 = std::max(0, region[static_cast<std::size_t>(y)].first);
-        const int x1 = std::min(pixels_.Width(), region[static_cast<std::size_t>(y)].second);
-        if (x0 >= x1) continue;
-        const TColor* row = pixels_.Row(y);
-        const auto first = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.rowStart[std::size_t(y)]);
-        const auto end = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.rowStart[std::size_t(y) + 1]);
-        auto run = std::upper_bound(first, end, x0, [](int x, const auto& r) { return x < r.first; });
-        // Only the pixels that differ are painted, in stretches of one colour.
-        for (int x = x0; x < x1; ++run) {
-            const int runEnd = std::min(run->first, x1);
-            const TColor color = run->second;
-            while (x < runEnd) {
-                while (x < runEnd && row[x] == color) ++x;
-                const int start = x;
-                while (x < runEnd && row[x] != color) ++x;
-                if (start == x) continue;
-                target_.Brush.Color = color;
-                target_.FillRect({start, y, x, y + 1});
-            }
-        }
-    }
-    target_.Pen = pen;
-    target_.Brush = brush;
-    at_ = mark;
-}
+namespace {
+
+
+
+}  // namespace
 
 namespace {
 
@@ -257,6 +225,68 @@ void AddLine(TPoint a, TPoint b, int width, std::vector<std::pair<int, int>>& ex
 
 }  // namespace
 
+void CanvasJournal::PutBack(int mark)
+{
+    const Picture& picture = pictures_.at(mark);
+    const int lo = std::min(mark, at_), hi = std::max(mark, at_);
+    const std::size_t rows = static_cast<std::size_t>(pixels_.Height());
+    // An exclusive-or line drawn twice between the marks leaves no trace: the radius line each
+    // tick takes back and draws anew. The others, and the copies, may have changed pixels.
+    std::vector<const Step*> lines;
+    for (std::size_t s = marks_[std::size_t(lo)]; s < marks_[std::size_t(hi)]; ++s)
+        if (steps_[s].xorLine) lines.push_back(&steps_[s]);
+    const auto key = [](const Step* s) {
+        return std::tuple(s->from.X, s->from.Y, s->to.X, s->to.Y, s->pen.Width, s->pen.Color);
+    };
+    std::sort(lines.begin(), lines.end(), [&](const Step* a, const Step* b) { return key(a) < key(b); });
+    RowExtents left(rows, {INT_MAX, INT_MIN});
+    for (std::size_t k = 0; k < lines.size();) {
+        std::size_t same = k;
+        while (same < lines.size() && key(lines[same]) == key(lines[k])) ++same;
+        if ((same - k) % 2 == 1) AddLine(lines[k]->from, lines[k]->to, lines[k]->pen.Width, left);
+        k = same;
+    }
+    std::vector<const RowExtents*> blocks;
+    for (int block = lo / kPicturesEvery; block * kPicturesEvery < hi; ++block) blocks.push_back(&ExtentsOf(block));
+    blocks.push_back(&left);
+
+    const TPen pen = target_.Pen;
+    const TBrush brush = target_.Brush;
+    std::vector<std::pair<int, int>> row;
+    for (std::size_t y = 0; y < rows; ++y) {
+        // The row's part of each stretch of marks, joined where they touch.
+        row.clear();
+        for (const RowExtents* extents : blocks) {
+            const auto [x0, x1] = (*extents)[y];
+            if (x0 >= x1) continue;
+            if (!row.empty() && x0 <= row.back().second && x1 >= row.back().first)
+                row.back() = {std::min(row.back().first, x0), std::max(row.back().second, x1)};
+            else
+                row.emplace_back(x0, x1);
+        }
+        std::sort(row.begin(), row.end());
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            int x = std::max(0, row[k].first);
+            int x1 = std::min(pixels_.Width(), row[k].second);
+            while (k + 1 < row.size() && row[k + 1].first <= x1) x1 = std::min(pixels_.Width(), std::max(x1, row[++k].second));
+            if (x >= x1) continue;
+            const auto first = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.rowStart[y]);
+            const auto end = picture.runs.begin() + static_cast<std::ptrdiff_t>(picture.rowStart[y + 1]);
+            for (auto run = std::upper_bound(first, end, x, [](int at, const auto& r) { return at < r.first; }); x < x1;
+                 ++run) {
+                const int runEnd = std::min(run->first, x1);
+                target_.Brush.Color = run->second;
+                target_.FillRect({x, int(y), runEnd, int(y) + 1});
+                x = runEnd;
+            }
+        }
+    }
+    target_.Pen = pen;
+    target_.Brush = brush;
+    at_ = mark;
+}
+
+
 const CanvasJournal::RowExtents& CanvasJournal::ExtentsOf(int block)
 {
     const int last = static_cast<int>(marks_.size()) - 1;
@@ -267,10 +297,7 @@ const CanvasJournal::RowExtents& CanvasJournal::ExtentsOf(int block)
         RowExtents& extents = extents_[b];
         for (std::size_t s = marks_[std::size_t(folded_)]; s < marks_[std::size_t(folded_) + 1]; ++s) {
             const Step& step = steps_[s];
-            if (step.xorLine) {
-                AddLine(step.from, step.to, step.pen.Width, extents);
-                continue;
-            }
+            if (step.xorLine) continue;   // PutBack finds those left drawn
             for (std::size_t i = s == 0 ? 0 : steps_[s - 1].runsEnd; i < step.runsEnd; ++i) {
                 auto& e = extents[static_cast<std::size_t>(runs_[i].y)];
                 e = {std::min(e.first, runs_[i].x0), std::max(e.second, runs_[i].x1)};

@@ -38,7 +38,7 @@ public:
     void RewindTo(int mark);
 
     // A whole picture is kept at every mark of this many that GoTo passes near where it goes.
-    static constexpr int kPicturesEvery = 16;
+    static constexpr int kPicturesEvery = 8;
     // Brings the picture to `mark`, keeping every entry: from where it stands or from the nearest
     // picture kept, whichever is fewer entries away, then entry by entry, taken back or drawn by
     // `drawNext(k)`, which draws entry k through this canvas and marks it. Nothing may be drawn
@@ -77,7 +77,7 @@ private:
     void TakePicture();
     // The picture kept at `mark` put back where the entries between it and the picture's mark drew.
     void PutBack(int mark);
-    // The entries of mark 1 … of the stretch `block` drew on: a few columns more is no harm.
+    // The columns the copies of the entries of the stretch `block` drew on: a few more is no harm.
     const RowExtents& ExtentsOf(int block);
 
     TCanvas& target_;
