@@ -744,6 +744,15 @@ const scenarios = {
     assert.ok(numbers.every(n => n > 0) && Math.max(...numbers) === Math.min(...numbers), `equal sizes: ${sizes}`);
     for (const n of [1, 2]) assert.match(await text('lblCas' + n), /: 0,100 T · 7,6 roku$/);
     assert.match(await text('lblRozdil'), /^Největší rozdíl 0,00\d %$/);
+    // The address's two starts are the count the twin reads; its third row makes a third stretch.
+    const counted = () => page.$eval(twin('lstPocetPloch'), e => [e.getAttribute('aria-label'), e.querySelector('[aria-selected="true"]').textContent]);
+    assert.deepEqual(await counted(), ['Počet ploch', '2 plochy']);
+    assert.equal(await page.$(twin('shpZacatek3')), null, 'no third handle');
+    await page.$eval(twin('lstPocetPloch'), e => [...e.children].find(o => o.textContent === '3 plochy').click());
+    await frames(page, 3);
+    assert.deepEqual(await counted(), ['Počet ploch', '3 plochy']);
+    assert.match(await text('lblCas3'), /: 0,100 T · 7,6 roku$/);
+    assert.match(await text('lblRozdil'), /^Největší rozdíl 0,00\d %$/);
 
     const start = () => page.$eval(twin('shpZacatek1'), e => e.getAttribute('aria-valuetext'));
     const was = await start();
