@@ -9,6 +9,7 @@
 #include "platform/text/Text.h"
 #include "sim/Bodies.h"
 #include "tests/app/ProgramFixture.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -343,27 +344,53 @@ TEST_F(ExplorePanelTest, TheQuestionWaitsForTheThreeAreas)
 
 // Every orbit in two and in twelve areas after a revolution: each text of the panel fits its
 // place in the layout, the table's rows the longest times and sizes among them.
-TEST_F(ExplorePanelTest, EveryTextFitsItsPlace)
+class ExplorePanelLanguageTest : public ExplorePanelTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UseLanguage(GetParam()));
+        ExplorePanelTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ExplorePanelTest::TearDown();
+        UseLanguage("cs");
+    }
+    void ExpectTextsFit(const std::string& what)
+    {
+        for (const TControl* c : frmMain->Controls()) {
+            const auto* label = dynamic_cast<const TLabel*>(c);
+            if (!label || !label->Visible() || label->Left() < 800) continue;
+            EXPECT_LE(TextWidth(label->Caption(), label->Font()), label->Width())
+                << what << ", " << label->Name() << ": " << label->Caption();
+        }
+    }
+};
+
+// In every language, on every orbit, the panel's words fit their places: the whole period in
+// two areas and in twelve swept, and the placed stretches, measured at once.
+TEST_P(ExplorePanelLanguageTest, EveryTextFitsItsPlace)
 {
     Click(Panel().btnProzkoumat);
     Click(Panel().chbCelaDraha);
     for (std::size_t body = 0; body < kBodies.size(); ++body) {
         for (const int areas : {2, 12}) {
-            SCOPED_TRACE(std::string(kBodies[body].key) + " in " + std::to_string(areas));
             Panel().lstDraha->SetItemIndex(int(body));
             Panel().trbPlochy->SetPosition(areas);
             RunRevolution();
-            for (const TControl* c : frmMain->Controls()) {
-                const auto* label = dynamic_cast<const TLabel*>(c);
-                if (label && label->Visible() && label->Left() >= 800) {
-                    EXPECT_LE(TextWidth(label->Caption(), label->Font()), label->Width())
-                        << label->Name() << ": " << label->Caption();
-                }
-            }
+            ExpectTextsFit(std::string(kBodies[body].key) + " in " + std::to_string(areas));
             Click(frmMain->btnReset);
         }
     }
+    Click(Panel().chbVlastniPlochy);
+    for (std::size_t body = 0; body < kBodies.size(); ++body) {
+        Panel().lstDraha->SetItemIndex(int(body));
+        ExpectTextsFit(std::string(kBodies[body].key) + " with its placed stretches");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExplorePanelLanguageTest, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<std::string_view>& param) { return std::string(param.param); });
 
 // The open list of orbits gives way to the blanked picture and to the help card, which are drawn
 // over the whole window; E closes it with the panel.
