@@ -17,6 +17,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${ZAKON_EMCC_ENV})
 # library of this release lacks a few C++20 pieces; StdCompat.h supplies them.
 # Bulk memory operations (in every browser since 2019) copy and fill whole rows in one
 # instruction, where this release's memcpy would call out to JavaScript for each row.
-set(CMAKE_C_FLAGS_INIT "-mbulk-memory")
-set(CMAKE_CXX_FLAGS_INIT "-mbulk-memory -fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/emscripten/StdCompat.h")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mbulk-memory -fexceptions -sALLOW_MEMORY_GROWTH=1")
+# Optimised across files at the link (-flto): the page's every frame calls small functions of
+# other files, and a call that cannot throw needs no trip through JavaScript for its exceptions.
+set(CMAKE_C_FLAGS_INIT "-mbulk-memory -flto")
+set(CMAKE_CXX_FLAGS_INIT "-mbulk-memory -fexceptions -flto -include ${CMAKE_CURRENT_LIST_DIR}/emscripten/StdCompat.h")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-mbulk-memory -fexceptions -flto -sALLOW_MEMORY_GROWTH=1")

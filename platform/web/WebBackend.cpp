@@ -48,7 +48,7 @@ void zakon_page_resize_canvas(int width, int height);
 void zakon_page_watch_screen();
 void zakon_page_show_canvas(int shown);
 void zakon_page_remove_canvas();
-void zakon_page_present(const std::uint32_t* pixels, int width, int height, int x, int y, int w, int h);
+void zakon_page_present(const std::uint32_t* pixels, int width, int height, const int* rects, int count);
 int zakon_page_locate(double clientX, double clientY, int* x, int* y);
 void zakon_page_viewport(int* width, int* height);
 void zakon_page_set_title(const char* title);
@@ -196,17 +196,20 @@ public:
     }
 
     // The page puts each rectangle straight from memory: a tick's rectangles are small and far
-    // apart, and the rectangle around them all would copy many times their pixels.
+    // apart, and the rectangle around them all would copy many times their pixels. One call
+    // into the page takes them all.
     void Present(WindowId window, std::span<const TRect> damage) override
     {
         if (window != canvas_) return;
         const auto [width, height] = canvasSize_;
+        presented_.clear();
         for (const TRect& r : damage) {
             const TRect clipped = Intersect(r, {0, 0, width, height});
             if (clipped.IsEmpty()) continue;
-            zakon_page_present(opaque_.data(), width, height, clipped.Left, clipped.Top, clipped.Width(),
-                               clipped.Height());
+            presented_.insert(presented_.end(), {clipped.Left, clipped.Top, clipped.Width(), clipped.Height()});
         }
+        if (!presented_.empty())
+            zakon_page_present(opaque_.data(), width, height, presented_.data(), int(presented_.size() / 4));
     }
 
     // The backdrop is the page's own black: no frame to make for it.
@@ -239,18 +242,23 @@ public:
             std::string keys;
             for (const TKey key : n.keys) keys += (keys.empty() ? "" : " ") + KeyName(key);
             // The same controls keep their groups: only a new description tells them.
-            if (sameControls)
+            if (sameControls) {
                 zakon_twin_change(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
                                   n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
                                   n.bounds.Top, n.bounds.Width(), n.bounds.Height(), keys.c_str());
-            else
+                twin_[i] = n;
+            } else {
                 zakon_twin_node(n.id.c_str(), int(n.role), n.name.c_str(), n.enabled, n.checked, n.value, n.min,
                                 n.max, n.valueText.c_str(), options.c_str(), n.live, n.focused, n.bounds.Left,
                                 n.bounds.Top, n.bounds.Width(), n.bounds.Height(), n.group, keys.c_str());
+            }
         }
-        if (sameControls) zakon_twin_settle();
-        else zakon_twin_end();
-        twin_.assign(nodes.begin(), nodes.end());
+        if (sameControls) {
+            zakon_twin_settle();
+        } else {
+            zakon_twin_end();
+            twin_.assign(nodes.begin(), nodes.end());
+        }
     }
 
     void Announce(const std::string& text) override { zakon_twin_announce(text.c_str()); }
@@ -576,6 +584,7 @@ private:
     std::vector<TAccessible> twin_;   // the controls of the twin's elements as last told, in its order
     std::pair<int, int> canvasSize_;       // width and height, device pixels
     std::vector<std::uint32_t> opaque_;   // the canvas's pixels as the page puts them
+    std::vector<int> presented_;          // a frame's rectangles for the page: x, y, w, h each
     mutable std::string decimalSeparator_;
     std::deque<BackendEvent> events_;
     LoopTurn turn_;

@@ -239,18 +239,20 @@ mergeInto(LibraryManager.library, {
     zakonPage.main = zakonPage.canvas = zakonPage.context = zakonPage.image = zakonPage.turn.line = null;
   },
 
-  // Puts the rectangle x, y, w × h of the canvas's opaque RGBA pixels, width × height at
-  // `pixels` in the program's memory, through an ImageData over that memory (no copy in script).
-  // Growing memory replaces the buffer, and with it the ImageData.
+  // Puts `count` rectangles of the canvas's opaque RGBA pixels, width × height at `pixels` in
+  // the program's memory, through an ImageData over that memory (no copy in script); the
+  // rectangles are x, y, w, h each at `rects`. Growing memory replaces the buffer, and with it
+  // the ImageData.
   zakon_page_present__deps: ['$zakonPage'],
-  zakon_page_present: function (pixels, width, height, x, y, w, h) {
-    var image = zakonPage.image;
+  zakon_page_present: function (pixels, width, height, rects, count) {
+    var image = zakonPage.image, context = zakonPage.context;
     if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== pixels
         || image.width !== width || image.height !== height) {
       image = zakonPage.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
                                               width, height);
     }
-    zakonPage.context.putImageData(image, 0, 0, x, y, w, h);
+    for (var at = rects >> 2, end = at + 4 * count; at < end; at += 4)
+      context.putImageData(image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
   },
 
   // The canvas's pixel under a page position (CSS pixels) and 1; outside the canvas, the

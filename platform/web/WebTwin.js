@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     elements: {},          // by the control's id
     order: [],             // the ids as last described: the window's Tab order
     bounds: {},            // by the control's id: its top and left, for the reading order
+    reordered: false,      // the order, a group or a place changed since the reading order was told
     groups: {},            // by the control's id: its reading group, read in turn
     syncing: false,        // the page is moving the focus itself
     focused: null,         // the id of the control with the program's focus
@@ -150,11 +151,12 @@ mergeInto(LibraryManager.library, {
       if (role === 'dialog' && element.textContent !== valueText) element.textContent = valueText;
       if (live) twin.set(element, 'aria-live', 'polite');
     },
-    // Puts the rest in reading order, and moves the page's focus where the program's is, unless
-    // it is elsewhere on the page.
+    // Puts the rest in reading order, where that may have changed, and moves the page's focus
+    // where the program's is, unless it is elsewhere on the page.
     settle: function () {
       var twin = zakonTwin;
-      twin.set(twin.root, 'aria-owns', twin.readingOrder());
+      if (twin.reordered) twin.set(twin.root, 'aria-owns', twin.readingOrder());
+      twin.reordered = false;
       var focused = twin.focused !== null ? twin.elements[twin.focused] : null;
       var active = document.activeElement;
       if (focused && active !== focused && !focused.disabled &&
@@ -237,6 +239,7 @@ mergeInto(LibraryManager.library, {
     if (!element || element.dataset.role !== role) element = twin.elements[id] = twin.make(id, role);
     twin.order.push(id);
     twin.bounds[id] = [x, y];
+    twin.reordered = true;
     twin.groups[id] = group;
     twin.next(element);   // in the order described: the Tab order
     if (role === 'slider') twin.next(twin.gripOf(id));
@@ -268,8 +271,11 @@ mergeInto(LibraryManager.library, {
                                focused, x, y, w, h, keys) {
     var twin = zakonTwin;
     id = UTF8ToString(id);
-    var element = twin.elements[id];
-    twin.bounds[id] = [x, y];
+    var element = twin.elements[id], at = twin.bounds[id];
+    if (at[0] !== x || at[1] !== y) {
+      twin.bounds[id] = [x, y];
+      twin.reordered = true;
+    }
     twin.update(element, twin.roles[role], UTF8ToString(name), enabled, checked, value, min, max,
                 UTF8ToString(valueText), UTF8ToString(options), live, x, y, w, h, UTF8ToString(keys));
     if (focused) twin.focused = id;

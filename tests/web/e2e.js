@@ -82,9 +82,14 @@ async function open(browser, viewport, lang = 'cs', holdLate = false, fragment =
   await page.evaluateOnNewDocument(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      // The window's canvas, not the icon's.
-      if (this.canvas.id === 'zakon-window' && window.zakonFirstFrameMs === undefined) {
-        window.zakonFirstFrameMs = performance.now();
+      // The window's canvas, not the icon's; each rectangle with its animation frame's time
+      // while a figure records them (zakonPuts).
+      if (this.canvas.id === 'zakon-window') {
+        if (window.zakonFirstFrameMs === undefined) window.zakonFirstFrameMs = performance.now();
+        if (window.zakonPuts) {
+          const [image, , , x = 0, y = 0, w = image.width, h = image.height] = args;
+          window.zakonPuts.push([document.timeline.currentTime, x, y, w, h]);
+        }
       }
       return put.apply(this, args);
     };
@@ -245,27 +250,35 @@ async function busy(page, seconds) {
   return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
 }
 
-// Chrome's own cost of an animation: a page with no program, in the same viewport, that puts a
-// rectangle of 300 × 250 units on a canvas of width × height device pixels (800 × 600 units) in
-// every animation frame.
-async function bareCanvasBusy(browser, viewport, width, height) {
+// The main thread's busy time over `seconds` as busy() has it, and the rectangles the program
+// put meanwhile, by animation frame: [frame number, [x, y, w, h], …] for each frame that put
+// any, counted from the first, and the frames in all (`length`).
+async function busyPutting(page, seconds) {
+  await page.evaluate(() => { window.zakonPuts = []; });
+  const load = await busy(page, seconds);
+  const puts = await page.evaluate(() => { const p = window.zakonPuts; window.zakonPuts = null; return p; });
+  const times = [...new Set(puts.map(p => p[0]))];
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+  const interval = gaps.length ? gaps[gaps.length >> 1] : 1000 / 60;   // the animation frames'
+  const frames = new Map();
+  for (const [t, ...rect] of puts) {
+    const n = Math.round((t - times[0]) / interval);
+    if (!frames.has(n)) frames.set(n, [n]);
+    frames.get(n).push(rect);
+  }
+  const length = Math.max(Math.round(seconds * 1000 / interval), ...[...frames.keys()].map(n => n + 1));
+  return {load, frames: [...frames.values()], length};
+}
+
+// Chrome's own cost of the program's frames: a page with no program (bench/BarePage.html), in
+// the same viewport, that puts the rectangles the program put (busyPutting), frame by frame at
+// its rate, into a canvas of the same device pixels in the same place.
+async function barePageBusy(browser, viewport, canvas, {frames, length}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const ratio = viewport.deviceScaleFactor || 1, s = width / W;
-  await page.setContent(`<body style="margin:0;background:#000"><canvas width="${width}" height="${height}"
-      style="width:${width / ratio}px;height:${height / ratio}px"></canvas><script>
-    const context = document.querySelector('canvas').getContext('2d', {alpha: false});
-    const image = context.createImageData(${width}, ${height});
-    const row = Math.round(200 * ${s}), x = Math.round(300 * ${s}), w = Math.round(100 * ${s});
-    let n = 0;
-    (function frame() {
-      n++;
-      image.data.fill(n & 255, 4 * (${width} * row + x), 4 * (${width} * row + x + w));
-      context.putImageData(image, 0, 0, Math.round((150 + n % 50) * ${s}), Math.round(100 * ${s}),
-                           Math.round(300 * ${s}), Math.round(250 * ${s}));
-      requestAnimationFrame(frame);
-    })();
-  </script></body>`);
+  await page.goto('file://' + path.join(__dirname, '../../bench/BarePage.html'));
+  await page.evaluate((width, height, [left, top], frames, length) =>
+    barePage.start(width, height, left, top, frames, length), canvas.width, canvas.height, canvas.css, frames, length);
   await new Promise(r => setTimeout(r, 2000));
   const result = await busy(page, 10);
   await page.close();
@@ -468,7 +481,7 @@ const scenarios = {
 
   // Not a check but the page's figures (bench/web_figures.sh prints them for the documents),
   // measured in this run, as two Markdown tables. The load at the fast speed stands beside
-  // Chrome's own floor for a canvas of the same device pixels, at the designed size, on a
+  // Chrome's floor for the same rectangles, put by a bare page, at the designed size, on a
   // 1920 × 1080 viewport and on 960 × 540 at devicePixelRatio 2.
   async figures() {
     const browser = await launch();
@@ -485,23 +498,27 @@ const scenarios = {
     console.log(`| from navigation to the first frame | ${Math.round(firstFrame)} ms |`);
     console.log(`| main thread busy while idle, 10 s | ${idle.toFixed(2)} % of one core |`);
     console.log(`| memory at the start | WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)} |`);
-    console.log('\n| viewport | canvas | main thread busy at the fast speed, 10 s | Chrome\'s floor: a bare page ' +
-                'changing such a canvas every frame | the page ÷ the floor | WebAssembly memory |');
-    console.log('| --- | --- | --- | --- | --- | --- |');
+    console.log('\n| viewport | canvas | put a frame | main thread busy at the fast speed, 10 s | Chrome\'s floor: ' +
+                'a bare page putting the same rectangles | the page ÷ the floor | WebAssembly memory |');
+    console.log('| --- | --- | --- | --- | --- | --- | --- |');
     for (const viewport of [designed, {width: 1920, height: 1080}, {width: 960, height: 540, deviceScaleFactor: 2}]) {
       const {page: running, errors: more} = await open(browser, viewport);
-      const {width, height} = await canvasBox(running);
+      const box = await canvasBox(running);
       await click(running, at.fast);
       await click(running, at.start);
       await new Promise(r => setTimeout(r, 2000));
-      const fast = await busy(running, 10);
+      const fast = await busyPutting(running, 10);
       const memory = await running.evaluate(() => wasmMemory.buffer.byteLength);
       await running.close();
       errors.push(...more);
-      const floor = await bareCanvasBusy(browser, viewport, width, height);
+      const floor = await barePageBusy(browser, viewport, box, fast);
+      const rects = fast.frames.flatMap(f => f.slice(1)), shown = fast.frames.length;
+      const area = rects.reduce((sum, [, , w, h]) => sum + w * h, 0);
       console.log(`| ${viewport.width} × ${viewport.height}, devicePixelRatio ${viewport.deviceScaleFactor || 1} ` +
-                  `| ${width} × ${height} | ${fast.toFixed(1)} % of one core | ${floor.toFixed(1)} % ` +
-                  `| ${(fast / floor).toFixed(2)} | ${mib(memory)} |`);
+                  `| ${box.width} × ${box.height} | ${(rects.length / shown).toFixed(1)} rectangles, ` +
+                  `${Math.round(area / shown)} pixels, in ${shown} of ${fast.length} frames ` +
+                  `| ${fast.load.toFixed(1)} % of one core | ${floor.toFixed(1)} % ` +
+                  `| ${(fast.load / floor).toFixed(2)} | ${mib(memory)} |`);
     }
     assert.deepEqual(errors, []);
     await close(browser);
