@@ -15,15 +15,24 @@ std::vector<TAccessible> TForm::Describe() const
         if (win && win->TabStop()) return win->TabOrder();
         return std::nullopt;
     };
-    std::vector<TControl*> order = controls_;
-    std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) {
-        if (a->ReadingGroup() != b->ReadingGroup()) return a->ReadingGroup() < b->ReadingGroup();
-        const std::optional<int> pa = tabPlace(a), pb = tabPlace(b);
-        if (pa && pb) return *pa < *pb;
-        return pa.has_value() && !pb.has_value();
+    // Each control's place found once, not in every comparison: the page describes the form
+    // at every frame.
+    struct Placed {
+        int group;
+        std::optional<int> tab;
+        const TControl* control;
+    };
+    std::vector<Placed> order;
+    order.reserve(controls_.size());
+    for (const TControl* control : controls_) order.push_back({control->ReadingGroup(), tabPlace(control), control});
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.tab && b.tab) return *a.tab < *b.tab;
+        return a.tab.has_value() && !b.tab.has_value();
     });
     std::vector<TAccessible> nodes;
-    for (const TControl* control : order) {
+    for (const Placed& placed : order) {
+        const TControl* control = placed.control;
         if (!control->Visible()) continue;
         std::optional<TAccessible> node = control->Describe();
         if (!node) continue;
@@ -32,7 +41,7 @@ std::vector<TAccessible> TForm::Describe() const
         node->enabled = control->Enabled();
         node->focused = control == activeControl_;
         node->bounds = Scale().Rect(control->BoundsRect());
-        node->group = control->ReadingGroup();
+        node->group = placed.group;
         nodes.push_back(std::move(*node));
     }
     return nodes;

@@ -70,6 +70,23 @@ async function pageIn(browser, lang) {
   return page;
 }
 
+// In a page: notes when the window's canvas (not the icon's) is first put, and while a figure
+// records them (zakonPuts), each rectangle put with its animation frame's time. Chrome's floor
+// has it too, so that the two pages do the same work for the figures.
+function watchPuts() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    if (this.canvas.id === 'zakon-window') {
+      if (window.zakonFirstFrameMs === undefined) window.zakonFirstFrameMs = performance.now();
+      if (window.zakonPuts) {
+        const [image, , , x = 0, y = 0, w = image.width, h = image.height] = args;
+        window.zakonPuts.push([document.timeline.currentTime, x, y, w, h]);
+      }
+    }
+    return put.apply(this, args);
+  };
+}
+
 // Opens the page in the browser's language `lang`, in `viewport` (null: the window's); records console errors and the Web Audio
 // buffers started and stopped. Returns once the first frame is shown and the page has unpacked
 // what the program looks up late; with `holdLate`, before that, and the page unpacks it only
@@ -79,20 +96,8 @@ async function open(browser, viewport, lang = 'cs', holdLate = false, fragment =
   const errors = [];
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', e => errors.push(e.message));
+  await page.evaluateOnNewDocument(watchPuts);
   await page.evaluateOnNewDocument(() => {
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      // The window's canvas, not the icon's; each rectangle with its animation frame's time
-      // while a figure records them (zakonPuts).
-      if (this.canvas.id === 'zakon-window') {
-        if (window.zakonFirstFrameMs === undefined) window.zakonFirstFrameMs = performance.now();
-        if (window.zakonPuts) {
-          const [image, , , x = 0, y = 0, w = image.width, h = image.height] = args;
-          window.zakonPuts.push([document.timeline.currentTime, x, y, w, h]);
-        }
-      }
-      return put.apply(this, args);
-    };
     window.zakonSounds = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...args) {
@@ -250,9 +255,9 @@ async function busy(page, seconds) {
   return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
 }
 
-// The main thread's busy time over `seconds` as busy() has it, and the rectangles the program
-// put meanwhile, by animation frame: [frame number, [x, y, w, h], …] for each frame that put
-// any, counted from the first, and the frames in all (`length`).
+// The main thread's busy time over `seconds` as busy() has it, and the rectangles the page put
+// meanwhile (watchPuts), by animation frame: [frame number, [x, y, w, h], …] for each frame
+// that put any, counted from the first, and the frames in all (`length`).
 async function busyPutting(page, seconds) {
   await page.evaluate(() => { window.zakonPuts = []; });
   const load = await busy(page, seconds);
@@ -273,14 +278,15 @@ async function busyPutting(page, seconds) {
 // Chrome's own cost of the program's frames: a page with no program (bench/BarePage.html), in
 // the same viewport, that puts the rectangles the program put (busyPutting), frame by frame at
 // its rate, into a canvas of the same device pixels in the same place.
-async function barePageBusy(browser, viewport, canvas, {frames, length}) {
+async function barePageBusy(browser, viewport, canvas, {frames, length}, seconds) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(watchPuts);
   await page.goto('file://' + path.join(__dirname, '../../bench/BarePage.html'));
   await page.evaluate((width, height, [left, top], frames, length) =>
     barePage.start(width, height, left, top, frames, length), canvas.width, canvas.height, canvas.css, frames, length);
   await new Promise(r => setTimeout(r, 2000));
-  const result = await busy(page, 10);
+  const result = await busyPutting(page, seconds);
   await page.close();
   return result;
 }
@@ -498,27 +504,35 @@ const scenarios = {
     console.log(`| from navigation to the first frame | ${Math.round(firstFrame)} ms |`);
     console.log(`| main thread busy while idle, 10 s | ${idle.toFixed(2)} % of one core |`);
     console.log(`| memory at the start | WebAssembly ${mib(wasm)}, JavaScript heap ${mib(metrics.JSHeapUsedSize)} |`);
-    console.log('\n| viewport | canvas | put a frame | main thread busy at the fast speed, 10 s | Chrome\'s floor: ' +
+    console.log('\n| viewport | canvas | put a frame | main thread busy at the fast speed, 2 × 5 s | Chrome\'s floor: ' +
                 'a bare page putting the same rectangles | the page ÷ the floor | WebAssembly memory |');
     console.log('| --- | --- | --- | --- | --- | --- | --- |');
+    // The page and its floor take turns, twice 5 s each, so that both meet the machine's
+    // other load alike.
     for (const viewport of [designed, {width: 1920, height: 1080}, {width: 960, height: 540, deviceScaleFactor: 2}]) {
-      const {page: running, errors: more} = await open(browser, viewport);
-      const box = await canvasBox(running);
-      await click(running, at.fast);
-      await click(running, at.start);
-      await new Promise(r => setTimeout(r, 2000));
-      const fast = await busyPutting(running, 10);
-      const memory = await running.evaluate(() => wasmMemory.buffer.byteLength);
-      await running.close();
-      errors.push(...more);
-      const floor = await barePageBusy(browser, viewport, box, fast);
-      const rects = fast.frames.flatMap(f => f.slice(1)), shown = fast.frames.length;
+      let load = 0, floor = 0, memory = 0, box, frames = [], length = 0;
+      for (let turn = 0; turn < 2; ++turn) {
+        const {page: running, errors: more} = await open(browser, viewport);
+        box = await canvasBox(running);
+        await click(running, at.fast);
+        await click(running, at.start);
+        await new Promise(r => setTimeout(r, 2000));
+        const fast = await busyPutting(running, 5);
+        memory = Math.max(memory, await running.evaluate(() => wasmMemory.buffer.byteLength));
+        await running.close();
+        errors.push(...more);
+        floor += (await barePageBusy(browser, viewport, box, fast, 5)).load / 2;
+        load += fast.load / 2;
+        frames.push(...fast.frames);
+        length += fast.length;
+      }
+      const rects = frames.flatMap(f => f.slice(1)), shown = frames.length;
       const area = rects.reduce((sum, [, , w, h]) => sum + w * h, 0);
       console.log(`| ${viewport.width} × ${viewport.height}, devicePixelRatio ${viewport.deviceScaleFactor || 1} ` +
                   `| ${box.width} × ${box.height} | ${(rects.length / shown).toFixed(1)} rectangles, ` +
-                  `${Math.round(area / shown)} pixels, in ${shown} of ${fast.length} frames ` +
-                  `| ${fast.load.toFixed(1)} % of one core | ${floor.toFixed(1)} % ` +
-                  `| ${(fast.load / floor).toFixed(2)} | ${mib(memory)} |`);
+                  `${Math.round(area / shown)} pixels, in ${shown} of ${length} frames ` +
+                  `| ${load.toFixed(1)} % of one core | ${floor.toFixed(1)} % ` +
+                  `| ${(load / floor).toFixed(2)} | ${mib(memory)} |`);
     }
     assert.deepEqual(errors, []);
     await close(browser);
