@@ -143,9 +143,9 @@ void CanvasJournal::RewindTo(int mark)
     drawnSinceMark_ = false;
     pictures_.erase(pictures_.upper_bound(mark), pictures_.end());
     // The stretches of marks the forgotten entries were in are folded anew when asked for.
-    const int block = mark / kPicturesEvery;
+    const int block = mark / kExtentsEvery;
     if (static_cast<int>(extents_.size()) > block) extents_.resize(static_cast<std::size_t>(block));
-    folded_ = std::min(folded_, block * kPicturesEvery);
+    folded_ = std::min(folded_, block * kExtentsEvery);
 }
 
 bool CanvasJournal::GoTo(int mark, const std::function<void(int)>& drawNext)
@@ -165,7 +165,7 @@ bool CanvasJournal::GoTo(int mark, const std::function<void(int)>& drawNext)
     bool drew = false;
     while (true) {
         // Those near where it goes first: a long first pass takes a few, the passes after it more.
-        constexpr int kNear = 4 * kPicturesEvery;
+        constexpr int kNear = 16;
         if (at_ % kPicturesEvery == 0 && std::abs(mark - at_) < kNear && !pictures_.contains(at_)) TakePicture();
         if (at_ == mark) break;
         if (at_ > mark) {
@@ -247,7 +247,7 @@ void CanvasJournal::PutBack(int mark)
         k = same;
     }
     std::vector<const RowExtents*> blocks;
-    for (int block = lo / kPicturesEvery; block * kPicturesEvery < hi; ++block) blocks.push_back(&ExtentsOf(block));
+    for (int block = lo / kExtentsEvery; block * kExtentsEvery < hi; ++block) blocks.push_back(&ExtentsOf(block));
     blocks.push_back(&left);
 
     const TPen pen = target_.Pen;
@@ -292,7 +292,7 @@ const CanvasJournal::RowExtents& CanvasJournal::ExtentsOf(int block)
     const int last = static_cast<int>(marks_.size()) - 1;
     const std::size_t rows = static_cast<std::size_t>(pixels_.Height());
     for (; folded_ < last; ++folded_) {
-        const auto b = static_cast<std::size_t>(folded_ / kPicturesEvery);
+        const auto b = static_cast<std::size_t>(folded_ / kExtentsEvery);
         if (extents_.size() <= b) extents_.resize(b + 1, RowExtents(rows, {INT_MAX, INT_MIN}));
         RowExtents& extents = extents_[b];
         for (std::size_t s = marks_[std::size_t(folded_)]; s < marks_[std::size_t(folded_) + 1]; ++s) {

@@ -38,7 +38,7 @@ public:
     void RewindTo(int mark);
 
     // A whole picture is kept at every mark of this many that GoTo passes near where it goes.
-    static constexpr int kPicturesEvery = 8;
+    static constexpr int kPicturesEvery = 4;
     // Brings the picture to `mark`, keeping every entry: from where it stands or from the nearest
     // picture kept, whichever is fewer entries away, then entry by entry, taken back or drawn by
     // `drawNext(k)`, which draws entry k through this canvas and marks it. Nothing may be drawn
@@ -90,7 +90,9 @@ private:
     bool drawnSinceMark_ = false;
     TSpanList spans_;
     std::map<int, Picture> pictures_;
-    // Entries (b·kPicturesEvery, (b + 1)·kPicturesEvery] in extents_[b], entries up to folded_ in.
+    // Entries (b·kExtentsEvery, (b + 1)·kExtentsEvery] in extents_[b], entries up to folded_ in:
+    // a stretch of several pictures, for fewer to join a row from.
+    static constexpr int kExtentsEvery = 16;
     std::vector<RowExtents> extents_;
     int folded_ = 0;
 };
