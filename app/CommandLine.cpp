@@ -192,9 +192,11 @@ CommandLineAnswer Refuse(const Spelling& spelling, const std::string& problem)
     return {false, 2, "", spelling.start + problem + spelling.end + "\n", std::nullopt, std::nullopt, false};
 }
 
-// A plain decimal number in the range, nothing before or after it.
-std::optional<double> ScaleFactor(const std::string& text)
+// A decimal number, written with a point or the comma a Czech user writes ("1,5" is 1.5), in
+// the range, nothing before or after it.
+std::optional<double> ScaleFactor(std::string text)
 {
+    std::replace(text.begin(), text.end(), ',', '.');
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
     char* end = nullptr;
     const double factor = std::strtod(text.c_str(), &end);
@@ -203,34 +205,33 @@ std::optional<double> ScaleFactor(const std::string& text)
     return factor;
 }
 
-// At most two decimals after a point, or the comma a Czech user writes, from 0 to the most the
-// slider offers, in its steps.
-std::optional<double> Eccentricity(std::string text)
+// A number from 0 to `most` with at most `decimals` decimals after a point or a comma, a digit
+// on either side of it.
+std::optional<double> DecimalNumber(std::string text, std::size_t decimals, double most)
 {
     std::replace(text.begin(), text.end(), ',', '.');
     const std::size_t point = text.find('.');
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-    if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > 3 ||
+    if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > decimals + 1 ||
                                        point == 0 || point + 1 == text.size()))
         return std::nullopt;
     const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value) || value > kMostEccentricity) return std::nullopt;
-    return std::round(value * 100.0) / 100.0;
+    if (!std::isfinite(value) || value > most) return std::nullopt;
+    return value;
 }
 
-// A time in T from the aphelion, 0 to 1, with at most three decimals after a point or a comma,
-// as the slider "Čas" writes it.
-std::optional<double> Periods(std::string text)
+// In the slider's steps, hundredths, up to the most it offers.
+std::optional<double> Eccentricity(const std::string& text)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t point = text.find('.');
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-    if (point != std::string::npos && (text.find('.', point + 1) != std::string::npos || text.size() - point > 4 ||
-                                       point == 0 || point + 1 == text.size()))
-        return std::nullopt;
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(value) || value > 1.0) return std::nullopt;
-    return value;
+    const std::optional<double> value = DecimalNumber(text, 2, kMostEccentricity);
+    if (!value) return std::nullopt;
+    return std::round(*value * 100.0) / 100.0;
+}
+
+// A time in T from the aphelion, 0 to 1, as the slider "Čas" writes it.
+std::optional<double> Periods(const std::string& text)
+{
+    return DecimalNumber(text, 3, 1.0);
 }
 
 std::optional<int> Areas(const std::string& text)

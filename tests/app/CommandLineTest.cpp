@@ -96,8 +96,10 @@ TEST(CommandLine, ScaleRunsTheProgramAtTheFactorGiven)
         std::vector<const char*> arguments;
         double factor;
     };
+    // A Czech user writes a decimal comma.
     for (const Case& c : {Case{{"--scale", "1"}, 1.0}, Case{{"--scale=1.5"}, 1.5}, Case{{"--scale", "0.25"}, 0.25},
-                          Case{{"--scale=8"}, 8.0}, Case{{"--scale", "3.6"}, 3.6}}) {
+                          Case{{"--scale=8"}, 8.0}, Case{{"--scale", "3.6"}, 3.6}, Case{{"--scale", "1,5"}, 1.5},
+                          Case{{"--scale=0,25"}, 0.25}}) {
         const CommandLineAnswer answer = Answer(c.arguments);
         EXPECT_TRUE(answer.run) << c.arguments.back();
         EXPECT_EQ(answer.error, "");
@@ -121,7 +123,7 @@ TEST(CommandLine, AnythingElseIsRefusedInOneLineWithStatus2)
         {{"--help=all"}, "--help se píše bez hodnoty"}, {{"-h"}, "-h"}, {{"-v"}, "-v"}, {{"komentar.wav"}, "komentar.wav"},
         {{""}, "''"}, {{"--bogus", "--version"}, "--bogus"}, {{"--version", "--bogus"}, "--bogus"},
         {{"--help", "--bogus"}, "--bogus"}, {{"--version", "--scale", "9"}, "9"}, {{"--scale"}, "--scale"},
-        {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5"}, "1,5"}, {{"--scale=-1"}, "-1"},
+        {{"--scale", "0.2"}, "0.2"}, {{"--scale=9"}, "9"}, {{"--scale", "1,5,5"}, "1,5,5"}, {{"--scale=-1"}, "-1"},
         {{"--scale", "nan"}, "nan"}, {{"--scale", "1e0"}, "1e0"}, {{"--scale=1.5x"}, "1.5x"}, {{"--scale="}, "''"},
         {{"--scale", "2", "--bogus"}, "--bogus"}, {{"--scale", "2", "3"}, "3"},
         // A lesson's link: a body the program does not have, a count of areas or an
@@ -176,7 +178,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         {{"--orbit", "--areas=6"}, "#orbit potřebuje hodnotu"},
         {{"--scale"}, "#scale potřebuje hodnotu"},
         {{"--scale=20"}, "měřítko '20' není číslo od 0.25 do 8"},
-        {{"--scale=0,5"}, "měřítko '0,5' není číslo od 0.25 do 8"},
+        {{"--scale=0,2"}, "měřítko '0,2' není číslo od 0.25 do 8"},
         {{"--areas=13"}, "počet ploch '13' není celé číslo od 2 do 12"},
         {{"--force=pruzina"}, "neznámá síla 'pruzina'; známé síly: " + KeysOf(kForces)},
         {{"--lang=de"}, "neznámý jazyk 'de'; známé jazyky: " + LanguageCodes(Languages())},
@@ -190,7 +192,7 @@ TEST(CommandLine, APageAddressIsRefusedInCzechByItsKeys)
         EXPECT_EQ(answer.exitCode, 2) << problem;
         EXPECT_EQ(answer.error, problem + keys);
     }
-    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1.5", "--force=nestredova", "--prvni-zakon"};
+    const std::vector<const char*> lesson = {"--orbit=halley", "--areas=6", "--otazka", "--scale=1,5", "--force=nestredova", "--prvni-zakon"};
     const CommandLineAnswer answer = AnswerCommandLine(lesson, OptionSource::PageAddress);
     ASSERT_TRUE(answer.run && answer.orbit && answer.scale) << answer.error;
     EXPECT_EQ(answer.orbit->body, *FindBody("halley"));
