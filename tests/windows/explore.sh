@@ -14,7 +14,7 @@ needs_screen 1920x1080
 source "$(dirname "$0")/../e2e/panel.sh"
 own_wine_server
 
-"$wine_sh" "$prefix" "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
+wine "$program" --orbit halleyova >"$shots/out.txt" 2>"$shots/err.txt"
 status=$?
 check "an unknown orbit ends with status 2" test "$status" = 2
 check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1

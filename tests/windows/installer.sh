@@ -17,7 +17,6 @@ run_command_line=$3
 window_texts=$4
 here=$(dirname "$0")
 source "$here/wine-common.sh" "$1" "$5" "$6"
-wine() { "$here/../../tools/wine.sh" "$prefix" "$@"; }
 wait_for_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -w; }
 # Waits up to twenty seconds for a window whose name matches the shell pattern, and prints its
 # id (matched here: xdotool's own patterns miss letters outside ASCII).

@@ -10,7 +10,6 @@ set -uo pipefail
 run_command_line=$4
 window_texts=$5
 source "$(dirname "$0")/wine-common.sh" "$1" "$2" "$3"
-wine() { "$(dirname "$0")/../../tools/wine.sh" "$prefix" "$@"; }
 title="2. tesvarův zákon"
 
 # Redirected, the line goes to the file: the program ends without waiting for anyone, so it

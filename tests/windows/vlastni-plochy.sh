@@ -13,7 +13,7 @@ source "$(dirname "$0")/../e2e/panel.sh"
 source "$(dirname "$0")/../e2e/placed.sh"
 own_wine_server
 
-"$wine_sh" "$prefix" "$program" --areas vlastni:0.5 >"$shots/out.txt" 2>"$shots/err.txt"
+wine "$program" --areas vlastni:0.5 >"$shots/out.txt" 2>"$shots/err.txt"
 status=$?
 check "a placement of one stretch ends with status 2" test "$status" = 2
 check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
