@@ -2,7 +2,6 @@
 // and the error box.
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <span>
@@ -14,7 +13,6 @@
 #include "app/Program.h"
 #include "platform/Platform.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/UserLanguages.h"
 #include "platform/sound/PlaySound.h"
 #include "words/Words.h"
 
@@ -26,8 +24,7 @@ int main(int argc, char* argv[])
     const OptionSource source = OptionsFromPageAddress() ? OptionSource::PageAddress : OptionSource::CommandLine;
     // The help and the refusals speak the user's language, or the one the command line asks for.
     const std::vector<std::string_view> languages = Languages();
-    UseLanguage(ChooseLanguage(std::nullopt, LanguagesFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }),
-                               languages));
+    UseLanguage(ChooseLanguage(std::nullopt, PlatformUserLanguages(), languages));
     CommandLineAnswer answer = AnswerCommandLine(arguments, source);
     if (!answer.run && answer.language && *answer.language != CurrentLanguage()) {
         UseLanguage(*answer.language);

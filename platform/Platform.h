@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Backend.h"
 #include "platform/sound/AudioOutput.h"
@@ -22,6 +23,11 @@ bool OptionsFromPageAddress();
 // program started from a shortcut or a web page has no console), shows the line in a message box
 // titled `title` as well, until the user closes it. Elsewhere it does nothing.
 void ShowWhereNoConsole(const char* title, const std::string& line);
+
+// The languages the user asks programs to speak, in their order of preference, as the system
+// names them (Backend::UserLanguages): known without a window system, for the help and the
+// refusals.
+std::vector<std::string> PlatformUserLanguages();
 
 // Throws std::runtime_error with a one-line reason when there is no window system.
 std::unique_ptr<Backend> CreatePlatformBackend();

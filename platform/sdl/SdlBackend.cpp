@@ -347,11 +347,7 @@ public:
         return windows.empty() ? Backend::DecimalSeparator() : windows;
     }
 
-    std::vector<std::string> UserLanguages() const override
-    {
-        std::vector<std::string> windows = WindowsUserLanguages();
-        return windows.empty() ? Backend::UserLanguages() : windows;
-    }
+    std::vector<std::string> UserLanguages() const override { return SdlUserLanguages(); }
 
 private:
     struct WindowEntry {
@@ -555,6 +551,12 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> SdlUserLanguages()
+{
+    std::vector<std::string> windows = WindowsUserLanguages();
+    return windows.empty() ? LanguagesFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }) : windows;
+}
 
 std::unique_ptr<Backend> CreateSdlBackend()
 {

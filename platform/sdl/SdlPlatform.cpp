@@ -20,6 +20,11 @@ void ShowWhereNoConsole(const char* title, const std::string& line)
     ShowWhereNoErrorOutput(title, line);
 }
 
+std::vector<std::string> PlatformUserLanguages()
+{
+    return SdlUserLanguages();
+}
+
 std::unique_ptr<Backend> CreatePlatformBackend()
 {
     return CreateSdlBackend();

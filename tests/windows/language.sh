@@ -13,6 +13,14 @@ source "$(dirname "$0")/wine-common.sh" "$1" "$2" "$3"
 export LANG=$locale LC_ALL=$locale
 program_language=()
 
+# Windows itself sets no LANG: with the POSIX locale's variables emptied in the Windows
+# environment (each word apart, for Wine passes them to cmd unquoted), the console's help
+# follows the display languages Wine gives Windows, as --lang does.
+help=$(wine cmd /c set 'LANG=&&' set 'LC_ALL=&&' set 'LC_MESSAGES=&&' set 'LANGUAGE=&&' \
+  "Z:${program//\//\\}" --help 2>&1 | tr -d '\r')
+chosen=$(wine "$program" --lang "$language" --help 2>&1 | tr -d '\r')
+check "without LANG, as on Windows, the help is the $language one" test "$help" = "$chosen"
+
 start_program --scale 1   # the designed size: a client pixel is a layout unit
 click $(place imgVyklad)   # the loudspeaker: no sound device here, the captions follow the clock
 sleep 1
