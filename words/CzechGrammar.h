@@ -1,20 +1,9 @@
-// The Czech language's grammar: the decimal comma, and counts of areas (plocha, feminine) in
-// words with the forms that the numbers take.
+// The Czech language's grammar: the decimal comma, and counts of areas in words.
 #pragma once
 
-#include <string_view>
+#include "words/CountingGrammar.h"
 
-#include "words/Grammar.h"
-
-class CzechGrammar : public Grammar {
+class CzechGrammar : public CountingGrammar {
 public:
-    const std::string& DecimalSign() const override;
-    std::string AreasDone(int done, int all) const override;
-    std::string EqualAreas(int count) const override;
-
-    // A count from 1 to 12 of a feminine noun in words: "jedna", "dvě", "pět".
-    static std::string_view CountWord(int count);
-    // The same count in the genitive after the preposition z, which it takes as "ze" where
-    // Czech says so, as in "jedna ze tří": "ze dvou", "z pěti", "ze dvanácti".
-    static std::string_view OutOfWord(int count);
+    CzechGrammar();
 };

@@ -1,6 +1,7 @@
 // What a language's catalogue cannot say by plural forms alone: its decimal sign and the
 // sentences of the picture's description that count areas in words. One implementation a
-// language (CzechGrammar.cpp), found by the language's code (Grammars.cpp).
+// language (EnglishGrammar.cpp; Czech and Slovak share CountingGrammar.cpp), found by the
+// language's code (Grammars.cpp).
 #pragma once
 
 #include <string>
