@@ -36,7 +36,7 @@ add_custom_command(OUTPUT ${installer_words}/Words.nsh
   ${normalise}
   COMMAND ${CMAKE_COMMAND} -DCATALOGUES=${normalised_arg} -DOUT=${installer_words}/Words.nsh
           -P ${PROJECT_SOURCE_DIR}/cmake/InstallerWords.cmake
-  DEPENDS ${installer_catalogues} ${PROJECT_SOURCE_DIR}/cmake/InstallerWords.cmake
+  DEPENDS ${installer_catalogues} ${PROJECT_SOURCE_DIR}/cmake/InstallerWords.cmake ${PROJECT_SOURCE_DIR}/cmake/PoHeader.cmake
   COMMENT "The installer's texts in every language"
   VERBATIM)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/zakon2-setup.exe

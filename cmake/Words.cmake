@@ -35,7 +35,7 @@ function(zakon_words_catalogues target first)
   string(REPLACE ";" "," entries_arg "${entries}")
   add_custom_command(OUTPUT ${table}
     COMMAND ${CMAKE_COMMAND} -DENTRIES=${entries_arg} -DOUT=${table} -P ${PROJECT_SOURCE_DIR}/cmake/WordsTable.cmake
-    DEPENDS ${mos} ${pos} ${PROJECT_SOURCE_DIR}/cmake/WordsTable.cmake
+    DEPENDS ${mos} ${pos} ${PROJECT_SOURCE_DIR}/cmake/WordsTable.cmake ${PROJECT_SOURCE_DIR}/cmake/PoHeader.cmake
     COMMENT "The catalogues built into the program"
     VERBATIM)
   target_sources(${target} PRIVATE ${table})
