@@ -2,24 +2,15 @@
 // whole, and the refusals' one line in the language.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
+#include "tests/app/CommandLineChecks.h"
 #include "words/Words.h"
 
 namespace {
-
-// The bodies' keys as the refusal lists them: "vychozi, merkur, …".
-std::string BodyKeys()
-{
-    std::string keys;
-    for (const Body& body : kBodies) keys += (keys.empty() ? "" : ", ") + std::string(body.key);
-    return keys;
-}
 
 class CommandLineLanguages : public ::testing::TestWithParam<const char*> {
 protected:
@@ -32,23 +23,15 @@ TEST_P(CommandLineLanguages, HelpFitsEightyColumns)
     const CommandLineAnswer answer = AnswerCommandLine(std::vector<const char*>{"--help"});
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_EQ(answer.output.rfind(GetParam() == std::string("sk") ? "Použitie: zakon2 " : "Usage: zakon2 ", 0), 0u) << answer.output;
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--otazka", "--version", "--help"})
-        EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
-    std::istringstream lines(answer.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::string_view rest = line;
-        int characters = 0;
-        for (; !rest.empty(); ++characters) PopCodePoint(rest);
-        EXPECT_LE(characters, 79) << line;
-    }
+    ExpectEveryOptionInEightyColumns(answer.output);
 }
 
 TEST_P(CommandLineLanguages, RefusalsSpeakTheLanguage)
 {
     const bool sk = GetParam() == std::string("sk");
     EXPECT_EQ(AnswerCommandLine(std::vector<const char*>{"--orbit", "pluton"}).error,
-              sk ? "zakon2: neznáma dráha 'pluton'; známe dráhy: " + BodyKeys() + " (zakon2 --help vypíše voľby)\n"
-                 : "zakon2: unknown orbit 'pluton'; the orbits are: " + BodyKeys() +
+              sk ? "zakon2: neznáma dráha 'pluton'; známe dráhy: " + KeysOf(kBodies) + " (zakon2 --help vypíše voľby)\n"
+                 : "zakon2: unknown orbit 'pluton'; the orbits are: " + KeysOf(kBodies) +
                        " (zakon2 --help lists the options)\n");
     EXPECT_EQ(AnswerCommandLine(std::vector<const char*>{"--areas", "13"}).error,
               sk ? "zakon2: počet plôch '13' nie je celé číslo od 2 do 12 (zakon2 --help vypíše voľby)\n"

@@ -5,23 +5,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
+#include <cstdio>
+#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/Program.h"
-#include "platform/text/Utf8.h"
 #include "sim/Bodies.h"
-#include "words/Words.h"
 #include "sim/Force.h"
 #include "sim/OrbitChoice.h"
-
-#include <cstdio>
-#include <fstream>
+#include "tests/app/CommandLineChecks.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -54,15 +51,6 @@ TEST(CommandLine, VersionIsOneLineWithTheTitleAndANumber)
     }
 }
 
-// The keys of a table's rows as the help and the refusals list them.
-template <typename Rows>
-std::string KeysOf(const Rows& rows)
-{
-    std::string keys;
-    for (const auto& row : rows) keys += (keys.empty() ? "" : ", ") + std::string(row.key);
-    return keys;
-}
-
 // The help as one line: its words whatever the lines they were wrapped into.
 std::string Unwrapped(const std::string& text) { return std::regex_replace(text, std::regex("\n *"), " "); }
 
@@ -73,20 +61,12 @@ TEST(CommandLine, HelpListsEveryOptionBodyAndForce)
     const CommandLineAnswer answer = Answer({"--version", "--help"});
     EXPECT_FALSE(answer.run);
     EXPECT_EQ(answer.exitCode, 0);
-    for (const char* option : {"--scale", "--orbit", "--eccentricity", "--areas", "--force", "--lang", "--otazka", "--prvni-zakon", "--cas", "--version", "--help"})
-        EXPECT_NE(answer.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    ExpectEveryOptionInEightyColumns(answer.output);
     const std::string help = Unwrapped(answer.output);
     EXPECT_NE(help.find(KeysOf(kBodies)), std::string::npos) << help;
     EXPECT_NE(help.find(KeysOf(kForces)), std::string::npos) << help;
     EXPECT_NE(help.find(LanguageCodes(Languages())), std::string::npos) << help;
     EXPECT_NE(help.find("od " + std::to_string(kLeastAreas) + " do " + std::to_string(kMostAreas)), std::string::npos);
-    std::istringstream lines(answer.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::string_view rest = line;
-        int characters = 0;
-        for (; !rest.empty(); ++characters) PopCodePoint(rest);
-        EXPECT_LE(characters, 79) << line;
-    }
     EXPECT_EQ(answer.error, "");
 }
 
