@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 3> kSpeedNames{WordKey("main.speed.slow")
                                                       WordKey("main.speed.fast")};
 // The language of the title picture (res/banner.jpg, tools/make_pictures.sh).
 constexpr std::string_view kTitlePictureLanguage = "cs";
+// The smallest letters a title written as text shrinks to (the em in layout units).
+constexpr std::int32_t kSmallestTitleEm = 14;
 // Between the caption band and the highest a chosen orbit's planet and arrow go.
 constexpr std::int32_t kBandGap = 4;
 
@@ -59,10 +61,15 @@ TfrmMain::TfrmMain(TComponent* Owner) : TForm(Owner)
                                               });
     timeSlider_ = std::make_unique<TimeSlider>(*this, [this](int tick) { MoveTo(tick); });
     LoadLayout("TfrmMain");
-    // The title picture draws the Czech title; in another language its title is drawn as text there.
+    // The title picture draws the Czech title; in another language its title is drawn as text
+    // there, in letters small enough to end before the caption band, as the picture does.
     if (CurrentLanguage() != kTitlePictureLanguage) {
         Image2->Hide();
-        lblNazev->SetCaption(Text("window.title"));
+        const std::string title = Text("window.title");
+        TFont font = lblNazev->Font();
+        while (-font.Height > kSmallestTitleEm && TextWidth(title, font) > lblNazev->Width()) ++font.Height;
+        lblNazev->SetFont(font);
+        lblNazev->SetCaption(title);
         lblNazev->Show();
     }
 

@@ -110,6 +110,18 @@ TEST_P(CaptionLanguageTest, FirstCaptionBandMatchesItsGolden)
     ExpectGolden(shown, std::string("caption-band-") + GetParam() + ".png");
 }
 
+// The title, written as text in these languages, leaves the band to the captions, as the Czech
+// title picture does: before the loudspeaker is clicked the band is the form's colour alone.
+TEST_P(CaptionLanguageTest, TheTitleEndsBeforeTheCaptionBand)
+{
+    const TRect band = MainLayout::lblVyklad;
+    const TBitmap frame = Frame();
+    int inked = 0;
+    for (int y = band.Top; y < band.Bottom; ++y)
+        for (int x = band.Left; x < band.Right; ++x) inked += frame.Pixel(x, y) != MainLayout::Color;
+    EXPECT_EQ(inked, 0) << "pixels of the band not the form's colour";
+}
+
 INSTANTIATE_TEST_SUITE_P(SlovakAndEnglish, CaptionLanguageTest, ::testing::Values("sk", "en"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
