@@ -59,6 +59,27 @@ window_sized() {
 }
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 
+# The program the script tests ($program): run_program runs it to its end with the options,
+# start_program starts it with them, its process id in $pid, and waits for its windows
+# (wine-common.sh runs the Windows program instead).
+run_program() { "$program" "$@"; }
+start_program() {
+  "$program" "$@" &
+  pid=$!
+  wait_for_windows
+}
+# A value the program does not know: run with the options, it ends with status 2 and one line
+# on its error output, kept in err.txt. refused <what is refused> <options…>
+refused() {
+  local what=$1 status
+  shift
+  run_program "$@" >"$shots/out.txt" 2>"$shots/err.txt"
+  status=$?
+  check "$what ends with status 2" test "$status" = 2
+  check "and one line saying so" test "$(wc -l <"$shots/err.txt")" = 1
+  cat "$shots/err.txt"
+}
+
 # The program the script started, its process id in $pid: whether it still runs, and waiting for
 # it to end. ended_with_status_0 waits up to $end_wait_seconds, then kills it and says so; its
 # status is the program's.
@@ -79,13 +100,52 @@ program_stderr() {
     -e '^CRITICAL:  Writing to file \[/dev/null\]\.$' "$1"
 }
 
-# Waits until the program's windows are on the screen, and a moment for the first frame.
-wait_for_windows() {
-  for _ in $(seq 50); do
-    [ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ] && break
+# Runs the command every tenth of a second until it succeeds, for at most that many seconds;
+# fails if it never did: wait_until <seconds> <command…>.
+wait_until() {
+  local until=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
     sleep 0.1
   done
-  sleep 1
+}
+
+# Whether the screen shows a frame of the program, the form's own colour, and holds still: two
+# screenshots a fifth of a second apart are the same.
+screen_settled() {
+  shot settling-1
+  sleep 0.2
+  shot settling-2
+  [ "$(convert "$shots/settling-2.png" -fill white -opaque '#F7F7EF' -fill black +opaque white \
+         -format '%[fx:mean*w*h > 10000]' info:)" = 1 ] &&
+    [ "$(compare -metric AE "$shots/settling-1.png" "$shots/settling-2.png" null: 2>&1)" = 0 ]
+}
+
+# Screenshot <name> once the screen holds still.
+still_shot() {
+  wait_until 30 screen_settled || echo "the screen did not settle for $1"
+  mv "$shots/settling-2.png" "$shots/$1.png"
+  rm -f "$shots"/settling-*.png
+}
+
+# Does what the command does (a click, a key) and waits until the screen shows it: changed from
+# before, and still. Says so where that does not come: showing <command…>.
+showing() {
+  shot settling-before
+  "$@"
+  wait_until 30 eval 'screen_settled && [ "$(compare -metric AE "$shots/settling-before.png" \
+    "$shots/settling-2.png" null: 2>&1)" != 0 ]' || echo "the screen did not change after: $*"
+  rm -f "$shots"/settling-*.png
+}
+
+# Waits until the program's windows are on the screen and its frame is drawn and still: at a
+# busy machine's pace, not a fixed while. Says so where that does not come.
+wait_for_windows() {
+  wait_until 30 eval '[ -n "$(xdotool search --onlyvisible --class zakon2 2>/dev/null)" ]' ||
+    echo "no window of the program came"
+  wait_until 30 screen_settled || echo "the program's screen did not settle"
+  rm -f "$shots"/settling-*.png
 }
 
 # Sets the X server's one output to a mode of W × H, made up for it (once for each size).

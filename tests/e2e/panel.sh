@@ -1,7 +1,9 @@
 # The panel "Prozkoumat" on a 1920 × 1080 screen, where the open window fills it: clicks by layout
 # unit and the length of each area's bar, for the Linux and the Wine end-to-end tests. Sourced
-# after common.sh (or wine-common.sh), with $shots set.
+# after common.sh (or wine-common.sh), with $shots set: it ends the script unless the screen is
+# 1920 × 1080.
 
+needs_screen 1920x1080
 # The open window's scale: 1067 units across 1920 pixels.
 s=$(awk 'BEGIN { printf "%.10f", 1920 / 1067 }')
 px() { awk -v u="$1" -v s="$s" 'BEGIN { printf "%d", int(u * s + 0.5) }'; }
@@ -67,12 +69,11 @@ body_row() {
 panel_choose_halley_6() {
   local l t w h
   read -r l t w h <<<"${MainLayout[lstDraha]}"
-  click_at_unit $((l + w / 2)) $((t + h / 2))
+  showing click_at_unit $((l + w / 2)) $((t + h / 2))
   # The open list lies under the box: its frame, then the rows.
-  click_at_unit $((l + w / 2)) $((t + h + 2 + $1 * item_height + item_height / 2))
+  showing click_at_unit $((l + w / 2)) $((t + h + 2 + $1 * item_height + item_height / 2))
   read -r l t w h <<<"${MainLayout[chbCelaDraha]}"
-  click_at_unit $((l + 8)) $((t + h / 2))
-  sleep 1
+  showing click_at_unit $((l + 8)) $((t + h / 2))
 }
 
 # How many pixels differ between two screenshots within the orbit picture and the panel's table.
@@ -100,8 +101,7 @@ picture_and_table_differ() {
 # made with its own controls shows the picture and table of the lesson's link (screenshot 1-link).
 # $1: Halley's row in the list.
 panel_by_hand_as_link() {
-  xdotool key e
-  sleep 2
+  showing xdotool key e
   check "the E key opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
   panel_choose_halley_6 "$1"
   shot 1-chosen
@@ -114,8 +114,7 @@ panel_by_hand_as_link() {
 panel_close() {
   local l t w h
   read -r l t w h <<<"${MainLayout[btnProzkoumat]}"
-  click_at_unit $((l + w / 2)) $((t + h / 2))
-  sleep 1
+  showing click_at_unit $((l + w / 2)) $((t + h / 2))
 }
 
 # Then the close glyph, in the closed window (1.8 times the layout at (240, 0)), ends the program:

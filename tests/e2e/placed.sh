@@ -45,7 +45,7 @@ drag() {
   for k in 1 2 3 4 5 6; do
     xdotool mousemove $((fx + (tx - fx) * k / 6)) $((fy + (ty - fy) * k / 6)); sleep 0.1
   done
-  xdotool mouseup 1; sleep 0.5
+  xdotool mouseup 1
 }
 
 distance() { awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" 'BEGIN { printf "%d", sqrt((a - c) ^ 2 + (b - d) ^ 2) }'; }
@@ -71,8 +71,8 @@ placed_drag_two() {
   read -r bx by <<<"$(path_at 1-placed 600 bottom)"
   echo "path: top at $tx $ty, bottom at $bx $by"
   check "the path is drawn before Start" test -n "$ty" -a -n "$by"
-  drag "$ox" "$oy" "$tx" "$ty"
-  drag "$ix" "$iy" "$bx" "$by"
+  showing drag "$ox" "$oy" "$tx" "$ty"
+  showing drag "$ix" "$iy" "$bx" "$by"
   shot 2-dragged
   read -r ox oy <<<"$(handle_of 2-dragged "${colours[0]}")"
   read -r ix iy <<<"$(handle_of 2-dragged "${colours[1]}")"
@@ -94,4 +94,14 @@ placed_drag_two() {
   local full_bars=0 l
   for l in "${lengths[@]}"; do [ "$l" -ge $((full - 1)) ] && [ "$l" -le "$full" ] && full_bars=$((full_bars + 1)); done
   check "the table's two bars have one length, the full one" test "$full_bars" = 2
+}
+
+# A placement of one stretch is refused; the lesson's link opens Halley's comet with two
+# stretches of 0,1 T, the window filling the screen, and two of them are dragged (placed_drag_two).
+placed_by_link() {
+  refused "a placement of one stretch" --areas vlastni:0.5
+  start_program --orbit halley --areas vlastni:0.95,0.2:0.1
+  check "the lesson's link opens the window filling the 1920 × 1080 screen" test -n "$(window_sized 1920x1080)"
+  placed_drag_two
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 }

@@ -45,18 +45,14 @@ drag_to() {
     xdotool mousemove $((x + ($1 - x) * i / 8)) $((y + ($2 - y) * i / 8))
     sleep 0.1
   done
-  sleep 0.5
 }
 
-# $1: seconds the run to the perihelion may take.
 planet_in_time() {
   local l t w h px0 py0
-  xdotool key e
-  sleep 2
+  showing xdotool key e
   read -r l t w h <<<"${MainLayout[trbRychlost]}"
   click_at_unit $((l + w * 9 / 10)) $((t + h / 2))   # the fast speed
-  xdotool key p
-  sleep "$1"
+  showing xdotool key p   # the run to the perihelion, where it stops
   shot 1-perihelion
   read -r px0 py0 <<<"$(planet_at 1-perihelion)"
   echo "the planet at the perihelion: $px0 $py0"
@@ -69,7 +65,7 @@ planet_in_time() {
   # Back along the path to the bottom of the orbit, where it was well before.
   read -r l t w h <<<"${MainLayout[imgSlunce]}"
   drag_to "$(px $((l + w / 2 - 214)))" "$(px $((t + h / 2 + 189)))"
-  shot 2-back
+  still_shot 2-back
   read -r x y <<<"$(planet_at 2-back)"
   check "dragged back, the planet follows the pointer to the bottom of the orbit" test "${y:-0}" -gt "$((py0 + $(px 150)))"
   local moved
@@ -79,8 +75,7 @@ planet_in_time() {
   # Forwards onto the perihelion again.
   drag_to "$px0" "$py0"
   xdotool mouseup 1
-  sleep 1
-  shot 3-again
+  still_shot 3-again
   local picture live
   picture=$(picture_and_table_differ 1-perihelion 3-again)
   live=$(differ_in 1-perihelion 3-again "${readouts[@]}")

@@ -8,14 +8,11 @@ set -uo pipefail
 program=$1
 shots=$2
 source "$(dirname "$0")/common.sh"
-needs_screen 1920x1080
 source "$(dirname "$0")/panel.sh"
 source "$(dirname "$0")/planet-in-time-steps.sh"
 
-"$program" &
-pid=$!
-wait_for_windows
-planet_in_time 5
+start_program
+planet_in_time
 check "the program still runs" alive
 kill "$pid"
 wait "$pid" 2>/dev/null

@@ -33,10 +33,7 @@ clicks_that_bring_it_back() {
   local back=0
   for i in $(seq 10); do
     xdotool mousemove $((20 + 40 * i)) $((10 + 3 * i)) click 1
-    for _ in $(seq 10); do
-      if main_on_top "$1-$i"; then back=$((back + 1)); break; fi
-      sleep 0.5
-    done
+    wait_until 5 main_on_top "$1-$i" && back=$((back + 1))
   done
   echo "$back"
 }
@@ -51,16 +48,14 @@ check "each of ten clicks on the backdrop brings the main window back ($back of 
 # A second copy: its backdrop and main window cover the first copy's.
 start_program --scale 1
 second=$pid
-for _ in $(seq 50); do [ "$(visible_windows)" -ge 4 ] && break; sleep 0.2; done
-sleep 1
-check "with two copies running, a main window is on top" main_on_top 3-two
+check "the second copy shows its windows" wait_until 30 eval '[ "$(visible_windows)" -ge 4 ]'
+check "with two copies running, a main window is on top" wait_until 10 main_on_top 3-two
 back=$(clicks_that_bring_it_back 4-two-click)
 check "with two copies, each of ten clicks on the backdrop brings a main window back ($back of 10)" test "$back" = 10
 
 # Closing the copy on top leaves the other one, whose backdrop brings its own window back.
 click $(place Image1)    # the close glyph
-for _ in $(seq 50); do [ "$(visible_windows)" -le 2 ] && break; sleep 0.2; done
-check "the close glyph ends one copy" test "$(visible_windows)" = 2
+check "the close glyph ends one copy" wait_until 10 eval '[ "$(visible_windows)" = 2 ]'
 back=$(clicks_that_bring_it_back 5-other-click)
 check "the other copy's backdrop brings its main window back each time ($back of 10)" test "$back" = 10
 click $(place Image1)

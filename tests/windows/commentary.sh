@@ -21,23 +21,26 @@ pcm.!default {
 ASOUND
 export HOME=$home
 
-start_program --scale 1   # the designed size: a client pixel is a layout unit
-click $(place imgVyklad)   # the loudspeaker
-sleep 3
-click $(place Image1)    # the close glyph
-check "the program ended with status 0" ended_with_status_0
-check "it did not report a missing sound device" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 0
-
-# The file holds what Wine played, 16-bit samples: more than a tenth of a second of them loud,
-# not only the silence an open device plays.
-python3 - "$recording" <<'PY'
-import array, sys
-played = array.array('h', open(sys.argv[1], 'rb').read())
+# Whether the file holds, of what Wine played (16-bit samples), more than a tenth of a second
+# loud, not only the silence an open device plays. The file grows as Wine plays.
+played_loud() {
+  python3 - "$recording" <<'PY'
+import array, os, sys
+data = open(sys.argv[1], 'rb').read() if os.path.exists(sys.argv[1]) else b''
+played = array.array('h', data[:len(data) // 2 * 2])
 loud = sum(1 for s in played if abs(s) > 1000)
 print(f"{len(played)} samples written, {loud} of them loud")
 sys.exit(0 if loud > 4410 else 1)
 PY
-check "the commentary's samples arrived at the sound device" test $? -eq 0
+}
+
+start_program --scale 1   # the designed size: a client pixel is a layout unit
+click $(place imgVyklad)   # the loudspeaker
+check "the commentary's samples arrived at the sound device" wait_until 30 eval 'played_loud >/dev/null'
+played_loud
+click $(place Image1)    # the close glyph
+check "the program ended with status 0" ended_with_status_0
+check "it did not report a missing sound device" test "$(grep -c 'silent' "$shots/program-output.txt")" -eq 0
 
 echo "screenshots and the recording in $shots"
 exit $((failures > 0))

@@ -26,11 +26,14 @@ check "its corners show the form, black beyond them" \
 read -r sun_x sun_y <<<"$(place imgSlunce)"
 check "the sun is at its scaled place" test "$(pixel 1-start "$(device "$sun_x" "$ox")" "$(device "$sun_y" "$oy")")" = "#FFFF00"
 
+# Whether the screen has moved on from the start.
+moving() {
+  shot 2-moving
+  local changed; changed=$(compare -metric AE "$shots/1-start.png" "$shots/2-moving.png" null: 2>&1)
+  [ "${changed%% *}" -gt 0 ]
+}
 click $(place btnStart)
-sleep 2
-shot 2-moving
-changed=$(compare -metric AE "$shots/1-start.png" "$shots/2-moving.png" null: 2>&1)
-check "Start at its scaled place starts the animation" test "${changed%% *}" -gt 0
+check "Start at its scaled place starts the animation" wait_until 20 moving
 
 click $(place Image1)    # the close glyph
 check "the close glyph at its scaled place ends the program with status 0" ended_with_status_0

@@ -33,6 +33,10 @@ window_named() {
 # The texts of the window of that title, one a line as "<class>: <text>", and whether the title
 # keeps "2." with its word in all of them (a no-break space after it) wherever it appears.
 texts_of() { wine "$window_texts" "$1" | tr -d '\r'; }
+# Whether the window of that title shows a button of that text (its access key's & left out).
+has_button() { tr -d '&' <<<"$(texts_of "$1")" | grep -qxF "Button: $2"; }
+# Whether the window of that id is gone from the screen.
+gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qxF "$1"; }
 nbsp=$'\xc2\xa0'
 title_unbroken() { grep -qF "2.${nbsp}tesvarův" <<<"$1" && ! grep -qF "2. tesvarův" <<<"$1"; }
 # What the installer and the uninstaller change: the installed files (each with the moment of its
@@ -111,7 +115,7 @@ check "the quiet uninstall while the program runs ends with status 2 ($status)" 
 check "and changes nothing" unchanged
 # Started without _?=, the uninstaller hands over to a copy of itself and ends at once.
 wine "$installed/uninstall.exe" /S
-for _ in $(seq 50); do wine tasklist 2>/dev/null | grep -qi 'Au_\.exe' || break; sleep 0.2; done
+wait_until 10 eval '! wine tasklist 2>/dev/null | grep -qi "Au_\.exe"'
 check "nor does that copy change a thing" unchanged
 
 # Interactive, the installer asks to close the program and try again.
@@ -126,8 +130,7 @@ chosen=$(sed -n 's/^Static: .*zvolte \([^.]*\)\.$/\1/p' <<<"$texts")
 check "it says which button to choose (\"$chosen\"), one the question has" \
   eval '[ -n "$chosen" ] && tr -d "&" <<<"$texts" | grep -qxF "Button: $chosen"'
 check "and keeps \"2.\" with its word" title_unbroken "$texts"
-[ -n "$question" ] && xdotool windowactivate --sync "$question" key Return   # OK
-sleep 1
+[ -n "$question" ] && xdotool windowactivate --sync "$question" key Return && wait_until 10 gone "$question"  # OK
 question=$(window_named "Instalace programu 2. tesvarův zákon")
 check "and asks again while it still runs" eval '[ -n "$question" ] && ! window_named "$page_title_cs" >/dev/null'
 [ -n "$question" ] && xdotool windowactivate --sync "$question" key Escape   # Storno
@@ -176,10 +179,9 @@ installing=$!
 page=$(window_named "2. tesvarův zákon Setup ")
 shot 3-components
 [ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Next
-sleep 1
+wait_until 20 has_button "2. tesvarův zákon Setup " Install || echo "no page with Install came"
 [ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Install
-for _ in $(seq 100); do [ -f "$installed/uninstall.exe" ] && [ -f "$entry" ] && break; sleep 0.2; done
-sleep 2   # the last page
+wait_until 60 has_button "2. tesvarův zákon Setup " Finish || echo "no last page came"
 shot 4-finish
 check "its last page keeps \"2.\" with its word" title_unbroken "$(texts_of "2. tesvarův zákon Setup ")"
 [ -n "$page" ] && xdotool windowactivate --sync "$page" key Return   # Finish

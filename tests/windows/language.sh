@@ -10,6 +10,7 @@ locale=$4
 language=$5
 golden=$6
 source "$(dirname "$0")/wine-common.sh" "$1" "$2" "$3"
+source "$(dirname "$0")/../e2e/language-steps.sh"
 export LANG=$locale LC_ALL=$locale
 program_language=()
 
@@ -22,22 +23,6 @@ chosen=$(wine "$program" --lang "$language" --help 2>&1 | tr -d '\r')
 check "without LANG, as on Windows, the help is the $language one" test "$help" = "$chosen"
 
 start_program --scale 1   # the designed size: a client pixel is a layout unit
-click $(place imgVyklad)   # the loudspeaker: no sound device here, the captions follow the clock
-sleep 1
-shot 1-caption
-convert "$shots/1-caption.png" -crop "404x44+$((ox + 212))+$((oy + 4))" +repage "$shots/band.png"
-check "under $locale the first caption is the $language one" \
-  test "$(compare -metric AE "$shots/band.png" "$golden/caption-band-$language.png" null: 2>&1)" -eq 0
-
-click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
-click $(place btnStart)
-sleep 9
-click $(place btnPauza)
-shot 2-revolution
-check "a revolution drew the orange, green and red areas" \
-  test "$(count 2-revolution '#FF8000')" -gt 5000 -a "$(count 2-revolution '#00D049')" -gt 5000 -a \
-  "$(count 2-revolution '#FF0000')" -gt 5000
-
-click $(place Image1)   # the close glyph
-check "the program ended with status 0" ended_with_status_0
+# No sound device here: the captions follow the clock.
+caption_and_revolution "$golden/caption-band-$language.png" "under $locale"
 exit $((failures > 0))

@@ -6,14 +6,12 @@
 set -uo pipefail
 
 source "$(dirname "$0")/wine-common.sh" "$@"
-needs_screen 1920x1080
 source "$(dirname "$0")/../e2e/panel.sh"
 source "$(dirname "$0")/../e2e/planet-in-time-steps.sh"
 own_wine_server
 
 start_program
-# Under Wine a tick costs more: the run to the perihelion may take longer.
-planet_in_time 15
+planet_in_time
 check "the program still runs" alive
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 

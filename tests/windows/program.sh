@@ -51,25 +51,15 @@ shot reset
 for left in "${readouts[@]}"; do
   check "after Start the box at $left reads 0,000 T, as on Linux" same_box reset "$left" "$shots/linux-readout-$left-zero.png"
 done
+# Whether a new screenshot's box at that left edge shows the picture: shows <shot> <left> <picture>.
+shows() { shot "$1"; same_box "$@"; }
 click $(place trbRychlost 0.9 0.5)   # the speed track bar to fast
-readout_as_on_linux=0
-for _ in $(seq 30); do
-  shot readout
-  if same_box readout 56 "$shots/linux-readout.png"; then
-    readout_as_on_linux=1
-    break
-  fi
-  sleep 0.5
-done
-check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" test "$readout_as_on_linux" = 1
+check "the orange readout shows 0,100 T with the Czech decimal comma, as on Linux" \
+  wait_until 30 shows readout 56 "$shots/linux-readout.png"
 # The revolution goes on until the red readout reaches 0,100 T (as slowly as the machine makes it).
-for _ in $(seq 60); do
-  shot 2-revolution
-  same_box 2-revolution 424 "$shots/linux-readout-424-full.png" && break
-  sleep 0.5
-done
+check "the red readout shows 0,100 T, as on Linux" \
+  wait_until 60 shows 2-revolution 424 "$shots/linux-readout-424-full.png"
 click $(place btnPauza)
-check "the red readout shows 0,100 T, as on Linux" same_box 2-revolution 424 "$shots/linux-readout-424-full.png"
 check "the orange sector was drawn" test "$(count 2-revolution '#FF8000')" -gt 5000
 check "the green sector was drawn" test "$(count 2-revolution '#00D049')" -gt 5000
 check "the red sector was drawn" test "$(count 2-revolution '#FF0000')" -gt 5000

@@ -20,8 +20,10 @@ wine reg add 'HKCU\Control Panel\International' \
 # language follows the machine's locale, English where it has none. A script that tests the
 # choice itself empties program_language.
 program_language=(--lang cs)
+run_program() { wine "$program" "$@"; }
+# The tool itself, not the function, so that $pid is Wine's own process, which kill ends.
 start_program() {
-  wine "$program" "${program_language[@]}" "$@" \
+  "$wine_sh" "$prefix" "$program" "${program_language[@]}" "$@" \
     >>"$shots/program-output.txt" 2>&1 &
   pid=$!
   wait_for_windows
