@@ -20,7 +20,7 @@ explore_steps() {   # explore_steps <seconds a revolution may take>
   panel_by_hand_as_link "$halley_row"
   panel_revolution "$1"
   panel_close
+  check "closed, the window is 1440 × 1080 again" wait_until 20 eval '[ -n "$(window_sized 1440x1080)" ]'
   shot 3-closed
-  check "closed, the window is 1440 × 1080 again" test -n "$(window_sized 1440x1080)"
   panel_closed_quit
 }

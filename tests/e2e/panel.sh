@@ -50,9 +50,10 @@ item_height=$(awk '/object lstDraha:/ { found = 1 } found && /ItemHeight/ { prin
   "$(dirname "${BASH_SOURCE[0]}")/../../res/Main.form")
 
 # The row of the list of orbits that shows the body of that key, 0-based, from the program's
-# refusal of an unknown orbit, which names the known ones in the list's order.
+# refusal of an unknown orbit, which names the known ones in the list's order after its last
+# colon, in any language.
 body_row() {
-  local known=${2#*známé dráhy: }
+  local known=${2##*: }
   known=${known%% (*}
   local i=0 key
   for key in ${known//,/ }; do
@@ -110,11 +111,11 @@ panel_by_hand_as_link() {
   check "the panel's controls choose the link's picture and table ($differing pixels differ)" test "$differing" = 0
 }
 
-# The opener: the panel closes and the window narrows.
+# The opener: the panel closes and the window narrows, the animation going on.
 panel_close() {
   local l t w h
   read -r l t w h <<<"${MainLayout[btnProzkoumat]}"
-  showing click_at_unit $((l + w / 2)) $((t + h / 2))
+  click_at_unit $((l + w / 2)) $((t + h / 2))
 }
 
 # Then the close glyph, in the closed window (1.8 times the layout at (240, 0)), ends the program:

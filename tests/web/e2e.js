@@ -994,6 +994,8 @@ const scenarios = {
     for (const [fragment, viewport, width, css] of [
       ['#scale=1', {width: 1920, height: 1080}, 800, [560, 240, 800, 600]],
       ['#scale=1.5', {width: 1000, height: 700, deviceScaleFactor: 2}, 1200, [200, 125, 600, 450]],
+      // A Czech teacher's link writes a decimal comma.
+      ['#scale=1,5', {width: 1000, height: 700, deviceScaleFactor: 2}, 1200, [200, 125, 600, 450]],
     ]) {
       const {page, errors} = await open(browser, viewport, 'cs', false, fragment);
       await frames(page, 2);
@@ -1092,7 +1094,7 @@ const scenarios = {
       ['#orbit', '#orbit potřebuje hodnotu'],
       ['#?orbit=halley', "neznámý klíč '#?orbit'"],
       ['#scale=20', "měřítko '20' není číslo od 0.25 do 8"],
-      ['#scale=0,5', "měřítko '0,5' není číslo od 0.25 do 8"],
+      ['#scale=0,2', "měřítko '0,2' není číslo od 0.25 do 8"],
       ['#scale=abc%202', "měřítko 'abc 2' není číslo od 0.25 do 8"],
       ['#areas=6&orbit=pluton', "neznámá dráha 'pluton'; známé dráhy: vychozi, merkur, venuse, zeme, mars, jupiter, " +
                                 'saturn, uran, neptun, pluto, halley'],

@@ -8,10 +8,7 @@ set -uo pipefail
 
 here=$(dirname "$0")
 source "$here/wine-common.sh" "$@"
-# A HOME without ALSA settings: no sound device here.
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-export HOME
+own_home
 
 # The main window's client area as the program draws it first, but for the focus rectangle on
 # Start, whose dots may be drawn a pixel further along once the window was activated again.

@@ -1,28 +1,17 @@
 #!/usr/bin/env bash
 # The spoken commentary of the Windows program under Wine. Wine plays through ALSA: in a
-# temporary HOME, an .asoundrc makes ALSA's default device a file PCM that writes what it
-# plays to a file. Run by CTest inside tools/with-xserver.sh --wm.
+# temporary HOME, an .asoundrc makes ALSA's default device write what it plays to a file
+# (own_home_recording_to). Run by CTest inside tools/with-xserver.sh --wm.
 # Usage: commentary.sh <zakon2.exe> <Wine prefix> <folder for screenshots and the audio file>
 set -uo pipefail
 
 source "$(dirname "$0")/wine-common.sh" "$@"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
 recording=$shots/audio.raw
-rm -f "$recording"
-cat >"$home/.asoundrc" <<ASOUND
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$recording"
-  format "raw"
-}
-ASOUND
-export HOME=$home
+own_home_recording_to "$recording"
 
-# Whether the file holds, of what Wine played (16-bit samples), more than a tenth of a second
-# loud, not only the silence an open device plays. The file grows as Wine plays.
+# Whether the file holds, of what Wine played (16-bit stereo at 48 000 Hz), more than a tenth of
+# a second loud, not only the silence an open device plays. The file grows as Wine plays.
 played_loud() {
   python3 - "$recording" <<'PY'
 import array, os, sys
@@ -30,7 +19,7 @@ data = open(sys.argv[1], 'rb').read() if os.path.exists(sys.argv[1]) else b''
 played = array.array('h', data[:len(data) // 2 * 2])
 loud = sum(1 for s in played if abs(s) > 1000)
 print(f"{len(played)} samples written, {loud} of them loud")
-sys.exit(0 if loud > 4410 else 1)
+sys.exit(0 if loud > 9600 else 1)
 PY
 }
 

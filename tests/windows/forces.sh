@@ -11,23 +11,8 @@ golden=$3
 source "$(dirname "$0")/wine-common.sh" "$1" "$2" "$4"
 source "$(dirname "$0")/../e2e/forces-steps.sh"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
 recording=$shots/audio.raw
-rm -f "$recording"
-# 16-bit stereo at 48 000 Hz, whatever Wine asks for: ALSA's plug converts to it.
-cat >"$home/.asoundrc" <<ASOUND
-pcm.!default {
-  type plug
-  slave {
-    pcm { type file slave.pcm "null" file "$recording" format "raw" }
-    format S16_LE
-    rate 48000
-    channels 2
-  }
-}
-ASOUND
-export HOME=$home
+own_home_recording_to "$recording"
 
 start_program --scale 1
 # Under Wine a tick costs more: a revolution may take longer.

@@ -7,9 +7,7 @@ set -uo pipefail
 
 source "$(dirname "$0")/wine-common.sh" "$@"
 source "$(dirname "$0")/../e2e/presenter-steps.sh"
-HOME=$(mktemp -d)   # without ALSA settings: no sound device here
-export HOME
-trap 'rm -rf "$HOME"' EXIT
+own_home
 
 start_program --scale 1
 presenter_sequence

@@ -8,10 +8,7 @@ set -uo pipefail
 
 here=$(dirname "$0")
 source "$here/wine-common.sh" "$@"
-# A HOME without ALSA settings: no sound device here.
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-export HOME
+own_home
 
 # The same program on the Linux off-screen backend: its first frame, the golden image the
 # program's tests check it against, with the three readout boxes at "0,000 T", and the orange

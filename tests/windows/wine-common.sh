@@ -28,11 +28,33 @@ start_program() {
   pid=$!
   wait_for_windows
 }
-# A Wine server of the script's own for its prefix, stopped at the script's end, and a HOME of its
-# own without ALSA settings: no sound device here.
-own_wine_server() {
+# A HOME of the script's own, gone at its end: without ALSA settings, so there is no sound device.
+own_home() {
   HOME=$(mktemp -d)
   export HOME
+  trap 'rm -rf "$HOME"' EXIT
+}
+# Or one whose ALSA default device writes what Wine plays into the file, as 16-bit stereo at
+# 48 000 Hz whatever Wine asks for (ALSA's plug converts it): own_home_recording_to <file>.
+own_home_recording_to() {
+  own_home
+  rm -f "$1"
+  cat >"$HOME/.asoundrc" <<ASOUND
+pcm.!default {
+  type plug
+  slave {
+    pcm { type file slave.pcm "null" file "$1" format "raw" }
+    format S16_LE
+    rate 48000
+    channels 2
+  }
+}
+ASOUND
+}
+# A Wine server of the script's own for its prefix, stopped at the script's end, and a HOME of
+# its own (own_home).
+own_wine_server() {
+  own_home
   wine --start-server
   trap 'rm -rf "$HOME"; wine --stop-server' EXIT
 }
