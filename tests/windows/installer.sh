@@ -105,14 +105,17 @@ unchanged() {
   local now; now=$(installed_state)
   [ "$now" = "$before" ] || { diff <(echo "$before") <(echo "$now"); return 1; }
 }
-wine "$setup" /S
-status=$?
-check "a silent install while the program runs ends with status 2 ($status)" test "$status" -eq 2
-check "and changes nothing" unchanged
-wine "$run_command_line" "$quiet"
-status=$?
-check "the quiet uninstall while the program runs ends with status 2 ($status)" test "$status" -eq 2
-check "and changes nothing" unchanged
+# The command ends with status 2 and changes nothing: refused_unchanged <what> <command…>.
+refused_unchanged() {
+  local what=$1 status
+  shift
+  "$@"
+  status=$?
+  check "$what ends with status 2 ($status)" test "$status" -eq 2
+  check "and changes nothing" unchanged
+}
+refused_unchanged "a silent install while the program runs" wine "$setup" /S
+refused_unchanged "the quiet uninstall while the program runs" wine "$run_command_line" "$quiet"
 # Started without _?=, the uninstaller hands over to a copy of itself and ends at once.
 wine "$installed/uninstall.exe" /S
 wait_until 10 eval '! wine tasklist 2>/dev/null | grep -qi "Au_\.exe"'
@@ -144,14 +147,10 @@ check "and ends when its close glyph is clicked" test -z "$(xdotool search --onl
 # A program that is starting: its process made (its file in use) but not yet at its first
 # instruction, so that it holds no mutex. Neither a silent install nor the quiet uninstall
 # touches its files.
-wine "$run_command_line" "\"Z:${setup//\//\\}\" /S" 'C:\Program Files\zakon2\zakon2.exe'
-status=$?
-check "a silent install while the program is starting ends with status 2 ($status)" test "$status" -eq 2
-check "and changes nothing" unchanged
-wine "$run_command_line" "$quiet" 'C:\Program Files\zakon2\zakon2.exe'
-status=$?
-check "the quiet uninstall while the program is starting ends with status 2 ($status)" test "$status" -eq 2
-check "and changes nothing" unchanged
+refused_unchanged "a silent install while the program is starting" \
+  wine "$run_command_line" "\"Z:${setup//\//\\}\" /S" 'C:\Program Files\zakon2\zakon2.exe'
+refused_unchanged "the quiet uninstall while the program is starting" \
+  wine "$run_command_line" "$quiet" 'C:\Program Files\zakon2\zakon2.exe'
 
 wine "$run_command_line" "$quiet"
 status=$?
