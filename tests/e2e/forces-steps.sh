@@ -41,19 +41,19 @@ wait_until_paused() { for _ in $(seq "$1"); do picture_moves || return 0; done; 
 
 forces_sequence() {
   local seconds=$1 d
-  xdotool key e
-  sleep 2
+  showing xdotool key e
   read -r wx wy <<<"$(open_origin)"
   check "E opens the panel, the window 1067 × 600 at ($wx, $wy)" test -n "$wy"
-  click_open chbCelaDraha 0.05 0.5
+  showing click_open chbCelaDraha 0.05 0.5
   # The list of forces by the keyboard: opened by a click, its last row by End, chosen by Enter.
-  click_open lstSila
-  xdotool key End; sleep 0.3; xdotool key Return; sleep 0.5
+  showing click_open lstSila
+  showing xdotool key End
+  showing xdotool key Return
   click_open chbZvukPlochy 0.05 0.5
   click_open trbRychlost 0.9 0.5
   click_open btnStart
   xdotool key a
-  sleep 2
+  wait_until 10 picture_moves || echo "the picture did not move after A"
   check "A ran the revolution to its end and paused there" wait_until_paused "$seconds"
   shot forces-read
   for control in lblSila lblRozdil; do
@@ -66,7 +66,7 @@ forces_sequence() {
   # Off, and a revolution more: no tick in it.
   click_open chbZvukPlochy 0.05 0.5
   xdotool key a
-  sleep 2
+  wait_until 10 picture_moves || echo "the picture did not move after A"
   check "A ran another revolution, without the tick" wait_until_paused "$seconds"
 }
 
