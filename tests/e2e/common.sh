@@ -51,9 +51,9 @@ count() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The program's window of the given size (WxH), and the states it asked the window manager for.
+# The program's shown window of the given size (WxH), and the states it asked the window manager for.
 window_sized() {
-  xdotool search --class zakon2 | while read -r w; do
+  xdotool search --onlyvisible --class zakon2 | while read -r w; do
     case "$(xdotool getwindowgeometry "$w")" in *" $1"*) echo "$w" ;; esac
   done | head -n1
 }

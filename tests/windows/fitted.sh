@@ -19,7 +19,10 @@ start_program
 shot 1-start
 window=$(window_sized 1440x1080)
 check "the main window is 1440 × 1080" test -n "$window"
-check "at (240, 0)" eval 'xdotool getwindowgeometry "$window" | grep -q "Position: 240,0 "'
+# Where the window stands, "x,y": the window manager may still be moving it into place.
+place_of() { xdotool getwindowgeometry "$window" | awk '/Position:/ { print $2 }'; }
+check "at (240, 0)" wait_until 10 eval '[ "$(place_of)" = 240,0 ]'
+echo "the window at $(place_of)"
 check "its corners show the form, black beyond them" \
   test "$(pixel 1-start 240 0)" = "#F7F7EF" -a "$(pixel 1-start 1679 1079)" = "#F7F7EF" \
   -a "$(pixel 1-start 239 0)" = "#000000" -a "$(pixel 1-start 1680 1079)" = "#000000"
