@@ -248,11 +248,18 @@ async function waitForRevolution(page, expected) {
   }
 }
 
-// The main thread's busy time over `seconds`, in percent of one core (Chrome's TaskDuration).
+// The main thread's busy time over `seconds`, in percent of one core: Chrome's TaskDuration in
+// the thread's own processor time, which leaves out the time the thread waited for a core the
+// machine's other work had.
 async function busy(page, seconds) {
-  const before = (await page.metrics()).TaskDuration;
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable', {timeDomain: 'threadTicks'});
+  const task = async () => (await session.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value;
+  const before = await task();
   await new Promise(r => setTimeout(r, seconds * 1000));
-  return 100 * ((await page.metrics()).TaskDuration - before) / seconds;
+  const after = await task();
+  await session.detach();
+  return 100 * (after - before) / seconds;
 }
 
 // The main thread's busy time over `seconds` as busy() has it, and the rectangles the page put
