@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page's figures in headless Chromium: its size, the time to its first frame, its load while
-# idle and at the fast speed beside Chrome's own floor for a canvas of the same device pixels,
-# and its memory, as Markdown tables under a line naming the date, the commit and the command.
+# idle and at the fast speed beside Chrome's own floor (bench/BarePage.html, a bare page that puts
+# the rectangles the program put, frame by frame at its rate), and its memory, as Markdown tables
+# under a line naming the date, the commit and the command.
 # Builds nothing: it measures build-web/zakon2.html (tools/web.sh) with the browser tests'
 # packages and the generated control places (ctest --test-dir build-web -R web_e2e_packages).
 # Takes about four minutes.
