@@ -56,10 +56,9 @@ check "the close glyph is on the screen" test $((ox + $(px $((l + w))))) -le "$s
 
 click_unit $(place trbRychlost 0.9 0.5) 1 1   # the speed slider's right end: fast
 click_unit ${MainLayout[btnStart]}
-sleep 1
-shot 2-moving
 check "no trace before Start" test "$(orbit_count 1-start '#5B99F7')" -eq 0
-check "Start at its scaled place starts the animation" test "$(orbit_count 2-moving '#5B99F7')" -gt 0
+check "Start at its scaled place starts the animation" \
+  wait_until 10 eval 'shot 2-moving; [ "$(orbit_count 2-moving "#5B99F7")" -gt 0 ]'
 
 # A few revolutions at the fast speed, then Pauza: all three sectors are drawn, and the only
 # mix of the exclusive-or radius line with the picture is the line now drawn, no residue of
