@@ -26,15 +26,16 @@ if [ -z "${ZAKON_IN_XSERVER:-}" ]; then
   exit
 fi
 
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { for p in "$@"; do cat "/proc/$p/stat"; done | awk '{ t += $14 + $15 } END { print t }'; }
+# Nanoseconds the processes' threads have run, from the scheduler's own count: the clock ticks
+# of /proc/PID/stat come in hundredths of a second, a twentieth of what the bare window uses.
+cpu_ns() { for p in "$@"; do cat /proc/"$p"/task/*/schedstat; done 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
 # Percent of one core the processes use over 20 s.
 measure() {
   local before after
-  before=$(cpu_ticks "$@")
+  before=$(cpu_ns "$@")
   sleep 20
-  after=$(cpu_ticks "$@")
-  awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.2f", 100 * t / hz / 20 }'
+  after=$(cpu_ns "$@")
+  awk -v t=$((after - before)) 'BEGIN { printf "%.2f", 100 * t / 1e9 / 20 }'
 }
 peak_mib() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
