@@ -70,8 +70,8 @@ std::string ForceSentence(Force force, std::optional<double> largestDifference)
     return *largestDifference < 0.1 ? Text("panel.force.sentence.central") : Text("panel.force.sentence.noncentral");
 }
 
-// Sets what changed only: a label or a shape that is set composes its area again, and the panel
-// is updated at every tick.
+// Sets what changed only: a label or a shape that is set composes its area again, and the open
+// panel is updated at every tick.
 void SetText(TLabel* label, const std::string& text)
 {
     if (label->Caption() != text) label->SetCaption(text);
@@ -236,12 +236,11 @@ void ExplorePanel::SetOpened(bool opened)
         ShowPlaced();
     }
     form_.SetClientWidth(opened ? kExploreWidth : 800);
-    showing_ = true;
-    chbOtazka->SetChecked(lesson_.QuestionOn());
-    chbZvukPlochy->SetChecked(lesson_.AreaTickOn());
-    showing_ = false;
-    if (opened)
+    // Closed, the panel followed no tick: its controls come to the choice before they are seen.
+    if (opened) {
+        ShowChoice();
         for (TControl* c : Controls()) c->SetVisible(true);
+    }
     Update();
     if (requests_.opened) requests_.opened();
 }
@@ -359,7 +358,8 @@ void ExplorePanel::lstSilaChange()
 
 void ExplorePanel::Show()
 {
-    if (rows_.empty()) return;   // before the layout is loaded
+    // Before the layout is loaded, or closed: nobody sees or reads its controls until it opens.
+    if (rows_.empty() || !opened_) return;
     ShowChoice();
     Update();
 }
@@ -383,7 +383,7 @@ void ExplorePanel::ShowChoice()
     }
     for (std::size_t i = 0; i < kForces.size(); ++i)
         if (kForces[i].force == choice.force) lstSila->SetItemIndex(int(i));
-    if (opened_) chbOtazka->SetChecked(lesson_.QuestionOn());
+    chbOtazka->SetChecked(lesson_.QuestionOn());
     chbZvukPlochy->SetChecked(lesson_.AreaTickOn());
     showing_ = false;
     SetText(lblVystrednost, Text("panel.eccentricity", {{"value", Decimal(choice.eccentricity, 3, separator_)}}));

@@ -56,8 +56,8 @@ public:
     void AreaCompleted(int area);
     // A revolution closed: what the areas show of the force, said once.
     void RevolutionClosed();
-    // The controls set to the lesson's choice (a lesson link chooses it before the panel is
-    // opened), then the table, the bars and the live line.
+    // The controls set to the lesson's choice, then the table, the bars and the live line: while
+    // the panel is open; opening it sets them (a lesson link chooses before it opens).
     void Show();
 
     TButton* btnProzkoumat = nullptr;

@@ -303,6 +303,25 @@ TEST_F(ExplorePanelTest, TheKeyEOpensAndClosesThePanelAndTheBoxesGiveWayToTheWho
     for (const char* box : {"lblT1", "lblT2", "lblT3"}) EXPECT_NE(backend.Node(Main(), box), nullptr) << box;
 }
 
+// Closed, the panel follows no tick; opened after a revolution run and a box switched
+// meanwhile, it shows and says all that a panel kept up to date would.
+TEST_F(ExplorePanelTest, OpenedAfterARevolutionRunClosedItShowsItAll)
+{
+    ChooseHalleyInSix();
+    Key(TKey::E);
+    ASSERT_FALSE(Panel().Opened());
+    Key(TKey::Z);
+    RunRevolution();
+    Key(TKey::E);
+    ASSERT_TRUE(Panel().Opened());
+    EXPECT_TRUE(Panel().chbZvukPlochy->Checked());
+    for (const char* row : {"lblCas1", "lblCas6", "lblVelikost6"}) EXPECT_NE(Text(row), "(not described)") << row;
+    const std::vector<TAccessible> opened = backend.Described(Main());
+    Key(TKey::Z);
+    Key(TKey::Z);   // the window shown twice more with the panel open, the lesson as it was
+    EXPECT_EQ(backend.Described(Main()), opened);
+}
+
 // "Začít otázkou" asks the question before the first Start and takes it back; the box shows
 // whether the question is on when the panel opens.
 TEST_F(ExplorePanelTest, TheQuestionIsSwitchedOnAndOffInThePanel)
