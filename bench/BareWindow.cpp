@@ -1,9 +1,11 @@
 // The floor the program is measured against: a bare SDL window of the program's size, centred,
-// that presents the very rectangles the program presents, frame by frame at the same rate, each
-// filled with one colour, through the window's surface as the program's backend does.
-// Usage: bare_window <width> <height> <frames file> [<milliseconds a frame>]
-// The frames file is what `damage_figures --frames` prints: a line a frame, "x y w h" four
-// numbers a rectangle. The first frame fills the whole window with the program's colour.
+// that wakes as the program does, once a tick, and presents the very rectangles the program
+// presents at those ticks, each filled with one colour, through the window's surface as the
+// program's backend does.
+// Usage: bare_window <width> <height> <frames file> [<milliseconds a tick>]
+// The frames file is what `damage_figures --frames` prints: a line a tick, "x y w h" four
+// numbers a rectangle, empty where the program presented nothing. The first frame fills the
+// whole window with the program's colour.
 #include <SDL.h>
 
 #include <cstdint>
@@ -43,7 +45,7 @@ void Fill(SDL_Surface* surface, const SDL_Rect& r, std::uint32_t pixel)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bare_window <width> <height> <frames file> [<ms a frame>]\n");
+        std::fprintf(stderr, "usage: bare_window <width> <height> <frames file> [<ms a tick>]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
@@ -66,15 +68,18 @@ int main(int argc, char** argv)
     SDL_UpdateWindowSurfaceRects(window, &all, 1);
 
     Uint32 due = SDL_GetTicks();
-    for (std::size_t frame = 0;; ++frame) {
+    bool blue = true;
+    for (std::size_t tick = 0;; ++tick) {
         for (SDL_Event e; SDL_PollEvent(&e);)
             if (e.type == SDL_QUIT) return 0;
         due += period;
         const Uint32 now = SDL_GetTicks();
         if (due > now) SDL_Delay(due - now);
-        const std::vector<SDL_Rect>& rects = frames[frame % frames.size()];
-        const std::uint32_t pixel = frame % 2 ? face : SDL_MapRGB(surface->format, 0x5B, 0x99, 0xF7);
+        const std::vector<SDL_Rect>& rects = frames[tick % frames.size()];
+        if (rects.empty()) continue;
+        const std::uint32_t pixel = blue ? SDL_MapRGB(surface->format, 0x5B, 0x99, 0xF7) : face;
+        blue = !blue;
         for (const SDL_Rect& r : rects) Fill(surface, r, pixel);
-        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
     }
 }

@@ -3,8 +3,10 @@
 // a unit (and at 1.8 with the panel "Prozkoumat" open, and with the first law shown), counting for each frame the pixels that
 // differ from the frame before and the pixels and rectangles presented.
 // Run: build/bench/damage_figures, or build/bench/damage_figures --frames <width> <height>: the
-// rectangles presented in each frame of a revolution on a screen of that size, a line a frame,
-// "x y w h" a rectangle (what bench/bare_window replays).
+// rectangles the window presents in a revolution on a screen of that size, a line a tick of the
+// fast speed, "x y w h" a rectangle, empty at a tick that presents nothing (what
+// bench/bare_window replays a tick apart, at the program's own rate).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,16 @@
 #include "app/Main.h"
 #include "app/Program.h"
 #include "platform/forms/Application.h"
+#include "platform/graphics/Damage.h"
 #include "platform/offscreen/OffscreenBackend.h"
 
 namespace {
 
 constexpr int kFastTickMs = 10;   // the fast speed's timer, as the message loop runs it
+// The message loop composes at most every FramePeriodMs, at a tick: a frame every so many ticks,
+// showing them all. Here each tick is composed on its own, so their damage is joined as the
+// window's would be.
+constexpr int kTicksAFrame = (FramePeriodMs + kFastTickMs - 1) / kFastTickMs;
 
 struct Screen {
     const char* name;
@@ -33,6 +40,7 @@ struct Frame {
     std::int64_t changed = 0;
     std::int64_t presented = 0;
     std::vector<TRect> rects;
+    TRect window;   // the window's frame, the bounds of its damage
 };
 
 std::int64_t Differing(const TBitmap& a, const TBitmap& b)
@@ -78,6 +86,7 @@ std::vector<Frame> Revolution(const Screen& screen)
         Frame f;
         f.changed = Differing(before, window.frame);
         f.rects = window.lastDamage;
+        f.window = {0, 0, window.frame.Width(), window.frame.Height()};
         for (const TRect& r : window.lastDamage) f.presented += std::int64_t(r.Width()) * r.Height();
         frames.push_back(f);
         before = window.frame;
@@ -86,15 +95,27 @@ std::vector<Frame> Revolution(const Screen& screen)
     return frames;
 }
 
+// The revolution's frames as the window's message loop presents them, a line a tick.
+void PrintWindowsFrames(int width, int height)
+{
+    const std::vector<Frame> ticks = Revolution({"", width, height, false});
+    for (std::size_t first = 0; first < ticks.size(); first += kTicksAFrame) {
+        Damage joined;
+        const std::size_t end = std::min(ticks.size(), first + kTicksAFrame);
+        for (std::size_t t = first; t < end; ++t)
+            for (const TRect& r : ticks[t].rects) joined.Add(r);
+        for (std::size_t quiet = first + 1; quiet < end; ++quiet) std::printf("\n");
+        for (const TRect& r : joined.Take(ticks[first].window)) std::printf("%d %d %d %d ", r.Left, r.Top, r.Width(), r.Height());
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--frames") == 0) {
-        for (const Frame& f : Revolution({"", std::atoi(argv[2]), std::atoi(argv[3]), false})) {
-            for (const TRect& r : f.rects) std::printf("%d %d %d %d ", r.Left, r.Top, r.Width(), r.Height());
-            std::printf("\n");
-        }
+        PrintWindowsFrames(std::atoi(argv[2]), std::atoi(argv[3]));
         return 0;
     }
     const Screen screens[] = {
