@@ -155,7 +155,9 @@ int TApplication::MsToNextTimer()
 void TApplication::ComposeAll()
 {
     dirty_ = false;
-    const std::vector<TForm*> forms = forms_;
+    // The windows made last first: the first made is the backdrop, whose colour over the whole
+    // screen keeps the window system busy, and none of the lesson waits behind it.
+    const std::vector<TForm*> forms(forms_.rbegin(), forms_.rend());
     for (TForm* form : forms) {
         try {
             form->Compose();   // runs the custom controls' Paint
