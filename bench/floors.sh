@@ -5,9 +5,10 @@
 # a bare SDL window of the same size presenting the very rectangles the program presents
 # (build/bench/damage_figures --frames) at the same rate (build/bench/bare_window); the
 # processor time of each with the X server's, their ratio; the start-up to the first frame of
-# each, read from one pixel of the screen (build/bench/first_frame), and their ratio; each one's
-# peak resident memory and their ratio. Prints a Markdown table under a line naming the date,
-# the commit and the command. With --web it goes on to the page's figures (bench/web_figures.sh).
+# each, read from one pixel of the screen (build/bench/first_frame) once a window over the whole
+# screen has been shown, and their ratio; each one's peak resident memory and their ratio.
+# Prints a Markdown table under a line naming the date, the commit and the command. With --web
+# it goes on to the page's figures (bench/web_figures.sh).
 # Usage: bench/floors.sh [--web] [build folder]   (starts its own X servers; about 4 minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,14 @@ frames=$(mktemp)
 pids=()
 trap 'rm -f "$frames"; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
 "$build/bench/damage_figures" --frames "$screen_w" "$screen_h" >"$frames"
+
+# A fresh X server touches its screen's memory on the first drawing over it, and the window
+# manager meets its first window: the start-up of neither, so a bare window over the whole
+# screen is shown once before they are measured.
+read -r _ pid < <("$build/bench/first_frame" $((screen_w / 2)) $((screen_h / 2)) F7F7EF \
+  "$build/bench/bare_window" "$screen_w" "$screen_h" "$frames")
+kill "$pid"
+sleep 1
 
 # The program: its first frame shows the sun, yellow; then Start at the fast speed.
 read -r program_ms pid < <("$build/bench/first_frame" $((ox + $(px $((sun_l + sun_w / 2))))) \
