@@ -155,9 +155,7 @@ int TApplication::MsToNextTimer()
 void TApplication::ComposeAll()
 {
     dirty_ = false;
-    // The windows made last first: the first made is the backdrop, whose colour over the whole
-    // screen keeps the window system busy, and none of the lesson waits behind it.
-    const std::vector<TForm*> forms(forms_.rbegin(), forms_.rend());
+    const std::vector<TForm*> forms = forms_;
     for (TForm* form : forms) {
         try {
             form->Compose();   // runs the custom controls' Paint
