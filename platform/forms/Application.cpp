@@ -33,6 +33,7 @@ void TApplication::Initialize(Backend& backend)
     forcedScale_.reset();
     cursor_ = TCursor::Default;
     dirty_ = true;
+    eventSinceDescribed_ = true;
 }
 
 Backend& TApplication::CurrentBackend() const
@@ -101,6 +102,7 @@ void TApplication::ShowCursor(TCursor cursor)
 void TApplication::Dispatch(const BackendEvent& event)
 {
     dirty_ = true;
+    eventSinceDescribed_ = true;
     if (event.kind == BackendEvent::Kind::Quit) {
         Terminate();
         return;
@@ -152,13 +154,29 @@ int TApplication::MsToNextTimer()
     return wait;
 }
 
+// Put off only while a timer comes before the description is due: the last change is always
+// described, at most the period late.
+bool TApplication::DescriptionDue()
+{
+    const std::uint64_t now = NowMs();
+    const int next = MsToNextTimer();
+    const bool due = eventSinceDescribed_ || next < 0 ||
+                     now + std::uint64_t(next) >= describedMs_ + std::uint64_t(CurrentBackend().DescribePeriodMs());
+    if (due) {
+        eventSinceDescribed_ = false;
+        describedMs_ = now;
+    }
+    return due;
+}
+
 void TApplication::ComposeAll()
 {
     dirty_ = false;
+    const bool describe = DescriptionDue();
     const std::vector<TForm*> forms = forms_;
     for (TForm* form : forms) {
         try {
-            form->Compose();   // runs the custom controls' Paint
+            form->Compose(describe);   // runs the custom controls' Paint
         } catch (const std::exception& e) {
             ShowException(e);
         }

@@ -92,6 +92,8 @@ private:
     void Deliver(TForm& form, const BackendEvent& event);
     void FireTimers();
     void ComposeAll();
+    // Whether this frame builds the windows' descriptions (Backend::DescribePeriodMs).
+    bool DescriptionDue();
     // Milliseconds until the next timer is due (0 when one is), or -1 with no timer running.
     int MsToNextTimer();
 
@@ -107,6 +109,8 @@ private:
     TCursor cursor_ = TCursor::Default;
     bool terminated_ = false;
     bool dirty_ = true;   // something may have changed since the last compose
+    bool eventSinceDescribed_ = true;
+    std::uint64_t describedMs_ = 0;
     int exitCode_ = 0;
 };
 

@@ -127,6 +127,10 @@ public:
     // interface gets each window's description whenever it changes, and the program's
     // announcements (a result worth hearing once); the others need not care.
     virtual bool MirrorsAccessibility() const { return false; }
+    // While only the timers change the windows (an animation), their description is built at
+    // most once in this many milliseconds; 0: at every frame. After an event, and at the last
+    // frame before the timers stop or leave a longer pause, it is built at once.
+    virtual int DescribePeriodMs() const { return 0; }
     virtual void Describe(WindowId, std::span<const TAccessible>) {}
     virtual void Announce(const std::string&) {}
 

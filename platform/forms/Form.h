@@ -170,8 +170,9 @@ public:
     void ControlShown(TControl* control);
     void PressAt(TPoint point);
     void TrackLeave(TControl* control);
-    // Composes the damaged areas straight into the window's surface and presents them.
-    void Compose();
+    // Composes the damaged areas straight into the window's surface and presents them, and
+    // with `describe` tells a backend that mirrors the window what changed in its description.
+    void Compose(bool describe);
     void HandleEvent(const BackendEvent& event);
     // Fits the window to the screen anew: its scale, size and place.
     void Refit();

@@ -19,10 +19,10 @@ void TForm::InvalidatePixels(const TRect& pixels)
     if (!r.IsEmpty()) damage_.Add(r);
 }
 
-void TForm::Compose()
+void TForm::Compose(bool describe)
 {
     if (!visible_ || !handle_) return;
-    MirrorDescription();
+    if (describe) MirrorDescription();
     for (TControl* control : controls_) control->PrepareCompose();
     if (damage_.Empty()) return;
     if (controls_.empty()) {

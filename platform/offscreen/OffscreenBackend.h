@@ -95,6 +95,8 @@ public:
     void PresentColor(WindowId window, int width, int height, TColor color) override;
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
     bool MirrorsAccessibility() const override { return true; }
+    int DescribePeriodMs() const override { return describePeriodMs_; }
+    void SetDescribePeriodMs(int ms) { describePeriodMs_ = ms; }
     void Describe(WindowId window, std::span<const TAccessible> nodes) override;
     void Announce(const std::string& text) override { announcements_.push_back(text); }
     std::uint64_t NowMs() override { return now_; }
@@ -119,6 +121,7 @@ private:
     TRect screen_{0, 0, 1280, 800};
     std::string decimalSeparator_;   // empty: the C locale's
     bool altF4Closes_ = true;
+    int describePeriodMs_ = 0;   // described at every frame
     bool fKeyFullScreen_ = false;
     std::uint64_t now_ = 0;
     std::deque<Queued> queue_;   // in due order, posting order among equals

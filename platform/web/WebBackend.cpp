@@ -221,6 +221,9 @@ public:
     void SetCursor(TCursor cursor) override { zakon_page_set_cursor(cursor == TCursor::HandPoint); }
 
     bool MirrorsAccessibility() const override { return true; }
+    // Building the description costs a good part of a frame: a running picture's twin is
+    // brought up to date a few times a second.
+    int DescribePeriodMs() const override { return kDescribePeriodMs; }
 
     // The page keeps its twin of the main window in step: one element a node, in this order.
     // While the controls and their order stay, only the nodes that changed are told again.
@@ -575,6 +578,7 @@ private:
     static constexpr double kMostCanvasPixels = 1 << 26;   // 256 MiB a frame-sized copy
     static constexpr int kMostCanvasSide = 16384;
     static constexpr int kFrameMs = 16;                      // between animation frames at 60 Hz
+    static constexpr int kDescribePeriodMs = 250;
     static constexpr std::uint32_t kOpaque = 0xFF000000u;   // alpha 255, the fourth byte in memory
 
     WindowId nextId_ = 1;

@@ -84,6 +84,65 @@ TEST_F(TimerTest, ChangingIntervalOrEnabledRestartsTheCountdown)
     EXPECT_EQ(ticks.size(), 1u) << "interval 0 stops it";
 }
 
+// A page describes its window a few times a second while only a timer changes it: no two
+// descriptions of a running count closer than the period, none more than the period behind,
+// one at once after a key, and the last count at the very tick the timer stops. A timer slower
+// than the period has every change described at once.
+TEST_F(TimerTest, WhileOnlyATimerChangesTheWindowItIsDescribedAtMostOnceAPeriod)
+{
+    constexpr std::uint64_t kPeriod = 250;
+    backend.SetDescribePeriodMs(int(kPeriod));
+    for (const unsigned interval : {16u, 400u}) {
+        SCOPED_TRACE(::testing::Message() << "interval " << interval);
+        TForm* form = nullptr;
+        Application->CreateForm(form);
+        auto* count = new TLabel(form);
+        count->SetName("lblCount");
+        count->SetCaption("0");
+        count->SetParent(form);
+        form->Show();
+        Process();
+        int ticked = 0;
+        std::uint64_t changed = 0, stopped = 0;
+        timer->OnTimer = [&](TObject*) {
+            count->SetCaption(std::to_string(++ticked));
+            changed = backend.NowMs();
+            if (ticked == 12) {
+                timer->SetEnabled(false);
+                stopped = changed;
+            }
+        };
+        timer->SetInterval(interval);
+        timer->SetEnabled(true);
+        std::string told = "0";
+        std::uint64_t toldAt = backend.NowMs();
+        const std::uint64_t keyAt = toldAt + 100;
+        for (std::uint64_t ms = 0; ms < 12 * interval + 100; ++ms) {
+            backend.Advance(1);
+            const bool key = backend.NowMs() == keyAt;
+            if (key) backend.KeyDown(form->Handle(), TKey::A);
+            Process();
+            const std::string now = backend.Node(form->Handle(), "lblCount")->name;
+            if (key) {
+                EXPECT_EQ(now, count->Caption()) << "after a key";
+            }
+            if (now != told) {
+                if (!key && interval < kPeriod && backend.NowMs() != stopped) {
+                    EXPECT_GE(backend.NowMs() - toldAt, kPeriod) << now;
+                }
+                told = now;
+                toldAt = backend.NowMs();
+            }
+            if (interval >= kPeriod || backend.NowMs() - changed >= kPeriod) {
+                EXPECT_EQ(now, count->Caption());
+            }
+        }
+        EXPECT_EQ(told, "12");
+        EXPECT_EQ(toldAt, stopped) << "the last count at its tick";
+        Application->DestroyForms();
+    }
+}
+
 class ApplicationTest : public FormsTest {};
 
 TEST_F(ApplicationTest, PostQuitMessageEndsRunWithItsCodeThenFormsGo)
