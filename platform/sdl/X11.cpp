@@ -123,6 +123,12 @@ public:
 
     ~ScreenWatch()
     {
+        if (thread_.get_id() == std::this_thread::get_id()) {
+            // The X server went away under the watch, and Xlib ends the program from its thread:
+            // its connection is broken and the process ends, so nothing is left to close.
+            thread_.detach();
+            return;
+        }
         if (thread_.joinable()) {
             [[maybe_unused]] const ssize_t written = write(stopWrite_, "", 1);
             thread_.join();
