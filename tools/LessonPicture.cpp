@@ -22,6 +22,7 @@
 #include "platform/forms/TrackBar.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/offscreen/OffscreenBackend.h"
+#include "words/Words.h"
 
 namespace {
 
@@ -120,10 +121,13 @@ int main(int argc, char** argv)
         return answer.exitCode ? answer.exitCode : 2;
     }
 
+    // The link's language (Czech without one), writing numbers as its pupils do.
+    if (answer.language) UseLanguage(*answer.language);
     OffscreenBackend backend;
-    backend.SetDecimalSeparator(",");
+    backend.SetDecimalSeparator(DecimalSign());
     backend.SetScreenSize(kScreenWidth, kScreenHeight);
-    StartProgram(backend, answer.scale.value_or(1.0), answer.orbit, answer.question, answer.firstLaw, answer.placed);
+    StartProgram(backend, answer.scale.value_or(1.0), answer.orbit, answer.question, answer.firstLaw, answer.placed,
+                 answer.time);
     Application->MainForm()->Show();
     Application->ProcessMessages();
     if (!Run(backend, then)) {
